@@ -1,0 +1,98 @@
+#pragma once
+// Behaviour attached to a scene object. Every hook is optional; the engine calls them on the
+// main thread, each wrapped so that an exception is logged and ends only that callback.
+//
+// Order of hooks: Awake (when the object is first active), OnEnable, Start (before the first
+// Update), then Update every frame and FixedUpdate every fixed step of 0.02 s, OnDisable when
+// the component or its object stops being active, OnDestroy at the end of the frame in which
+// it was destroyed. Use the times given by time(); never read the system clock.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "engine/Handle.h"
+#include "engine/Routine.h"
+
+namespace qm {
+
+class Engine;
+class SceneObject;
+class Collider2D;
+struct PointerEventData;
+struct Time;
+
+using RoutineId = uint64_t;
+using TimerId = uint64_t;
+
+class Component : public EngineObject {
+public:
+    Component() = default;
+    ~Component() override = default;
+
+    SceneObject& object() const { return *object_; }
+    Engine& engine() const;
+    const Time& time() const;
+
+    bool enabled() const { return enabled_; }
+    // Turning a component off calls OnDisable and stops its Update and FixedUpdate.
+    void setEnabled(bool enabled);
+    bool isActiveAndEnabled() const;
+    bool destroyed() const { return destroyed_; }
+
+    // The type name as written in the code ("GameManager"), for logs.
+    std::string typeName() const;
+
+    template <class T>
+    T* GetComponent() const;
+
+    // Timed sequences owned by this component (see Routine.h). StartRoutine on an inactive
+    // object logs a warning and returns 0.
+    RoutineId StartRoutine(Routine routine);
+    void StopRoutine(RoutineId id);
+    void StopAllRoutines();
+    bool IsRoutineRunning(RoutineId id) const;
+
+    // Delayed calls and repeating timers on the main thread. They keep running while the object
+    // is inactive and end when the component is destroyed or cancelled.
+    TimerId Invoke(std::function<void()> fn, double delaySeconds);
+    TimerId InvokeRepeating(std::function<void()> fn, double firstSeconds, double periodSeconds);
+    void CancelInvoke();
+    void CancelInvoke(TimerId id);
+    bool IsInvoking() const;
+
+    // --- hooks ---
+    virtual void Awake() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void FixedUpdate() {}
+    virtual void OnEnable() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    // true when the app goes to the background (and before it quits), false when it returns.
+    virtual void OnApplicationPause(bool paused) {}
+    // Trigger contacts, delivered after the physics step.
+    virtual void OnTriggerEnter2D(Collider2D& other) {}
+    virtual void OnTriggerExit2D(Collider2D& other) {}
+    // Drags of this object (or a child without drag hooks of its own).
+    virtual void OnBeginDrag(const PointerEventData& event) {}
+    virtual void OnDrag(const PointerEventData& event) {}
+    virtual void OnEndDrag(const PointerEventData& event) {}
+    // Whether this component takes drags; the event system asks before it starts one.
+    virtual bool HandlesDrag() const { return false; }
+
+private:
+    friend class Engine;
+    friend class SceneObject;
+
+    SceneObject* object_ = nullptr;
+    int order_ = 0;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool enableNotified_ = false;  // OnEnable ran and OnDisable has not
+    bool destroyed_ = false;
+    bool queuedForStart_ = false;
+};
+
+}  // namespace qm

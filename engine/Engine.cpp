@@ -1,0 +1,762 @@
+#include "engine/Engine.h"
+
+#include <algorithm>
+
+#include "engine/Log.h"
+
+namespace qm {
+
+namespace {
+Engine* gCurrent = nullptr;
+constexpr double kTimeEpsilon = 1e-9;
+constexpr int kMaxFixedStepsPerFrame = 10;
+constexpr int kMaxFlushPasses = 32;
+
+Routine::Handle Innermost(Routine::Handle h) {
+    while (h.promise().wait.kind == WaitKind::Nested && h.promise().nested &&
+           !h.promise().nested.done())
+        h = h.promise().nested;
+    return h;
+}
+}  // namespace
+
+void LogMisuse(std::string_view what, std::string_view instead) {
+    Log::Error("Engine misuse: " + std::string(what) + "; " + std::string(instead));
+}
+
+struct Engine::RoutineEntry {
+    RoutineId id = 0;
+    Handle<Component> owner;
+    const Component* ownerKey = nullptr;
+    Routine routine;
+    double due = 0;
+    uint64_t seq = 0;
+    int64_t lastFrame = -1;
+    int64_t lastEndOfFrame = -1;
+    bool stopped = false;
+    bool running = false;
+};
+
+struct Engine::TimerEntry {
+    TimerId id = 0;
+    Handle<Component> owner;
+    const Component* ownerKey = nullptr;
+    std::function<void()> fn;
+    double due = 0;
+    double period = -1;
+    uint64_t seq = 0;
+    int64_t lastFrame = -1;
+    bool cancelled = false;
+};
+
+Engine::Engine(EngineConfig config)
+    : config_(std::move(config)),
+      random_(config_.seed),
+      preferences_(config_.preferencesFile.empty()
+                       ? std::string()
+                       : config_.paths.dataDir + "/" + config_.preferencesFile) {
+    if (config_.clock) {
+        clock_ = config_.clock;
+    } else {
+        ownClock_ = std::make_unique<SystemClock>();
+        clock_ = ownClock_.get();
+    }
+    app_ = std::make_unique<App>(config_.paths, config_.headless);
+    preferences_.Load();
+    gCurrent = this;
+}
+
+Engine::~Engine() {
+    inFrame_ = false;
+    DestroyAllExcept(false);
+    Sweep();
+    routines_.clear();
+    timers_.clear();
+    systems_.clear();
+    if (gCurrent == this) gCurrent = nullptr;
+}
+
+Engine* Engine::Current() { return gCurrent; }
+
+// ---------------------------------------------------------------- scenes
+
+void Engine::RegisterScene(int buildIndex, std::string name, SceneBuilder builder) {
+    scenes_[buildIndex] = {std::move(name), std::move(builder)};
+}
+
+void Engine::LoadScene(int buildIndex) {
+    if (!scenes_.count(buildIndex)) {
+        LogMisuse("LoadScene(" + std::to_string(buildIndex) + ") of an unregistered scene",
+                  "register it with RegisterScene first");
+        return;
+    }
+    pendingScene_ = buildIndex;
+}
+
+std::string Engine::activeSceneName() const {
+    auto it = scenes_.find(activeScene_);
+    return it == scenes_.end() ? std::string() : it->second.name;
+}
+
+void Engine::LoadSceneNow(int buildIndex) {
+    if (inFrame_) {
+        LogMisuse("LoadSceneNow during a frame", "use LoadScene, which loads at the end of it");
+        LoadScene(buildIndex);
+        return;
+    }
+    auto it = scenes_.find(buildIndex);
+    if (it == scenes_.end()) {
+        LogMisuse("LoadSceneNow(" + std::to_string(buildIndex) + ") of an unregistered scene",
+                  "register it with RegisterScene first");
+        return;
+    }
+    Flush();
+    DestroyAllExcept(true);
+    Sweep();
+    activeScene_ = buildIndex;
+    ++building_;
+    try {
+        it->second.builder(*this);
+    } catch (const std::exception& e) {
+        Log::Error("Building scene " + it->second.name + " failed: " + e.what());
+    }
+    --building_;
+    std::vector<Component*> list;
+    for (auto& root : roots_) CollectComponents(*root, list, true);
+    std::erase_if(list, [](Component* c) { return c->awoken_; });  // survivors awoke already
+    SortByExecutionOrder(list);
+    AwakeAndEnable(list);
+    StartPending();
+    for (auto& s : systems_) s->SceneLoaded(*this, buildIndex);
+}
+
+void Engine::DontDestroyOnLoad(SceneObject& object) {
+    if (object.parent()) object.SetParent(nullptr, true);
+    object.survives_ = true;
+}
+
+// ---------------------------------------------------------------- objects
+
+std::vector<std::unique_ptr<SceneObject>>& Engine::ContainerOf(SceneObject& object) {
+    return object.parent_ ? object.parent_->children_ : roots_;
+}
+
+SceneObject& Engine::CreateObject(std::string name, SceneObject* parent) {
+    auto object = std::unique_ptr<SceneObject>(new SceneObject(*this, std::move(name)));
+    SceneObject& ref = *object;
+    ref.parent_ = parent;
+    (parent ? parent->children_ : roots_).push_back(std::move(object));
+    return ref;
+}
+
+SceneObject* Engine::Instantiate(const Template& tpl, SceneObject* parent,
+                                 std::optional<Vec3> position) {
+    if (parent && parent->destroyed()) {
+        LogMisuse("Instantiate of '" + tpl.path + "' under the destroyed object '" +
+                      parent->path() + "'",
+                  "check the parent handle first");
+        return nullptr;
+    }
+    ++building_;
+    SceneObject& root = CreateObject(tpl.name + "(Clone)", parent);
+    try {
+        if (tpl.build) tpl.build(root);
+    } catch (const std::exception& e) {
+        Log::Error("Building template " + tpl.path + " failed: " + e.what());
+    }
+    --building_;
+    if (position) root.setPosition(*position);
+    if (building_ == 0 && root.activeInHierarchy()) {
+        std::vector<Component*> list;
+        CollectComponents(root, list, true);
+        SortByExecutionOrder(list);
+        AwakeAndEnable(list);
+    }
+    return &root;
+}
+
+SceneObject* Engine::Instantiate(std::string_view templatePath, SceneObject* parent,
+                                 std::optional<Vec3> position) {
+    const Template* tpl = templates_.Find(templatePath);
+    if (!tpl) {
+        LogMisuse("Instantiate of the unknown template '" + std::string(templatePath) + "'",
+                  "register it in the scene data first");
+        return nullptr;
+    }
+    return Instantiate(*tpl, parent, position);
+}
+
+void Engine::MarkDestroyed(SceneObject& object) {
+    object.destroyed_ = true;
+    for (auto& c : object.components_) {
+        c->destroyed_ = true;
+        StopRoutinesOf(*c);
+        CancelTimersOf(*c);
+    }
+    for (auto& child : object.children_) MarkDestroyed(*child);
+}
+
+void Engine::Destroy(SceneObject* object) {
+    if (!object) {
+        LogMisuse("Destroy(nullptr)", "check the handle before destroying");
+        return;
+    }
+    if (object->destroyed_) {
+        LogMisuse("Destroy called twice on '" + object->path() + "'",
+                  "check destroyed() before destroying");
+        return;
+    }
+    MarkDestroyed(*object);
+    pendingDestroy_.push_back(object);
+}
+
+void Engine::Destroy(Component* component) {
+    if (!component) {
+        LogMisuse("Destroy(nullptr component)", "check the handle before destroying");
+        return;
+    }
+    if (component->destroyed_) {
+        LogMisuse("Destroy called twice on a " + component->typeName() + " of '" +
+                      component->object().path() + "'",
+                  "check destroyed() before destroying");
+        return;
+    }
+    component->destroyed_ = true;
+    StopRoutinesOf(*component);
+    CancelTimersOf(*component);
+    pendingComponentDestroy_.push_back(component);
+}
+
+void Engine::DestroyAfter(SceneObject* object, double seconds) {
+    if (!object) return;
+    Handle<SceneObject> handle(object);
+    AddTimer(nullptr, [this, handle] {
+        if (SceneObject* o = handle.get(); o && !o->destroyed()) Destroy(o);
+    }, seconds, -1);
+}
+
+void Engine::FreeObject(SceneObject* object) {
+    std::vector<Component*> list;
+    CollectComponents(*object, list, false);
+    for (Component* c : list) {
+        if (c->enableNotified_) {
+            c->enableNotified_ = false;
+            GuardCall(c, "OnDisable", [c] { c->OnDisable(); });
+        }
+    }
+    for (Component* c : list)
+        if (c->awoken_) GuardCall(c, "OnDestroy", [c] { c->OnDestroy(); });
+    Sweep();  // coroutine frames of these components go before the components do
+    auto& container = ContainerOf(*object);
+    auto it = std::find_if(container.begin(), container.end(),
+                           [&](auto& p) { return p.get() == object; });
+    if (it != container.end()) container.erase(it);
+}
+
+void Engine::DestroyAllExcept(bool keepSurvivors) {
+    std::vector<SceneObject*> doomed;
+    for (auto& root : roots_)
+        if (!keepSurvivors || !root->survives_) doomed.push_back(root.get());
+    for (SceneObject* o : doomed)
+        if (!o->destroyed_) MarkDestroyed(*o);
+    for (SceneObject* o : doomed) FreeObject(o);
+    std::erase_if(pendingDestroy_, [](auto& h) { return !h; });
+}
+
+bool Engine::Flush() {
+    bool any = false;
+    for (int pass = 0; pass < kMaxFlushPasses; ++pass) {
+        bool changed = false;
+        Sweep();
+        if (!pendingComponentDestroy_.empty()) {
+            auto list = std::move(pendingComponentDestroy_);
+            pendingComponentDestroy_.clear();
+            for (auto& h : list) {
+                Component* c = h.get();
+                if (!c) continue;
+                if (c->enableNotified_) {
+                    c->enableNotified_ = false;
+                    GuardCall(c, "OnDisable", [c] { c->OnDisable(); });
+                }
+                if (c->awoken_) GuardCall(c, "OnDestroy", [c] { c->OnDestroy(); });
+                Sweep();
+                auto& comps = c->object_->components_;
+                std::erase_if(comps, [c](auto& p) { return p.get() == c; });
+            }
+            changed = true;
+        }
+        if (!pendingDestroy_.empty()) {
+            auto list = std::move(pendingDestroy_);
+            pendingDestroy_.clear();
+            for (auto& h : list)
+                if (SceneObject* o = h.get()) FreeObject(o);
+            changed = true;
+        }
+        if (!pendingStart_.empty()) {
+            StartPending();
+            changed = true;
+        }
+        if (!changed) break;
+        any = true;
+    }
+    return any;
+}
+
+SceneObject* Engine::Find(std::string_view name, bool includeInactive) const {
+    std::function<SceneObject*(SceneObject&)> visit = [&](SceneObject& o) -> SceneObject* {
+        if (o.destroyed_ || (!includeInactive && !o.activeSelf_)) return nullptr;
+        if (o.name_ == name) return &o;
+        for (auto& child : o.children_)
+            if (SceneObject* hit = visit(*child)) return hit;
+        return nullptr;
+    };
+    for (auto& root : roots_)
+        if (SceneObject* hit = visit(*root)) return hit;
+    return nullptr;
+}
+
+SceneObject* Engine::FindPath(std::string_view path, bool includeInactive) const {
+    size_t slash = path.find('/');
+    std::string_view first = path.substr(0, slash);
+    for (auto& root : roots_) {
+        if (root->destroyed_ || root->name_ != first) continue;
+        if (!includeInactive && !root->activeSelf_) continue;
+        SceneObject* hit =
+            slash == std::string_view::npos ? root.get() : root->FindChild(path.substr(slash + 1));
+        if (hit && !hit->destroyed_ && (includeInactive || hit->activeInHierarchy())) return hit;
+    }
+    return nullptr;
+}
+
+SceneObject* Engine::FindWithTag(std::string_view tag) const {
+    auto all = FindAllWithTag(tag);
+    return all.empty() ? nullptr : all.front();
+}
+
+std::vector<SceneObject*> Engine::FindAllWithTag(std::string_view tag) const {
+    std::vector<SceneObject*> out;
+    std::function<void(SceneObject&)> visit = [&](SceneObject& o) {
+        if (o.destroyed_ || !o.activeSelf_) return;
+        if (o.tag_ == tag) out.push_back(&o);
+        for (auto& child : o.children_) visit(*child);
+    };
+    for (auto& root : roots_) visit(*root);
+    return out;
+}
+
+void Engine::ForEachObject(const std::function<void(SceneObject&)>& fn, bool includeInactive) {
+    std::function<void(SceneObject&)> visit = [&](SceneObject& o) {
+        if (o.destroyed_ || (!includeInactive && !o.activeSelf_)) return;
+        fn(o);
+        std::vector<SceneObject*> kids;
+        for (auto& child : o.children_) kids.push_back(child.get());
+        for (SceneObject* k : kids) visit(*k);
+    };
+    std::vector<SceneObject*> roots;
+    for (auto& root : roots_) roots.push_back(root.get());
+    for (SceneObject* r : roots) visit(*r);
+}
+
+// ---------------------------------------------------------------- lifecycle
+
+int Engine::OrderOf(const Component& c) const {
+    auto it = executionOrder_.find(std::type_index(typeid(c)));
+    return it == executionOrder_.end() ? 0 : it->second;
+}
+
+void Engine::ComponentAttached(Component& c) {
+    c.order_ = OrderOf(c);
+    if (building_ > 0 || c.object_->destroyed_ || !c.object_->activeInHierarchy()) return;
+    std::vector<Component*> one{&c};
+    AwakeAndEnable(one);
+}
+
+void Engine::CollectComponents(SceneObject& object, std::vector<Component*>& out,
+                               bool activeOnly) {
+    if (activeOnly && (!object.activeSelf_ || object.destroyed_)) return;
+    for (auto& c : object.components_) out.push_back(c.get());
+    for (auto& child : object.children_) CollectComponents(*child, out, activeOnly);
+}
+
+void Engine::SortByExecutionOrder(std::vector<Component*>& components) {
+    std::stable_sort(components.begin(), components.end(),
+                     [](Component* a, Component* b) { return a->order_ < b->order_; });
+}
+
+void Engine::AwakeAndEnable(std::vector<Component*>& components) {
+    std::vector<Handle<Component>> handles(components.begin(), components.end());
+    for (auto& h : handles) {
+        Component* c = h.get();
+        if (!c || c->destroyed_ || !c->object_->activeInHierarchy()) continue;
+        if (!c->awoken_) {
+            c->awoken_ = true;
+            GuardCall(c, "Awake", [c] { c->Awake(); });
+        }
+        c = h.get();
+        if (c && c->enabled_ && !c->destroyed_ && !c->enableNotified_ &&
+            c->object_->activeInHierarchy())
+            EnableComponent(*c);
+    }
+}
+
+void Engine::EnableComponent(Component& c) {
+    c.enableNotified_ = true;
+    Handle<Component> h(&c);
+    GuardCall(&c, "OnEnable", [&c] { c.OnEnable(); });
+    if (Component* alive = h.get(); alive && !alive->started_ && !alive->queuedForStart_) {
+        alive->queuedForStart_ = true;
+        pendingStart_.push_back(alive);
+    }
+}
+
+void Engine::DisableComponent(Component& c) {
+    if (!c.enableNotified_) return;
+    c.enableNotified_ = false;
+    GuardCall(&c, "OnDisable", [&c] { c.OnDisable(); });
+}
+
+void Engine::ActivateTree(SceneObject& object) {
+    if (building_ > 0) return;
+    std::vector<Component*> list;
+    CollectComponents(object, list, true);
+    SortByExecutionOrder(list);
+    AwakeAndEnable(list);
+}
+
+void Engine::DeactivateTree(SceneObject& object) {
+    std::vector<Component*> list;
+    CollectComponents(object, list, false);
+    std::vector<Handle<Component>> handles(list.begin(), list.end());
+    for (auto& h : handles) {
+        Component* c = h.get();
+        if (!c) continue;
+        StopRoutinesOf(*c);
+        if (c->enableNotified_) DisableComponent(*c);
+    }
+}
+
+void Engine::StartPending() {
+    while (!pendingStart_.empty()) {
+        auto list = std::move(pendingStart_);
+        pendingStart_.clear();
+        std::vector<Component*> ready;
+        for (auto& h : list) {
+            if (Component* c = h.get()) {
+                c->queuedForStart_ = false;
+                ready.push_back(c);
+            }
+        }
+        SortByExecutionOrder(ready);
+        std::vector<Handle<Component>> handles(ready.begin(), ready.end());
+        for (auto& h : handles) {
+            Component* c = h.get();
+            if (!c || c->started_ || c->destroyed_ || !c->enabled_ ||
+                !c->object_->activeInHierarchy())
+                continue;
+            c->started_ = true;
+            GuardCall(c, "Start", [c] { c->Start(); });
+        }
+    }
+}
+
+// ---------------------------------------------------------------- errors
+
+bool Engine::Guard(Component* component, const char* callback, const std::function<void()>& fn) {
+    return GuardCall(component, callback, fn);
+}
+
+void Engine::ReportError(Component* component, const char* callback, std::string_view message) {
+    std::string where = component ? component->object().path() + ", " + component->typeName() +
+                                        "." + callback
+                                  : std::string("engine, ") + callback;
+    Log::Error(std::string(message) + " [" + where + "]");
+}
+
+// ---------------------------------------------------------------- routines and timers
+
+RoutineId Engine::StartRoutineFor(Component& owner, Routine routine) {
+    if (!routine.valid()) return 0;
+    if (owner.destroyed_ || !owner.object_->activeInHierarchy()) {
+        Log::Warning("StartRoutine on '" + owner.object_->path() + "' (" + owner.typeName() +
+                     ") refused: the object is inactive or destroyed");
+        return 0;
+    }
+    auto entry = std::make_unique<RoutineEntry>();
+    entry->id = nextId_++;
+    entry->owner = &owner;
+    entry->ownerKey = &owner;
+    entry->routine = std::move(routine);
+    entry->lastFrame = time_.frameCount;
+    RoutineEntry& ref = *entry;
+    routines_.push_back(std::move(entry));
+    ResumeRoutine(ref, false);
+    return ref.id;
+}
+
+void Engine::ResumeRoutine(RoutineEntry& entry, bool endOfFramePhase) {
+    Routine::Handle top = entry.routine.handle();
+    entry.running = true;
+    entry.lastFrame = time_.frameCount;
+    if (endOfFramePhase) entry.lastEndOfFrame = time_.frameCount;
+    for (;;) {
+        Routine::Handle h = Innermost(top);
+        h.resume();
+        if (entry.stopped) break;
+        if (h.done()) {
+            if (h == top) break;
+            continue;  // a nested sequence ended: its awaiter goes on at once
+        }
+        const WaitRequest& wait = h.promise().wait;
+        if (wait.kind == WaitKind::Nested) continue;  // a nested sequence starts at once
+        entry.seq = nextSeq_++;
+        entry.due = time_.time + (wait.kind == WaitKind::Seconds ? wait.seconds : 0.0);
+        break;
+    }
+    entry.running = false;
+    if (top.done()) {
+        entry.stopped = true;
+        if (auto error = top.promise().error) {
+            try {
+                std::rethrow_exception(error);
+            } catch (const std::exception& e) {
+                ReportError(entry.owner.get(), "routine", e.what());
+            } catch (...) {
+                ReportError(entry.owner.get(), "routine", "unknown exception");
+            }
+        }
+    }
+}
+
+void Engine::StopRoutine(RoutineId id) {
+    for (auto& r : routines_)
+        if (r->id == id) r->stopped = true;
+}
+
+void Engine::StopRoutinesOf(const Component& owner) {
+    for (auto& r : routines_)
+        if (r->ownerKey == &owner) r->stopped = true;
+}
+
+bool Engine::IsRoutineRunning(RoutineId id) const {
+    for (auto& r : routines_)
+        if (r->id == id) return !r->stopped && !r->routine.done();
+    return false;
+}
+
+TimerId Engine::AddTimer(Component* owner, std::function<void()> fn, double delay,
+                         double period) {
+    auto t = std::make_unique<TimerEntry>();
+    t->id = nextId_++;
+    t->owner = owner;
+    t->ownerKey = owner;
+    t->fn = std::move(fn);
+    t->due = time_.time + std::max(0.0, delay);
+    t->period = period;
+    t->seq = nextSeq_++;
+    TimerId id = t->id;
+    timers_.push_back(std::move(t));
+    return id;
+}
+
+void Engine::CancelTimer(TimerId id) {
+    for (auto& t : timers_)
+        if (t->id == id) t->cancelled = true;
+}
+
+void Engine::CancelTimersOf(const Component& owner) {
+    for (auto& t : timers_)
+        if (t->ownerKey == &owner) t->cancelled = true;
+}
+
+bool Engine::HasTimers(const Component& owner) const {
+    for (auto& t : timers_)
+        if (t->ownerKey == &owner && !t->cancelled) return true;
+    return false;
+}
+
+void Engine::Sweep() {
+    std::erase_if(routines_, [](auto& r) { return !r->running && (r->stopped || r->routine.done()); });
+    std::erase_if(timers_, [](auto& t) { return t->cancelled; });
+}
+
+void Engine::RunDue() {
+    struct Ready {
+        double due;
+        uint64_t seq;
+        RoutineEntry* routine;
+        TimerEntry* timer;
+    };
+    std::vector<Ready> ready;
+    const double now = time_.time + kTimeEpsilon;
+    const int64_t frame = time_.frameCount;
+    for (auto& t : timers_)
+        if (!t->cancelled && t->due <= now && t->lastFrame < frame)
+            ready.push_back({t->due, t->seq, nullptr, t.get()});
+    for (auto& r : routines_) {
+        if (r->stopped || r->running || r->routine.done() || r->lastFrame >= frame) continue;
+        const WaitRequest& wait = Innermost(r->routine.handle()).promise().wait;
+        bool due = false;
+        switch (wait.kind) {
+            case WaitKind::Seconds: due = r->due <= now; break;
+            case WaitKind::NextFrame: due = true; break;
+            case WaitKind::Until: {
+                Component* owner = r->owner.get();
+                bool value = false;
+                if (!GuardCall(owner, "WaitUntil", [&] { value = wait.until && wait.until(); }))
+                    r->stopped = true;
+                due = value;
+                break;
+            }
+            default: break;
+        }
+        if (due) ready.push_back({r->due, r->seq, r.get(), nullptr});
+    }
+    std::sort(ready.begin(), ready.end(), [](const Ready& a, const Ready& b) {
+        return a.due != b.due ? a.due < b.due : a.seq < b.seq;
+    });
+    for (Ready& item : ready) {
+        if (TimerEntry* t = item.timer) {
+            if (t->cancelled) continue;
+            Component* owner = t->owner.get();
+            if (t->ownerKey && (!owner || owner->destroyed_)) {
+                t->cancelled = true;
+                continue;
+            }
+            t->lastFrame = frame;
+            if (t->period >= 0) {
+                t->due += std::max(t->period, Time::kFixedDeltaTime);
+                t->seq = nextSeq_++;
+            } else {
+                t->cancelled = true;
+            }
+            auto fn = t->fn;  // the callback may cancel (and so free) its own timer
+            GuardCall(owner, "Invoke", fn);
+        } else if (RoutineEntry* r = item.routine) {
+            if (!r->stopped) ResumeRoutine(*r, false);
+        }
+    }
+    Sweep();
+}
+
+void Engine::RunEndOfFrame() {
+    std::vector<RoutineEntry*> ready;
+    for (auto& r : routines_) {
+        if (r->stopped || r->running || r->routine.done()) continue;
+        if (r->lastEndOfFrame >= time_.frameCount) continue;
+        if (Innermost(r->routine.handle()).promise().wait.kind == WaitKind::EndOfFrame)
+            ready.push_back(r.get());
+    }
+    std::sort(ready.begin(), ready.end(),
+              [](RoutineEntry* a, RoutineEntry* b) { return a->seq < b->seq; });
+    for (RoutineEntry* r : ready)
+        if (!r->stopped) ResumeRoutine(*r, true);
+    Sweep();
+}
+
+// ---------------------------------------------------------------- loop
+
+void Engine::Frame(double dt) {
+    if (paused_) {
+        clock_->Tick(dt);
+        return;
+    }
+    inFrame_ = true;
+    if (framesStarted_) {
+        ++time_.frameCount;
+        time_.unscaledDeltaTime = dt;
+        time_.deltaTime = dt * time_.timeScale;
+        time_.unscaledTime += dt;
+        time_.time += time_.deltaTime;
+        clock_->Tick(dt);
+    } else {
+        framesStarted_ = true;
+        time_.unscaledDeltaTime = time_.deltaTime = 0;
+    }
+
+    for (auto& s : systems_) s->BeginFrame(*this);
+
+    fixedAccumulator_ += time_.deltaTime;
+    int steps = 0;
+    while (fixedAccumulator_ + kTimeEpsilon >= time_.fixedDeltaTime) {
+        fixedAccumulator_ -= time_.fixedDeltaTime;
+        if (++steps > kMaxFixedStepsPerFrame) {
+            fixedAccumulator_ = 0;  // far behind (a stall): drop the backlog
+            break;
+        }
+        time_.fixedTime += time_.fixedDeltaTime;
+        scratch_.clear();
+        for (auto& root : roots_) CollectComponents(*root, scratch_, true);
+        SortByExecutionOrder(scratch_);
+        std::vector<Handle<Component>> handles(scratch_.begin(), scratch_.end());
+        for (auto& h : handles) {
+            Component* c = h.get();
+            if (c && c->started_ && c->enabled_ && !c->destroyed_ &&
+                c->object_->activeInHierarchy())
+                GuardCall(c, "FixedUpdate", [c] { c->FixedUpdate(); });
+        }
+        for (auto& s : systems_) s->FixedStep(*this, time_.fixedDeltaTime);
+    }
+
+    StartPending();
+    scratch_.clear();
+    for (auto& root : roots_) CollectComponents(*root, scratch_, true);
+    SortByExecutionOrder(scratch_);
+    {
+        std::vector<Handle<Component>> handles(scratch_.begin(), scratch_.end());
+        for (auto& h : handles) {
+            Component* c = h.get();
+            if (c && c->started_ && c->enabled_ && !c->destroyed_ &&
+                c->object_->activeInHierarchy())
+                GuardCall(c, "Update", [c] { c->Update(); });
+        }
+    }
+
+    RunDue();
+    for (auto& s : systems_) s->LateUpdate(*this);
+    for (auto& s : systems_) s->Render(*this);
+    RunEndOfFrame();
+    Flush();
+    inFrame_ = false;
+    if (pendingScene_ >= 0) {
+        int scene = pendingScene_;
+        pendingScene_ = -1;
+        LoadSceneNow(scene);
+    }
+    for (auto& s : systems_) s->EndFrame(*this);
+}
+
+void Engine::SendPause(bool paused) {
+    std::vector<Component*> list;
+    for (auto& root : roots_) CollectComponents(*root, list, true);
+    SortByExecutionOrder(list);
+    std::vector<Handle<Component>> handles(list.begin(), list.end());
+    for (auto& h : handles) {
+        Component* c = h.get();
+        if (c && c->awoken_ && !c->destroyed_)
+            GuardCall(c, "OnApplicationPause", [c, paused] { c->OnApplicationPause(paused); });
+    }
+}
+
+void Engine::Pause() {
+    if (paused_ || quitRequested_) return;
+    paused_ = true;
+    SendPause(true);
+    preferences_.Save();
+}
+
+void Engine::Resume() {
+    if (!paused_ || quitRequested_) return;
+    paused_ = false;
+    SendPause(false);
+    preferences_.Save();
+}
+
+void Engine::Quit() {
+    if (quitRequested_) return;
+    if (!paused_) SendPause(true);
+    paused_ = true;
+    quitRequested_ = true;
+    preferences_.Save();
+}
+
+}  // namespace qm

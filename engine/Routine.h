@@ -1,0 +1,107 @@
+#pragma once
+// Timed sequences: C++20 coroutines started by a component and owned by the engine's runner
+// on its behalf.
+//
+//   Routine Panel::RutinaCerrarPanel() {
+//       animator->SetTrigger("isClose");
+//       co_await Wait(0.5);
+//       object().SetActive(false);
+//   }
+//   ...
+//   StartRoutine(RutinaCerrarPanel());
+//
+// A sequence runs at once up to its first co_await. It resumes after all Update calls of the
+// frame in which its wait is over (Wait, NextFrame, WaitUntil) or after the frame was drawn
+// (EndOfFrame). `co_await OtherRoutine()` runs a nested sequence to its end first. A sequence
+// stops when its component or object is destroyed, when its object is deactivated, or through
+// StopRoutine/StopAllRoutines. An exception ends the sequence and is logged with its owner.
+
+#include <coroutine>
+#include <exception>
+#include <functional>
+#include <utility>
+
+namespace qm {
+
+enum class WaitKind { None, Seconds, NextFrame, EndOfFrame, Until, Nested };
+
+struct WaitRequest {
+    WaitKind kind = WaitKind::None;
+    double seconds = 0.0;
+    std::function<bool()> until;
+};
+
+class Routine {
+public:
+    struct promise_type {
+        WaitRequest wait;
+        std::coroutine_handle<promise_type> nested;
+        std::exception_ptr error;
+
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
+        std::suspend_always initial_suspend() noexcept { return {}; }
+        std::suspend_always final_suspend() noexcept { return {}; }
+        void return_void() {}
+        void unhandled_exception() { error = std::current_exception(); }
+    };
+    using Handle = std::coroutine_handle<promise_type>;
+
+    Routine() = default;
+    explicit Routine(Handle h) : handle_(h) {}
+    Routine(Routine&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}
+    Routine& operator=(Routine&& other) noexcept {
+        if (this != &other) {
+            if (handle_) handle_.destroy();
+            handle_ = std::exchange(other.handle_, {});
+        }
+        return *this;
+    }
+    Routine(const Routine&) = delete;
+    Routine& operator=(const Routine&) = delete;
+    ~Routine() {
+        if (handle_) handle_.destroy();
+    }
+
+    Handle handle() const { return handle_; }
+    bool valid() const { return static_cast<bool>(handle_); }
+    bool done() const { return !handle_ || handle_.done(); }
+
+    // Awaiting a routine runs it as a nested sequence; its exception reaches the awaiter.
+    bool await_ready() const noexcept { return !handle_ || handle_.done(); }
+    void await_suspend(Handle parent) noexcept {
+        parent.promise().wait = {WaitKind::Nested, 0.0, {}};
+        parent.promise().nested = handle_;
+    }
+    void await_resume() const {
+        if (handle_ && handle_.promise().error) std::rethrow_exception(handle_.promise().error);
+    }
+
+private:
+    Handle handle_;
+};
+
+namespace detail {
+struct WaitAwaiter {
+    WaitRequest request;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Routine::Handle h) noexcept { h.promise().wait = std::move(request); }
+    void await_resume() const noexcept {}
+};
+}  // namespace detail
+
+// Waits this many seconds of scaled game time.
+inline detail::WaitAwaiter Wait(double seconds) {
+    return {{WaitKind::Seconds, seconds, {}}};
+}
+// Resumes in the next frame.
+inline detail::WaitAwaiter NextFrame() { return {{WaitKind::NextFrame, 0.0, {}}}; }
+// Resumes after the current frame has been drawn (screen capture needs this).
+inline detail::WaitAwaiter EndOfFrame() { return {{WaitKind::EndOfFrame, 0.0, {}}}; }
+// Resumes in the first frame in which the condition holds (checked once a frame).
+inline detail::WaitAwaiter WaitUntil(std::function<bool()> condition) {
+    return {{WaitKind::Until, 0.0, std::move(condition)}};
+}
+
+}  // namespace qm

@@ -1,0 +1,329 @@
+#include "engine/Runner.h"
+
+#include <SDL.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "engine/Text.h"
+
+namespace qm {
+
+namespace {
+
+std::optional<double> ParseNumber(const std::string& text) {
+    if (text.empty()) return std::nullopt;
+    char* end = nullptr;
+    double v = std::strtod(text.c_str(), &end);
+    if (end != text.c_str() + text.size() || !std::isfinite(v)) return std::nullopt;
+    return v;
+}
+
+std::optional<std::string> NoArgs(const ScriptLine& line) {
+    if (!line.args.empty()) return line.command + " takes no arguments";
+    return std::nullopt;
+}
+
+const char* kUsage =
+    "usage: quillmoor [--headless] [--data-dir DIR] [--assets-dir DIR]\n"
+    "                 [--clock 2026-03-01T10:00:00Z] [--seed N] [--script FILE]\n"
+    "                 [--seconds S] [--speed X] [--demo]\n";
+
+}  // namespace
+
+std::optional<RunOptions> ParseCommandLine(int argc, char** argv, std::string& error) {
+    RunOptions o;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        auto value = [&](const char* name) -> std::optional<std::string> {
+            if (i + 1 >= argc) {
+                error = std::string(name) + " needs a value";
+                return std::nullopt;
+            }
+            return std::string(argv[++i]);
+        };
+        if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--data-dir") {
+            auto v = value("--data-dir");
+            if (!v) return std::nullopt;
+            o.dataDir = *v;
+        } else if (a == "--assets-dir") {
+            auto v = value("--assets-dir");
+            if (!v) return std::nullopt;
+            o.assetsDir = *v;
+        } else if (a == "--clock") {
+            auto v = value("--clock");
+            if (!v) return std::nullopt;
+            auto t = DateTime::ParseIso8601(*v);
+            if (!t) {
+                error = "--clock needs an ISO 8601 instant such as 2026-03-01T10:00:00Z, not " + *v;
+                return std::nullopt;
+            }
+            o.clockStart = t->WithKind(DateTimeKind::Utc);
+        } else if (a == "--seed") {
+            auto v = value("--seed");
+            if (!v) return std::nullopt;
+            char* end = nullptr;
+            unsigned long long s = std::strtoull(v->c_str(), &end, 10);
+            if (v->empty() || *end) {
+                error = "--seed needs a whole number, not " + *v;
+                return std::nullopt;
+            }
+            o.seed = s;
+        } else if (a == "--script") {
+            auto v = value("--script");
+            if (!v) return std::nullopt;
+            o.scriptPath = *v;
+        } else if (a == "--seconds") {
+            auto v = value("--seconds");
+            if (!v) return std::nullopt;
+            auto s = ParseNumber(*v);
+            if (!s || *s < 0) {
+                error = "--seconds needs a number of seconds, not " + *v;
+                return std::nullopt;
+            }
+            o.seconds = *s;
+        } else if (a == "--speed") {
+            auto v = value("--speed");
+            if (!v) return std::nullopt;
+            auto s = ParseNumber(*v);
+            if (!s || *s <= 0) {
+                error = "--speed needs a positive number, not " + *v;
+                return std::nullopt;
+            }
+            o.speed = *s;
+        } else if (a == "--help" || a == "-h") {
+            error = kUsage;
+            return std::nullopt;
+        } else if (a == "--demo") {
+            o.extra.push_back(a);
+        } else {
+            error = "unknown option " + a + "\n" + kUsage;
+            return std::nullopt;
+        }
+    }
+    return o;
+}
+
+std::optional<double> Runner::ParseDuration(const std::string& text) {
+    if (auto plain = ParseNumber(text)) return plain;
+    size_t i = 0;
+    double sign = 1;
+    if (i < text.size() && (text[i] == '-' || text[i] == '+')) sign = text[i++] == '-' ? -1 : 1;
+    double total = 0;
+    bool any = false;
+    while (i < text.size()) {
+        size_t start = i;
+        while (i < text.size() && (std::isdigit(static_cast<unsigned char>(text[i])) || text[i] == '.'))
+            ++i;
+        if (start == i || i >= text.size()) return std::nullopt;
+        auto number = ParseNumber(text.substr(start, i - start));
+        if (!number) return std::nullopt;
+        switch (text[i++]) {
+            case 'd': total += *number * 86400; break;
+            case 'h': total += *number * 3600; break;
+            case 'm': total += *number * 60; break;
+            case 's': total += *number; break;
+            default: return std::nullopt;
+        }
+        any = true;
+    }
+    if (!any) return std::nullopt;
+    return sign * total;
+}
+
+Runner::Runner(RunOptions options, GameSetup setup)
+    : options_(std::move(options)), setup_(std::move(setup)) {
+    log_ = std::make_unique<LogCapture>(true);
+    frameTime_ = options_.speed / 60.0;
+    const bool simulated = options_.headless || options_.clockStart || !options_.scriptPath.empty();
+    if (simulated) {
+        DateTime start = options_.clockStart.value_or(SystemClock().UtcNow());
+        auto sim = std::make_unique<SimulatedClock>(start, options_.localOffsetMinutes);
+        simClock_ = sim.get();
+        ownedClock_ = std::move(sim);
+    } else {
+        ownedClock_ = std::make_unique<SystemClock>();
+    }
+    clock_ = ownedClock_.get();
+    if (options_.dataDir.empty()) options_.dataDir = AppPaths::DefaultDataDir();
+    if (options_.assetsDir.empty()) options_.assetsDir = AppPaths::DefaultAssetsDir();
+    if (!options_.seed) options_.seed = options_.headless ? 1 : std::random_device{}();
+    RegisterBuiltins();
+}
+
+Runner::~Runner() { StopGame(); }
+
+void Runner::RegisterCommand(const std::string& name, Command command) {
+    commands_[name] = std::move(command);
+}
+
+void Runner::StartGame() {
+    EngineConfig config;
+    config.clock = clock_;
+    config.seed = *options_.seed;
+    config.paths = {options_.dataDir, options_.assetsDir};
+    config.headless = options_.headless;
+    engine_ = std::make_unique<Engine>(config);
+    setup_(*engine_);
+}
+
+void Runner::StopGame() {
+    if (!engine_) return;
+    engine_->Quit();
+    engine_.reset();
+}
+
+void Runner::RunFor(double seconds) {
+    if (!engine_) return;
+    const int64_t frames = static_cast<int64_t>(std::llround(seconds / frameTime_));
+    for (int64_t i = 0; i < frames && engine_ && !engine_->quitRequested(); ++i) {
+        if (pumpEvents && !pumpEvents(*engine_)) engine_->Quit();
+        engine_->Frame(frameTime_);
+    }
+}
+
+void Runner::RegisterBuiltins() {
+    commands_["wait"] = {[](const ScriptLine& l) -> std::optional<std::string> {
+                             if (l.args.size() != 1) return "wait needs a number of seconds";
+                             auto d = ParseDuration(l.args[0]);
+                             if (!d || *d < 0) return "wait needs a number of seconds, not " + l.args[0];
+                             return std::nullopt;
+                         },
+                         [](Runner& r, const ScriptLine& l) { r.RunFor(*ParseDuration(l.args[0])); }};
+    commands_["pause"] = {NoArgs, [](Runner& r, const ScriptLine&) { r.engine()->Pause(); }};
+    commands_["resume"] = {NoArgs, [](Runner& r, const ScriptLine&) { r.engine()->Resume(); }};
+    commands_["quit"] = {NoArgs, [](Runner& r, const ScriptLine&) { r.StopGame(); }};
+    commands_["restart"] = {NoArgs,
+                            [](Runner& r, const ScriptLine&) {
+                                r.StopGame();
+                                r.StartGame();
+                            },
+                            false};
+    commands_["advance-clock"] = {
+        [](const ScriptLine& l) -> std::optional<std::string> {
+            if (l.args.size() != 1 || !ParseDuration(l.args[0]))
+                return "advance-clock needs a duration such as 25h, 90m or -2h";
+            return std::nullopt;
+        },
+        [](Runner& r, const ScriptLine& l) {
+            if (!r.simulatedClock())
+                throw ScriptFailure("advance-clock needs the simulated clock");
+            r.simulatedClock()->Advance(*ParseDuration(l.args[0]));
+        },
+        false};
+    commands_["expect-log"] = {
+        [](const ScriptLine& l) -> std::optional<std::string> {
+            if (l.rest.empty()) return "expect-log needs the text to look for";
+            return std::nullopt;
+        },
+        [](Runner& r, const ScriptLine& l) {
+            if (!r.log().Contains(l.rest))
+                throw ScriptFailure("no log line contains \"" + l.rest + "\"");
+        },
+        false};
+}
+
+int Runner::Run() {
+    if (!options_.headless) {
+        const char* display = std::getenv("DISPLAY");
+        const char* wayland = std::getenv("WAYLAND_DISPLAY");
+        if ((!display || !*display) && (!wayland || !*wayland)) {
+            std::fprintf(stderr,
+                         "quillmoor: no display to open a window on; run with --headless, or "
+                         "under xvfb-run\n");
+            return 2;
+        }
+    }
+    if (!options_.scriptPath.empty()) return RunScript();
+    return options_.headless ? RunHeadless() : RunWindow();
+}
+
+int Runner::RunHeadless() {
+    StartGame();
+    RunFor(options_.seconds >= 0 ? options_.seconds : 1.0);
+    StopGame();
+    return 0;
+}
+
+int Runner::RunWindow() {
+    StartGame();
+    const double limit = options_.seconds;
+    double played = 0;
+    uint64_t last = SDL_GetPerformanceCounter();
+    const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+    while (engine_ && !engine_->quitRequested()) {
+        if (pumpEvents && !pumpEvents(*engine_)) break;
+        uint64_t now = SDL_GetPerformanceCounter();
+        double dt = std::min(0.1, static_cast<double>(now - last) / freq) * options_.speed;
+        last = now;
+        engine_->Frame(dt);
+        played += dt;
+        if (limit >= 0 && played >= limit) break;
+        // Cap at 60 frames a second; a paused game wakes up only to look at its events.
+        double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / freq;
+        double budget = engine_->paused() ? 0.05 : 1.0 / 60.0;
+        if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));
+    }
+    StopGame();
+    return 0;
+}
+
+int Runner::RunScript() {
+    std::ifstream in(options_.scriptPath);
+    if (!in) {
+        std::fprintf(stderr, "quillmoor: cannot read the script %s\n", options_.scriptPath.c_str());
+        return 2;
+    }
+    std::vector<ScriptLine> lines;
+    std::string text;
+    int number = 0;
+    while (std::getline(in, text)) {
+        ++number;
+        std::string_view t = Trim(text);
+        if (t.empty() || t[0] == '#') continue;
+        ScriptLine line;
+        line.number = number;
+        size_t space = t.find_first_of(" \t");
+        line.command = std::string(t.substr(0, space));
+        if (space != std::string_view::npos) line.rest = std::string(Trim(t.substr(space)));
+        std::istringstream words(line.rest);
+        for (std::string w; words >> w;) line.args.push_back(w);
+        auto it = commands_.find(line.command);
+        std::optional<std::string> problem;
+        if (it == commands_.end())
+            problem = "unknown command \"" + line.command + "\"";
+        else if (it->second.validate)
+            problem = it->second.validate(line);
+        if (problem) {
+            std::fprintf(stderr, "quillmoor: %s line %d: %s\n", options_.scriptPath.c_str(),
+                         number, problem->c_str());
+            return 2;
+        }
+        lines.push_back(std::move(line));
+    }
+
+    StartGame();
+    for (const ScriptLine& line : lines) {
+        const Command& command = commands_[line.command];
+        try {
+            if (command.needsRunningGame && !engine_)
+                throw ScriptFailure("the game is not running (it quit); use restart first");
+            command.run(*this, line);
+        } catch (const ScriptFailure& failure) {
+            std::fprintf(stderr, "quillmoor: %s line %d: %s: %s\n", options_.scriptPath.c_str(),
+                         line.number, line.command.c_str(), failure.what());
+            StopGame();
+            return 1;
+        }
+    }
+    StopGame();
+    return 0;
+}
+
+}  // namespace qm

@@ -1,0 +1,109 @@
+#pragma once
+// Runs the game: in a window, or headless with a fixed frame time, optionally driven by a play
+// script (one command a line) as a player would. The runner owns the wall clock, so `restart`
+// starts a fresh engine on the same data folder and clock, and `advance-clock` jumps it.
+//
+// Exit status: 0 done, 1 a failed expectation, 2 a usage error (bad option, malformed script,
+// no display).
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/Clock.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+
+namespace qm {
+
+struct RunOptions {
+    bool headless = false;
+    std::string dataDir;    // empty: the default data folder
+    std::string assetsDir;  // empty: the default assets folder
+    std::optional<DateTime> clockStart;
+    int localOffsetMinutes = 0;  // of the simulated clock
+    std::optional<uint64_t> seed;
+    std::string scriptPath;
+    double seconds = -1;  // headless run length without a script; < 0: one second
+    double speed = 1;     // simulated seconds per frame time
+    std::vector<std::string> extra;  // flags the game itself reads ("--demo")
+};
+
+// Parses the command line. Returns nothing (after printing why) on a usage error.
+std::optional<RunOptions> ParseCommandLine(int argc, char** argv, std::string& error);
+
+struct ScriptLine {
+    int number = 0;
+    std::string command;
+    std::vector<std::string> args;  // split on spaces
+    std::string rest;               // everything after the command, trimmed
+};
+
+// A failed expectation in a play script.
+class ScriptFailure : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class Runner {
+public:
+    using GameSetup = std::function<void(Engine&)>;
+    struct Command {
+        // Checks a line before the script runs; returns an error text when it is malformed.
+        std::function<std::optional<std::string>(const ScriptLine&)> validate;
+        // Runs it; throws ScriptFailure for a failed expectation.
+        std::function<void(Runner&, const ScriptLine&)> run;
+        bool needsRunningGame = true;
+    };
+
+    Runner(RunOptions options, GameSetup setup);
+    ~Runner();
+
+    // Adds a play-script command (the UI layer adds tap, drag, screenshot, ...).
+    void RegisterCommand(const std::string& name, Command command);
+    int Run();
+
+    Engine* engine() { return engine_.get(); }
+    const RunOptions& options() const { return options_; }
+    Clock& clock() { return *clock_; }
+    SimulatedClock* simulatedClock() { return simClock_; }
+    const LogCapture& log() const { return *log_; }
+    // Frame time of one step: 1/60 s times the speed.
+    double frameTime() const { return frameTime_; }
+
+    // Runs frames for `seconds` of simulated time (only the clock moves while paused).
+    void RunFor(double seconds);
+    // Starts a fresh engine on the same data folder and clock.
+    void StartGame();
+    // Quits the running engine (a pause before exit) and frees it.
+    void StopGame();
+
+    // Runs before every frame in a window: pumps the window's events; returns false when the
+    // player closed the window. Set by the display layer.
+    std::function<bool(Engine&)> pumpEvents;
+
+    // "25h", "1h30m", "-2d", "90s", "1.5h" or plain seconds.
+    static std::optional<double> ParseDuration(const std::string& text);
+
+private:
+    int RunScript();
+    int RunWindow();
+    int RunHeadless();
+    void RegisterBuiltins();
+
+    RunOptions options_;
+    GameSetup setup_;
+    std::unique_ptr<LogCapture> log_;
+    std::unique_ptr<Clock> ownedClock_;
+    Clock* clock_ = nullptr;
+    SimulatedClock* simClock_ = nullptr;
+    std::unique_ptr<Engine> engine_;
+    std::map<std::string, Command> commands_;
+    double frameTime_ = 1.0 / 60.0;
+};
+
+}  // namespace qm
