@@ -69,11 +69,27 @@ Input& In(Engine& e) {
     return *in;
 }
 
+// By name, by path from a root, or by the end of a path ("Slider/Handle").
+SceneObject* Lookup(Engine& e, const std::string& name, bool includeInactive) {
+    if (name.find('/') == std::string::npos) return e.Find(name, includeInactive);
+    if (SceneObject* o = e.FindPath(name, includeInactive)) return o;
+    SceneObject* found = nullptr;
+    const std::string tail = "/" + name;
+    e.ForEachObject(
+        [&](SceneObject& o) {
+            if (found || (!includeInactive && !o.activeInHierarchy())) return;
+            const std::string p = o.path();
+            if (p.size() > tail.size() && p.compare(p.size() - tail.size(), tail.size(), tail) == 0)
+                found = &o;
+        },
+        includeInactive);
+    return found;
+}
+
 SceneObject& Resolve(Engine& e, const std::string& name) {
-    SceneObject* o = name.find('/') != std::string::npos ? e.FindPath(name) : e.Find(name);
+    SceneObject* o = Lookup(e, name, false);
     if (!o) {
-        SceneObject* inactive =
-            name.find('/') != std::string::npos ? e.FindPath(name, true) : e.Find(name, true);
+        SceneObject* inactive = Lookup(e, name, true);
         if (inactive) throw ScriptFailure("\"" + name + "\" is not active");
         throw ScriptFailure("no object named \"" + name + "\"");
     }

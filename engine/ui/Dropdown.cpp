@@ -84,7 +84,7 @@ void Dropdown::Show() {
         listImage.setColor(img->color());
     }
     for (size_t i = 0; i < options_.size(); ++i) {
-        SceneObject& item = e.CreateObject("Item " + std::to_string(i) + ": " + options_[i], &list);
+        SceneObject& item = e.CreateObject("Item_" + std::to_string(i), &list);
         item.AddComponent<RectTransform>().Place({0.5f, 1}, {0, -8 - itemH * i},
                                                  {size.x - 16, itemH});
         auto& img = item.AddComponent<Image>();
