@@ -130,8 +130,8 @@ TEST_F(EventsTest, ADragGoesToTheNearestAncestorWithDragHooks) {
     EXPECT_EQ(events->dragObject(0), &piece);
     input->PointerUp(0, {700, 960});
     Frames(1);
-    EXPECT_EQ(gLog, (std::vector<std::string>{"Piece.begin@600", "Piece.drag@600",
-                                              "Piece.drag@700", "Piece.end@700"}));
+    EXPECT_EQ(gLog, (std::vector<std::string>{"Piece.begin@600", "Piece.drag@600", "Piece.drag@700",
+                                              "Piece.end@700"}));
     EXPECT_EQ(events->dragObject(0), nullptr);
 }
 

@@ -21,7 +21,7 @@ const WindowCase kWindows[] = {
     {540, 960, {0, 0, 540, 960}},
     {1920, 1080, {656, 0, 607.5f, 1080}},  // wide: bars left and right
     {720, 1600, {0, 160, 720, 1280}},      // tall: bars above and below
-    {1000, 1000, {218, 0, 562.5f, 1000}}  // whole-pixel bars,
+    {1000, 1000, {218, 0, 562.5f, 1000}}   // whole-pixel bars,
 };
 
 // A rectangle in reference units (origin top left of the canvas, y down) for checking.
@@ -32,16 +32,35 @@ struct RectCase {
 };
 
 const RectCase kRects[] = {
-    {"centred", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 100},
-     {440, 910, 200, 100}},
+    {"centred", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 100}, {440, 910, 200, 100}},
     {"top left corner", {0, 1}, {0, 1}, {0, 1}, {10, -20}, {100, 50}, {10, 20, 100, 50}},
-    {"bottom right, pivot at its corner", {1, 0}, {1, 0}, {1, 0}, {-30, 40}, {300, 60},
+    {"bottom right, pivot at its corner",
+     {1, 0},
+     {1, 0},
+     {1, 0},
+     {-30, 40},
+     {300, 60},
      {750, 1820, 300, 60}},
-    {"stretched with insets", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-100, -200},
+    {"stretched with insets",
+     {0, 0},
+     {1, 1},
+     {0.5f, 0.5f},
+     {0, 0},
+     {-100, -200},
      {50, 100, 980, 1720}},
-    {"top bar stretched across", {0, 1}, {1, 1}, {0.5f, 1}, {0, -10}, {-40, 150},
+    {"top bar stretched across",
+     {0, 1},
+     {1, 1},
+     {0.5f, 1},
+     {0, -10},
+     {-40, 150},
      {20, 10, 1040, 150}},
-    {"pivot off centre moved up", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, 100}, {100, 100},
+    {"pivot off centre moved up",
+     {0.5f, 0.5f},
+     {0.5f, 0.5f},
+     {0, 0},
+     {0, 100},
+     {100, 100},
      {540, 760, 100, 100}},
 };
 

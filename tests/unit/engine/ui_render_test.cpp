@@ -115,11 +115,10 @@ void WritePng(const std::string& path, int w, int h) {
 TEST_F(RenderTest, SpriteSheetsLoadInStoredOrderWithoutRegardToCase) {
     std::filesystem::create_directories(dataDir + "/Sprites/Gatos");
     WritePng(dataDir + "/Sprites/Gatos/Sheet.png", 64, 32);
-    std::ofstream(dataDir + "/Sprites/Gatos/Sheet.sheet")
-        << "# name x y w h [px py]\n"
-           "gato_1 32 0 32 32\n"
-           "gato_0 0 0 32 32 0.5 0\n"
-           "broken line\n";
+    std::ofstream(dataDir + "/Sprites/Gatos/Sheet.sheet") << "# name x y w h [px py]\n"
+                                                             "gato_1 32 0 32 32\n"
+                                                             "gato_0 0 0 32 32 0.5 0\n"
+                                                             "broken line\n";
     WritePng(dataDir + "/Sprites/Fondo_1.png", 8, 4);
     Resources& res = *Resources::Of(*engine);
     LogCapture log;
