@@ -231,3 +231,31 @@ TEST_F(EventsTest, DraggingAScrollViewMovesItsContentAndCancelsTheClick) {
 
 }  // namespace
 }  // namespace qm
+
+namespace qm {
+namespace {
+
+TEST_F(EventsTest, TouchesAndEscapeLastOneFrame) {
+    input->PointerDown(3, {10, 20});
+    input->KeyDown("Escape");
+    Frames(1);
+    ASSERT_EQ(input->touchCount(), 1);
+    EXPECT_EQ(input->GetTouch(0).fingerId, 3);
+    EXPECT_EQ(input->GetTouch(0).phase, TouchPhase::Began);
+    EXPECT_TRUE(input->escapePressed());
+    input->PointerMove(3, {15, 20});
+    Frames(1);
+    EXPECT_FALSE(input->escapePressed());
+    EXPECT_EQ(input->GetTouch(0).phase, TouchPhase::Moved);
+    EXPECT_EQ(input->GetTouch(0).deltaPosition, (Vec2{5, 0}));
+    Frames(1);
+    EXPECT_EQ(input->GetTouch(0).phase, TouchPhase::Stationary);
+    input->PointerUp(3, {15, 20});
+    Frames(1);
+    EXPECT_EQ(input->GetTouch(0).phase, TouchPhase::Ended);
+    Frames(1);
+    EXPECT_EQ(input->touchCount(), 0);
+}
+
+}  // namespace
+}  // namespace qm
