@@ -107,6 +107,16 @@ Vec2 ScreenPoint(Engine& e, const Point& p) {
     return rs.camera().WorldToScreenPoint(o.position()).xy();
 }
 
+// A player cannot tap a control that something else covers; say so instead of tapping that.
+void RequireUncovered(Engine& e, const std::string& name, Vec2 p) {
+    SceneObject& o = Resolve(e, name);
+    EventSystem* es = EventSystem::Of(e);
+    SceneObject* hit = es ? es->RaycastTop(p) : nullptr;
+    if (!hit || hit == &o || hit->IsChildOf(o) || o.IsChildOf(*hit)) return;
+    throw ScriptFailure("\"" + name + "\" is covered by \"" + hit->path() + "\" at " +
+                        std::to_string(std::lround(p.x)) + " " + std::to_string(std::lround(p.y)));
+}
+
 void OneFrame(Runner& r) {
     r.RunFor(r.frameTime());
 }
@@ -166,7 +176,10 @@ void RegisterUiCommands(Runner& runner) {
                                    },
                                    [](Runner& r, const ScriptLine& l) {
                                        Engine& e = Game(r);
-                                       const Vec2 p = ScreenPoint(e, ParsePoints(l.args)->front());
+                                       const Point target = ParsePoints(l.args)->front();
+                                       const Vec2 p = ScreenPoint(e, target);
+                                       if (!target.name.empty())
+                                           RequireUncovered(e, target.name, p);
                                        In(e).PointerDown(0, p);
                                        OneFrame(r);
                                        if (!r.engine()) return;
