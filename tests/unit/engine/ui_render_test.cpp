@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "engine/Log.h"
+#include "engine/ui/SpriteRenderer.h"
 #include "ui_fixture.h"
 
 namespace qm {
@@ -103,6 +104,29 @@ TEST_F(RenderTest, FillAmountIsClampedToZeroOne) {
     }
     Picture p = render->Capture(*engine);
     EXPECT_EQ(p.At(780, 1800), 0x00FF00u);  // full now
+}
+
+TEST_F(RenderTest, WorldSpritesDrawAtTheirWorldPositionBehindTheCanvas) {
+    auto bmp = Bitmap::Create(100, 100);
+    SDL_FillRect(bmp->surface(), nullptr, 0xFFFF0000);
+    Sprite red;
+    red.bitmap = bmp;
+    red.width = red.height = 100;
+    SceneObject& piece = engine->CreateObject("Piece");
+    piece.setPosition({1, -1, 0});
+    piece.AddComponent<SpriteRenderer>().setSprite(red);  // 100 px at 100 per unit: 1 unit
+    SceneObject& canvas = engine->CreateObject("Canvas");
+    canvas.AddComponent<Canvas>();
+    SceneObject& cover = engine->CreateObject("Cover", &canvas);
+    cover.AddComponent<RectTransform>().Place({0.5f, 0.5f}, {192 + 96, -192}, {192, 192});
+    cover.AddComponent<Image>().setColor({0, 0, 1, 1});
+    Frames(1);
+    Picture p = render->Capture(*engine);
+    // One world unit is 192 pixels; world (1, -1) is pixel (732, 1152).
+    EXPECT_EQ(p.At(732 - 50, 1152), 0xFF0000u);
+    EXPECT_EQ(p.At(732 - 90, 1152 + 90), 0xFF0000u);
+    EXPECT_NE(p.At(732 - 100, 1152), 0xFF0000u);  // just outside the sprite
+    EXPECT_EQ(p.At(732 + 50, 1152), 0x0000FFu);   // the canvas draws over the world
 }
 
 void WritePng(const std::string& path, int w, int h) {
