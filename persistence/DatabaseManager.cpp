@@ -393,8 +393,10 @@ void DatabaseManager::Bind(const char* name, double value) {
 }
 
 void DatabaseManager::Bind(const char* name, std::string_view value) {
-    const int rc = sqlite3_bind_text(command, ParameterIndex(command, name), value.data(),
-                                     static_cast<int>(value.size()), SQLITE_TRANSIENT);
+    // An empty view may have no data pointer, which SQLite would bind as NULL: keep it text.
+    const int rc =
+        sqlite3_bind_text(command, ParameterIndex(command, name), value.data() ? value.data() : "",
+                          static_cast<int>(value.size()), SQLITE_TRANSIENT);
     if (rc != SQLITE_OK) Fail(rc);
 }
 
