@@ -27,9 +27,8 @@ std::string AppPaths::DefaultAssetsDir() {
     fs::path exe = fs::read_symlink("/proc/self/exe", ec);
     if (!ec) {
         fs::path dir = exe.parent_path();
-        for (const fs::path& candidate :
-             {dir / "assets", dir.parent_path() / "assets",
-              dir.parent_path() / "share" / "quillmoor" / "assets"}) {
+        for (const fs::path& candidate : {dir / "assets", dir.parent_path() / "assets",
+                                          dir.parent_path() / "share" / "quillmoor" / "assets"}) {
             if (fs::is_directory(candidate, ec)) return candidate.string();
         }
     }
@@ -40,14 +39,16 @@ App::App(AppPaths paths, bool headless) : paths_(std::move(paths)), headless_(he
     if (paths_.dataDir.empty()) return;  // an in-memory run (tests, benchmarks)
     std::error_code ec;
     fs::create_directories(paths_.dataDir, ec);
-    if (ec) Log::Error("App: cannot create the data folder " + paths_.dataDir + ": " + ec.message());
+    if (ec)
+        Log::Error("App: cannot create the data folder " + paths_.dataDir + ": " + ec.message());
 }
 
 std::string App::PackagedPath(std::string_view relativePath) const {
     return (fs::path(paths_.assetsDir) / fs::path(relativePath)).lexically_normal().string();
 }
 
-std::optional<std::vector<unsigned char>> App::ReadPackagedFile(std::string_view relativePath) const {
+std::optional<std::vector<unsigned char>> App::ReadPackagedFile(
+    std::string_view relativePath) const {
     fs::path rel = fs::path(relativePath).lexically_normal();
     if (rel.is_absolute() || (!rel.empty() && *rel.begin() == "..")) {
         Log::Warning("App: refused to read a packaged file outside the assets folder: " +
@@ -65,7 +66,8 @@ void App::OpenUrl(const std::string& url) {
         Log::Info("App: would open " + url);
         return;
     }
-    if (SDL_OpenURL(url.c_str()) != 0) Log::Warning("App: cannot open " + url + ": " + SDL_GetError());
+    if (SDL_OpenURL(url.c_str()) != 0)
+        Log::Warning("App: cannot open " + url + ": " + SDL_GetError());
 }
 
 }  // namespace qm

@@ -10,8 +10,12 @@
 
 namespace qm {
 
-Engine& Component::engine() const { return object_->engine(); }
-const Time& Component::time() const { return object_->engine().time(); }
+Engine& Component::engine() const {
+    return object_->engine();
+}
+const Time& Component::time() const {
+    return object_->engine().time();
+}
 
 void Component::setEnabled(bool enabled) {
     if (enabled_ == enabled) return;
@@ -33,17 +37,26 @@ std::string Component::typeName() const {
     std::unique_ptr<char, void (*)(void*)> demangled(
         abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
     std::string name = status == 0 && demangled ? demangled.get() : mangled;
-    // Game and engine types live in qm::; the log reads better without it.
-    if (name.rfind("qm::", 0) == 0) name.erase(0, 4);
+    // The log reads better with the bare class name ("GameManager", not "qm::GameManager").
+    if (name.find('<') == std::string::npos) {
+        size_t colons = name.rfind("::");
+        if (colons != std::string::npos) name.erase(0, colons + 2);
+    }
     return name;
 }
 
 RoutineId Component::StartRoutine(Routine routine) {
     return engine().StartRoutineFor(*this, std::move(routine));
 }
-void Component::StopRoutine(RoutineId id) { engine().StopRoutine(id); }
-void Component::StopAllRoutines() { engine().StopRoutinesOf(*this); }
-bool Component::IsRoutineRunning(RoutineId id) const { return engine().IsRoutineRunning(id); }
+void Component::StopRoutine(RoutineId id) {
+    engine().StopRoutine(id);
+}
+void Component::StopAllRoutines() {
+    engine().StopRoutinesOf(*this);
+}
+bool Component::IsRoutineRunning(RoutineId id) const {
+    return engine().IsRoutineRunning(id);
+}
 
 TimerId Component::Invoke(std::function<void()> fn, double delaySeconds) {
     return engine().AddTimer(this, std::move(fn), delaySeconds, -1.0);
@@ -52,8 +65,14 @@ TimerId Component::InvokeRepeating(std::function<void()> fn, double firstSeconds
                                    double periodSeconds) {
     return engine().AddTimer(this, std::move(fn), firstSeconds, periodSeconds);
 }
-void Component::CancelInvoke() { engine().CancelTimersOf(*this); }
-void Component::CancelInvoke(TimerId id) { engine().CancelTimer(id); }
-bool Component::IsInvoking() const { return engine().HasTimers(*this); }
+void Component::CancelInvoke() {
+    engine().CancelTimersOf(*this);
+}
+void Component::CancelInvoke(TimerId id) {
+    engine().CancelTimer(id);
+}
+bool Component::IsInvoking() const {
+    return engine().HasTimers(*this);
+}
 
 }  // namespace qm

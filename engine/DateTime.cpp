@@ -95,15 +95,25 @@ int DateTime::Day() const {
     CivilFromDays(ticks_ / kTicksPerDay, y, m, d);
     return d;
 }
-int DateTime::Hour() const { return static_cast<int>((ticks_ % kTicksPerDay) / (3600 * kTicksPerSecond)); }
-int DateTime::Minute() const { return static_cast<int>((ticks_ / (60 * kTicksPerSecond)) % 60); }
-int DateTime::Second() const { return static_cast<int>((ticks_ / kTicksPerSecond) % 60); }
-int DateTime::Millisecond() const { return static_cast<int>((ticks_ / 10'000) % 1000); }
+int DateTime::Hour() const {
+    return static_cast<int>((ticks_ % kTicksPerDay) / (3600 * kTicksPerSecond));
+}
+int DateTime::Minute() const {
+    return static_cast<int>((ticks_ / (60 * kTicksPerSecond)) % 60);
+}
+int DateTime::Second() const {
+    return static_cast<int>((ticks_ / kTicksPerSecond) % 60);
+}
+int DateTime::Millisecond() const {
+    return static_cast<int>((ticks_ / 10'000) % 1000);
+}
 int DateTime::DayOfWeek() const {
     // 0001-01-01 was a Monday.
     return static_cast<int>((ticks_ / kTicksPerDay + 1) % 7);
 }
-DateTime DateTime::Date() const { return DateTime(ticks_ - ticks_ % kTicksPerDay, kind_); }
+DateTime DateTime::Date() const {
+    return DateTime(ticks_ - ticks_ % kTicksPerDay, kind_);
+}
 
 DateTime DateTime::AddSeconds(double seconds) const {
     return DateTime(ticks_ + static_cast<int64_t>(std::llround(seconds * 1e7)), kind_);
@@ -192,8 +202,8 @@ std::string DateTime::ToIso8601(int localOffsetMinutes) const {
     } else if (kind_ == DateTimeKind::Local) {
         char buf[16];
         int off = localOffsetMinutes < 0 ? -localOffsetMinutes : localOffsetMinutes;
-        std::snprintf(buf, sizeof buf, "%c%02d:%02d", localOffsetMinutes < 0 ? '-' : '+',
-                      off / 60, off % 60);
+        std::snprintf(buf, sizeof buf, "%c%02d:%02d", localOffsetMinutes < 0 ? '-' : '+', off / 60,
+                      off % 60);
         out += buf;
     }
     return out;

@@ -76,7 +76,9 @@ Engine::~Engine() {
     if (gCurrent == this) gCurrent = nullptr;
 }
 
-Engine* Engine::Current() { return gCurrent; }
+Engine* Engine::Current() {
+    return gCurrent;
+}
 
 // ---------------------------------------------------------------- scenes
 
@@ -152,9 +154,9 @@ SceneObject& Engine::CreateObject(std::string name, SceneObject* parent) {
 SceneObject* Engine::Instantiate(const Template& tpl, SceneObject* parent,
                                  std::optional<Vec3> position) {
     if (parent && parent->destroyed()) {
-        LogMisuse("Instantiate of '" + tpl.path + "' under the destroyed object '" +
-                      parent->path() + "'",
-                  "check the parent handle first");
+        LogMisuse(
+            "Instantiate of '" + tpl.path + "' under the destroyed object '" + parent->path() + "'",
+            "check the parent handle first");
         return nullptr;
     }
     ++building_;
@@ -230,9 +232,12 @@ void Engine::Destroy(Component* component) {
 void Engine::DestroyAfter(SceneObject* object, double seconds) {
     if (!object) return;
     Handle<SceneObject> handle(object);
-    AddTimer(nullptr, [this, handle] {
-        if (SceneObject* o = handle.get(); o && !o->destroyed()) Destroy(o);
-    }, seconds, -1);
+    AddTimer(
+        nullptr,
+        [this, handle] {
+            if (SceneObject* o = handle.get(); o && !o->destroyed()) Destroy(o);
+        },
+        seconds, -1);
 }
 
 void Engine::FreeObject(SceneObject* object) {
@@ -371,8 +376,7 @@ void Engine::ComponentAttached(Component& c) {
     AwakeAndEnable(one);
 }
 
-void Engine::CollectComponents(SceneObject& object, std::vector<Component*>& out,
-                               bool activeOnly) {
+void Engine::CollectComponents(SceneObject& object, std::vector<Component*>& out, bool activeOnly) {
     if (activeOnly && (!object.activeSelf_ || object.destroyed_)) return;
     for (auto& c : object.components_) out.push_back(c.get());
     for (auto& child : object.children_) CollectComponents(*child, out, activeOnly);
@@ -466,9 +470,9 @@ bool Engine::Guard(Component* component, const char* callback, const std::functi
 }
 
 void Engine::ReportError(Component* component, const char* callback, std::string_view message) {
-    std::string where = component ? component->object().path() + ", " + component->typeName() +
-                                        "." + callback
-                                  : std::string("engine, ") + callback;
+    std::string where =
+        component ? component->object().path() + ", " + component->typeName() + "." + callback
+                  : std::string("engine, ") + callback;
     Log::Error(std::string(message) + " [" + where + "]");
 }
 
@@ -543,8 +547,7 @@ bool Engine::IsRoutineRunning(RoutineId id) const {
     return false;
 }
 
-TimerId Engine::AddTimer(Component* owner, std::function<void()> fn, double delay,
-                         double period) {
+TimerId Engine::AddTimer(Component* owner, std::function<void()> fn, double delay, double period) {
     auto t = std::make_unique<TimerEntry>();
     t->id = nextId_++;
     t->owner = owner;
@@ -575,7 +578,8 @@ bool Engine::HasTimers(const Component& owner) const {
 }
 
 void Engine::Sweep() {
-    std::erase_if(routines_, [](auto& r) { return !r->running && (r->stopped || r->routine.done()); });
+    std::erase_if(routines_,
+                  [](auto& r) { return !r->running && (r->stopped || r->routine.done()); });
     std::erase_if(timers_, [](auto& t) { return t->cancelled; });
 }
 
@@ -597,8 +601,12 @@ void Engine::RunDue() {
         const WaitRequest& wait = Innermost(r->routine.handle()).promise().wait;
         bool due = false;
         switch (wait.kind) {
-            case WaitKind::Seconds: due = r->due <= now; break;
-            case WaitKind::NextFrame: due = true; break;
+            case WaitKind::Seconds:
+                due = r->due <= now;
+                break;
+            case WaitKind::NextFrame:
+                due = true;
+                break;
             case WaitKind::Until: {
                 Component* owner = r->owner.get();
                 bool value = false;
@@ -607,7 +615,8 @@ void Engine::RunDue() {
                 due = value;
                 break;
             }
-            default: break;
+            default:
+                break;
         }
         if (due) ready.push_back({r->due, r->seq, r.get(), nullptr});
     }
@@ -667,11 +676,13 @@ void Engine::Frame(double dt) {
         time_.deltaTime = dt * time_.timeScale;
         time_.unscaledTime += dt;
         time_.time += time_.deltaTime;
-        clock_->Tick(dt);
     } else {
         framesStarted_ = true;
         time_.unscaledDeltaTime = time_.deltaTime = 0;
     }
+    // Real time passes in every frame, the first included, so N frames of dt move the wall
+    // clock by exactly N * dt even though game time starts at 0 in frame 0.
+    clock_->Tick(dt);
 
     for (auto& s : systems_) s->BeginFrame(*this);
 

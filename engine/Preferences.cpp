@@ -23,11 +23,20 @@ std::string Escape(std::string_view s) {
     out.reserve(s.size());
     for (char c : s) {
         switch (c) {
-            case '\\': out += "\\\\"; break;
-            case '\t': out += "\\t"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            default: out += c;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            default:
+                out += c;
         }
     }
     return out;
@@ -42,11 +51,20 @@ std::optional<std::string> Unescape(std::string_view s) {
         }
         if (++i >= s.size()) return std::nullopt;
         switch (s[i]) {
-            case '\\': out += '\\'; break;
-            case 't': out += '\t'; break;
-            case 'n': out += '\n'; break;
-            case 'r': out += '\r'; break;
-            default: return std::nullopt;
+            case '\\':
+                out += '\\';
+                break;
+            case 't':
+                out += '\t';
+                break;
+            case 'n':
+                out += '\n';
+                break;
+            case 'r':
+                out += '\r';
+                break;
+            default:
+                return std::nullopt;
         }
     }
     return out;
@@ -126,8 +144,7 @@ bool Preferences::Save() {
         if (auto* i = std::get_if<int64_t>(&value))
             out << "int\t" << Escape(key) << '\t' << *i << '\n';
         else
-            out << "text\t" << Escape(key) << '\t' << Escape(std::get<std::string>(value))
-                << '\n';
+            out << "text\t" << Escape(key) << '\t' << Escape(std::get<std::string>(value)) << '\n';
     }
     const std::string data = out.str();
     const std::string tmp = path_ + ".tmp";
@@ -164,7 +181,9 @@ bool Preferences::Save() {
     return true;
 }
 
-bool Preferences::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
+bool Preferences::HasKey(std::string_view key) const {
+    return values_.find(key) != values_.end();
+}
 
 void Preferences::DeleteKey(std::string_view key) {
     auto it = values_.find(key);

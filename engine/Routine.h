@@ -96,9 +96,13 @@ inline detail::WaitAwaiter Wait(double seconds) {
     return {{WaitKind::Seconds, seconds, {}}};
 }
 // Resumes in the next frame.
-inline detail::WaitAwaiter NextFrame() { return {{WaitKind::NextFrame, 0.0, {}}}; }
+inline detail::WaitAwaiter NextFrame() {
+    return {{WaitKind::NextFrame, 0.0, {}}};
+}
 // Resumes after the current frame has been drawn (screen capture needs this).
-inline detail::WaitAwaiter EndOfFrame() { return {{WaitKind::EndOfFrame, 0.0, {}}}; }
+inline detail::WaitAwaiter EndOfFrame() {
+    return {{WaitKind::EndOfFrame, 0.0, {}}};
+}
 // Resumes in the first frame in which the condition holds (checked once a frame).
 inline detail::WaitAwaiter WaitUntil(std::function<bool()> condition) {
     return {{WaitKind::Until, 0.0, std::move(condition)}};

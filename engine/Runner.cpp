@@ -119,17 +119,27 @@ std::optional<double> Runner::ParseDuration(const std::string& text) {
     bool any = false;
     while (i < text.size()) {
         size_t start = i;
-        while (i < text.size() && (std::isdigit(static_cast<unsigned char>(text[i])) || text[i] == '.'))
+        while (i < text.size() &&
+               (std::isdigit(static_cast<unsigned char>(text[i])) || text[i] == '.'))
             ++i;
         if (start == i || i >= text.size()) return std::nullopt;
         auto number = ParseNumber(text.substr(start, i - start));
         if (!number) return std::nullopt;
         switch (text[i++]) {
-            case 'd': total += *number * 86400; break;
-            case 'h': total += *number * 3600; break;
-            case 'm': total += *number * 60; break;
-            case 's': total += *number; break;
-            default: return std::nullopt;
+            case 'd':
+                total += *number * 86400;
+                break;
+            case 'h':
+                total += *number * 3600;
+                break;
+            case 'm':
+                total += *number * 60;
+                break;
+            case 's':
+                total += *number;
+                break;
+            default:
+                return std::nullopt;
         }
         any = true;
     }
@@ -157,7 +167,9 @@ Runner::Runner(RunOptions options, GameSetup setup)
     RegisterBuiltins();
 }
 
-Runner::~Runner() { StopGame(); }
+Runner::~Runner() {
+    StopGame();
+}
 
 void Runner::RegisterCommand(const std::string& name, Command command) {
     commands_[name] = std::move(command);
@@ -189,13 +201,14 @@ void Runner::RunFor(double seconds) {
 }
 
 void Runner::RegisterBuiltins() {
-    commands_["wait"] = {[](const ScriptLine& l) -> std::optional<std::string> {
-                             if (l.args.size() != 1) return "wait needs a number of seconds";
-                             auto d = ParseDuration(l.args[0]);
-                             if (!d || *d < 0) return "wait needs a number of seconds, not " + l.args[0];
-                             return std::nullopt;
-                         },
-                         [](Runner& r, const ScriptLine& l) { r.RunFor(*ParseDuration(l.args[0])); }};
+    commands_["wait"] = {
+        [](const ScriptLine& l) -> std::optional<std::string> {
+            if (l.args.size() != 1) return "wait needs a number of seconds";
+            auto d = ParseDuration(l.args[0]);
+            if (!d || *d < 0) return "wait needs a number of seconds, not " + l.args[0];
+            return std::nullopt;
+        },
+        [](Runner& r, const ScriptLine& l) { r.RunFor(*ParseDuration(l.args[0])); }};
     commands_["pause"] = {NoArgs, [](Runner& r, const ScriptLine&) { r.engine()->Pause(); }};
     commands_["resume"] = {NoArgs, [](Runner& r, const ScriptLine&) { r.engine()->Resume(); }};
     commands_["quit"] = {NoArgs, [](Runner& r, const ScriptLine&) { r.StopGame(); }};
@@ -212,8 +225,7 @@ void Runner::RegisterBuiltins() {
             return std::nullopt;
         },
         [](Runner& r, const ScriptLine& l) {
-            if (!r.simulatedClock())
-                throw ScriptFailure("advance-clock needs the simulated clock");
+            if (!r.simulatedClock()) throw ScriptFailure("advance-clock needs the simulated clock");
             r.simulatedClock()->Advance(*ParseDuration(l.args[0]));
         },
         false};
@@ -301,8 +313,8 @@ int Runner::RunScript() {
         else if (it->second.validate)
             problem = it->second.validate(line);
         if (problem) {
-            std::fprintf(stderr, "quillmoor: %s line %d: %s\n", options_.scriptPath.c_str(),
-                         number, problem->c_str());
+            std::fprintf(stderr, "quillmoor: %s line %d: %s\n", options_.scriptPath.c_str(), number,
+                         problem->c_str());
             return 2;
         }
         lines.push_back(std::move(line));

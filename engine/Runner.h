@@ -28,8 +28,8 @@ struct RunOptions {
     int localOffsetMinutes = 0;  // of the simulated clock
     std::optional<uint64_t> seed;
     std::string scriptPath;
-    double seconds = -1;  // headless run length without a script; < 0: one second
-    double speed = 1;     // simulated seconds per frame time
+    double seconds = -1;             // headless run length without a script; < 0: one second
+    double speed = 1;                // simulated seconds per frame time
     std::vector<std::string> extra;  // flags the game itself reads ("--demo")
 };
 

@@ -78,7 +78,9 @@ void SceneObject::SetSiblingIndex(int index) {
     list.insert(list.begin() + index, std::move(self));
 }
 
-void SceneObject::SetAsLastSibling() { SetSiblingIndex(static_cast<int>(siblings().size()) - 1); }
+void SceneObject::SetAsLastSibling() {
+    SetSiblingIndex(static_cast<int>(siblings().size()) - 1);
+}
 
 void SceneObject::SetParent(SceneObject* newParent, bool keepWorldPosition) {
     if (newParent == parent_) {

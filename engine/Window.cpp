@@ -42,14 +42,20 @@ bool WindowSystem::PumpEvents(Engine& engine) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         switch (event.type) {
-            case SDL_QUIT: return false;
-            case SDL_APP_WILLENTERBACKGROUND: engine.Pause(); break;
-            case SDL_APP_DIDENTERFOREGROUND: engine.Resume(); break;
+            case SDL_QUIT:
+                return false;
+            case SDL_APP_WILLENTERBACKGROUND:
+                engine.Pause();
+                break;
+            case SDL_APP_DIDENTERFOREGROUND:
+                engine.Resume();
+                break;
             case SDL_WINDOWEVENT:
                 if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) engine.Pause();
                 if (event.window.event == SDL_WINDOWEVENT_RESTORED) engine.Resume();
                 break;
-            default: break;
+            default:
+                break;
         }
     }
     return true;

@@ -1,0 +1,157 @@
+// Timed sequences, delayed calls and repeating timers at exact frames (60 frames a second).
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/Log.h"
+#include "support/EngineFixture.h"
+
+namespace qm {
+namespace {
+
+class Sequencer final : public Component {
+public:
+    std::vector<std::string> events;
+
+    void Record(const std::string& what) {
+        events.push_back(what + "@" + std::to_string(time().frameCount));
+    }
+    Routine WaitHalfSecond() {
+        Record("begin");
+        co_await Wait(0.5);
+        Record("after 0.5 s");
+        co_await NextFrame();
+        Record("next frame");
+        co_await EndOfFrame();
+        Record("end of frame");
+    }
+    Routine Forever() {
+        for (;;) {
+            co_await Wait(0.1);
+            Record("tick");
+        }
+    }
+    Routine Inner() {
+        Record("inner begin");
+        co_await Wait(0.05);
+        Record("inner end");
+    }
+    Routine Outer() {
+        Record("outer begin");
+        co_await Inner();
+        Record("outer end");
+    }
+    Routine Failing() {
+        co_await NextFrame();
+        throw std::runtime_error("the yarn tangled");
+    }
+    Routine FailingInner() {
+        co_await Failing();
+        Record("never");
+    }
+};
+
+class RoutineTest : public test::EngineTest {
+protected:
+    void SetUp() override {
+        test::EngineTest::SetUp();
+        Load([this](Engine& e) { seq = &e.CreateObject("seq").AddComponent<Sequencer>(); });
+        Frames(1);  // frame 0 has run
+    }
+    Sequencer* seq = nullptr;
+};
+
+TEST_F(RoutineTest, WaitResumesInTheFirstFrameWhoseTimeReachesIt) {
+    // Started in frame 0 (game time 0): 0.5 s later is frame 30 exactly, and the frame after
+    // that for NextFrame; EndOfFrame resumes later in that same frame.
+    seq->StartRoutine(seq->WaitHalfSecond());
+    Frames(40);
+    EXPECT_EQ(seq->events, (std::vector<std::string>{"begin@0", "after 0.5 s@30", "next frame@31",
+                                                     "end of frame@31"}));
+}
+
+TEST_F(RoutineTest, NestedRoutinesRunToTheirEndFirst) {
+    seq->StartRoutine(seq->Outer());
+    Frames(10);
+    EXPECT_EQ(seq->events, (std::vector<std::string>{"outer begin@0", "inner begin@0",
+                                                     "inner end@3", "outer end@3"}));
+}
+
+TEST_F(RoutineTest, RoutinesStopOnDeactivationDestroyAndRequest) {
+    RoutineId id = seq->StartRoutine(seq->Forever());
+    Frames(13);  // frames 1..13: ticks at 6 and 12
+    EXPECT_EQ(seq->events.size(), 2u);
+    seq->object().SetActive(false);
+    EXPECT_FALSE(seq->IsRoutineRunning(id));
+    seq->object().SetActive(true);
+    Frames(30);
+    EXPECT_EQ(seq->events.size(), 2u) << "a deactivated object's sequences do not come back";
+
+    id = seq->StartRoutine(seq->Forever());
+    Frames(7);
+    EXPECT_EQ(seq->events.size(), 3u);
+    seq->StopRoutine(id);
+    Frames(30);
+    EXPECT_EQ(seq->events.size(), 3u);
+
+    seq->StartRoutine(seq->Forever());
+    engine->Destroy(&seq->object());
+    Frames(30);  // would crash or record if the frame outlived its component
+    EXPECT_EQ(engine->Find("seq"), nullptr);
+}
+
+TEST_F(RoutineTest, AnExceptionInARoutineIsLoggedWithItsOwner) {
+    LogCapture log;
+    seq->StartRoutine(seq->FailingInner());
+    Frames(3);
+    EXPECT_TRUE(log.Has(LogLevel::Error, "the yarn tangled [seq, Sequencer.routine]"));
+    EXPECT_EQ(seq->events, std::vector<std::string>{});
+}
+
+TEST_F(RoutineTest, StartingOnAnInactiveObjectIsRefused) {
+    seq->object().SetActive(false);
+    LogCapture log;
+    EXPECT_EQ(seq->StartRoutine(seq->Forever()), 0u);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 1);
+}
+
+TEST_F(RoutineTest, RepeatingTimerFiresFirstAfterOneSecondThenEveryFive) {
+    std::vector<int64_t> frames;
+    seq->InvokeRepeating([&] { frames.push_back(seq->time().frameCount); }, 1.0, 5.0);
+    Frames(60 * 12);
+    // Added at time 0 (after frame 0): due at 1, 6 and 11 s, i.e. frames 60, 360, 660.
+    EXPECT_EQ(frames, (std::vector<int64_t>{60, 360, 660}));
+    seq->CancelInvoke();
+    Frames(60 * 6);
+    EXPECT_EQ(frames.size(), 3u);
+}
+
+TEST_F(RoutineTest, DelayedCallsRunOnceInDueOrderAndKeepRunningWhileInactive) {
+    std::vector<std::string> calls;
+    seq->Invoke([&] { calls.push_back("late"); }, 0.2);
+    seq->Invoke([&] { calls.push_back("early"); }, 0.1);
+    seq->object().SetActive(false);
+    Frames(30);
+    EXPECT_EQ(calls, (std::vector<std::string>{"early", "late"}));
+    seq->Invoke([&] { calls.push_back("never"); }, 0.1);
+    engine->Destroy(&seq->object());
+    Frames(30);
+    EXPECT_EQ(calls.size(), 2u);
+}
+
+TEST_F(RoutineTest, TimeScaleSlowsWaitsButNotTheWallClock) {
+    engine->setTimeScale(0.5);
+    DateTime before = engine->clock().UtcNow();
+    seq->StartRoutine(seq->Inner());  // waits 0.05 s of game time
+    Frames(5);
+    EXPECT_EQ(seq->events.size(), 1u);
+    Frames(2);
+    EXPECT_EQ(seq->events.size(), 2u);
+    EXPECT_NEAR(engine->clock().UtcNow().SecondsSince(before), 7.0 / 60.0, 1e-6);
+}
+
+}  // namespace
+}  // namespace qm

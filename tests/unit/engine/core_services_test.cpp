@@ -1,0 +1,172 @@
+// Preferences store, date-times, clocks and the random source.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/DateTime.h"
+#include "engine/Log.h"
+#include "engine/Preferences.h"
+#include "engine/Random.h"
+#include "support/EngineFixture.h"
+
+namespace qm {
+namespace {
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+class PreferencesTest : public ::testing::Test {
+protected:
+    void SetUp() override { dir = test::MakeTempDir("qm-prefs"); }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+    std::string File() const { return dir + "/preferences.txt"; }
+    std::string dir;
+};
+
+TEST_F(PreferencesTest, ValuesSurviveARestartIncludingAwkwardTexts) {
+    {
+        Preferences prefs(File());
+        prefs.Load();
+        prefs.SetInt("ESTA_BLECER_SONIDO", 1);
+        prefs.SetInt("big", -9'000'000'000LL);
+        prefs.SetString("FechaUltimoLogin", "01-03-2026 10:00:00");
+        prefs.SetString("xml", "<?xml version=\"1.0\"?>\n<boolean>true</boolean>\ttab\\");
+        prefs.SetString("empty", "");
+        ASSERT_TRUE(prefs.Save());
+    }
+    Preferences again(File());
+    again.Load();
+    EXPECT_EQ(again.GetInt("ESTA_BLECER_SONIDO"), 1);
+    EXPECT_EQ(again.GetInt("big"), -9'000'000'000LL);
+    EXPECT_EQ(again.GetString("FechaUltimoLogin"), "01-03-2026 10:00:00");
+    EXPECT_EQ(again.GetString("xml"), "<?xml version=\"1.0\"?>\n<boolean>true</boolean>\ttab\\");
+    EXPECT_TRUE(again.HasKey("empty"));
+    EXPECT_FALSE(again.HasKey("missing"));
+    EXPECT_EQ(again.GetInt("missing", 10), 10);
+    EXPECT_EQ(again.GetInt("FechaUltimoLogin", 5), 5)
+        << "a text read as an integer gives the default";
+    again.DeleteKey("big");
+    ASSERT_TRUE(again.Save());
+    Preferences third(File());
+    third.Load();
+    EXPECT_FALSE(third.HasKey("big"));
+}
+
+TEST_F(PreferencesTest, ASaveInterruptedBeforeTheRenameLeavesThePreviousFileIntact) {
+    Preferences prefs(File());
+    prefs.Load();
+    prefs.SetInt("dailyLogKey", 3);
+    ASSERT_TRUE(prefs.Save());
+    const std::string before = ReadFile(File());
+
+    prefs.SetInt("dailyLogKey", 4);
+    prefs.SetBeforeRenameHook([] { throw std::runtime_error("power cut"); });
+    EXPECT_THROW(prefs.Save(), std::runtime_error);
+    EXPECT_EQ(ReadFile(File()), before);
+
+    Preferences reloaded(File());
+    reloaded.Load();
+    EXPECT_EQ(reloaded.GetInt("dailyLogKey"), 3);
+}
+
+TEST_F(PreferencesTest, ATornFileKeepsWhatCanBeReadAndSaysSo) {
+    {
+        std::ofstream out(File(), std::ios::binary);
+        out << "# Quillmoor preferences\n"
+               "int\tanuncios__disponibles\t2\n"
+               "garbage without tabs\n"
+               "int\tbroken\t12x\n"
+               "text\tfondo_escena\tfondo_3\n"
+               "text\tcut\tends with a lone backslash\\";
+    }
+    LogCapture log;
+    Preferences prefs(File());
+    prefs.Load();
+    EXPECT_EQ(prefs.GetInt("anuncios__disponibles"), 2);
+    EXPECT_EQ(prefs.GetString("fondo_escena"), "fondo_3");
+    EXPECT_FALSE(prefs.HasKey("broken"));
+    EXPECT_FALSE(prefs.HasKey("cut"));
+    EXPECT_EQ(log.Count(LogLevel::Warning), 3);
+    EXPECT_TRUE(log.Contains("line 3 of"));
+}
+
+TEST_F(PreferencesTest, TheEngineSavesAtPauseResumeAndQuit) {
+    SimulatedClock clock(DateTime::FromParts(2026, 3, 1));
+    EngineConfig config;
+    config.clock = &clock;
+    config.paths = {dir, dir};
+    {
+        Engine engine(config);
+        engine.preferences().SetInt("Screen_Shots", 1);
+        engine.Pause();
+        EXPECT_NE(ReadFile(File()).find("Screen_Shots\t1"), std::string::npos);
+        engine.preferences().SetInt("Screen_Shots", 2);
+        engine.Resume();
+        EXPECT_NE(ReadFile(File()).find("Screen_Shots\t2"), std::string::npos);
+        engine.preferences().SetInt("Screen_Shots", 3);
+        engine.Quit();
+    }
+    EXPECT_NE(ReadFile(File()).find("Screen_Shots\t3"), std::string::npos);
+}
+
+TEST(DateTimeTest, TicksCalendarAndTextRoundTrip) {
+    // Tick counts from 0001-01-01 as stored by the game (a well-known value for 2000-01-01).
+    EXPECT_EQ(DateTime::FromParts(2000, 1, 1).Ticks(), 630822816000000000LL);
+    EXPECT_EQ(DateTime::FromParts(1970, 1, 1).Ticks(), DateTime::kUnixEpochTicks);
+    DateTime leap = DateTime::FromParts(2028, 2, 29, 23, 59, 58, 0, DateTimeKind::Utc);
+    EXPECT_EQ(leap.Format("dd-MM-yyyy HH:mm:ss"), "29-02-2028 23:59:58");
+    EXPECT_EQ(leap.AddSeconds(2).Format("dd-MM-yyyy HH:mm:ss"), "01-03-2028 00:00:00");
+    EXPECT_EQ(leap.DayOfWeek(), 2);  // a Tuesday
+    EXPECT_EQ(leap.Date().Format("yyyy-MM-dd HH:mm"), "2028-02-29 00:00");
+
+    auto parsed = DateTime::ParseExact("05-11-2026 07:08:09", "dd-MM-yyyy HH:mm:ss");
+    ASSERT_TRUE(parsed);
+    EXPECT_EQ(*parsed, DateTime::FromParts(2026, 11, 5, 7, 8, 9));
+    EXPECT_FALSE(DateTime::ParseExact("31-02-2026 07:08:09", "dd-MM-yyyy HH:mm:ss"));
+    EXPECT_FALSE(DateTime::ParseExact("5-11-2026 07:08:09", "dd-MM-yyyy HH:mm:ss"));
+
+    std::string iso = leap.AddTicks(1234567).ToIso8601();
+    EXPECT_EQ(iso, "2028-02-29T23:59:58.1234567Z");
+    auto back = DateTime::ParseIso8601(iso);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->Ticks(), leap.AddTicks(1234567).Ticks());
+    EXPECT_EQ(back->Kind(), DateTimeKind::Utc);
+    EXPECT_EQ(DateTime::ParseIso8601("2026-03-01T10:00:00+02:00")->Kind(), DateTimeKind::Local);
+    EXPECT_EQ(DateTime::ParseIso8601("2026-03-01")->Kind(), DateTimeKind::Unspecified);
+    EXPECT_FALSE(DateTime::ParseIso8601("2026-13-01T10:00:00Z"));
+}
+
+TEST(ClockTest, SimulatedClockMovesOnlyWhenTold) {
+    SimulatedClock clock(DateTime::FromParts(2026, 3, 1, 23, 30, 0), 120);
+    EXPECT_EQ(clock.UtcNow().Kind(), DateTimeKind::Utc);
+    EXPECT_EQ(clock.LocalNow().Format("yyyy-MM-dd HH:mm"), "2026-03-02 01:30");
+    clock.Advance(25 * 3600.0);
+    EXPECT_EQ(clock.UtcNow().Format("yyyy-MM-dd HH:mm"), "2026-03-03 00:30");
+    clock.Advance(-3600.0);
+    EXPECT_EQ(clock.UtcNow().Format("yyyy-MM-dd HH:mm"), "2026-03-02 23:30");
+}
+
+TEST(RandomTest, SeededSourcesRepeatAndStayInRange) {
+    Random a(7), b(7);
+    for (int i = 0; i < 200; ++i) {
+        int x = a.Range(0, 50);
+        EXPECT_EQ(x, b.Range(0, 50));
+        EXPECT_GE(x, 0);
+        EXPECT_LT(x, 50);
+        float f = a.Range(-1.5f, 2.5f);
+        b.Range(-1.5f, 2.5f);
+        EXPECT_GE(f, -1.5f);
+        EXPECT_LE(f, 2.5f);
+    }
+    EXPECT_EQ(a.Range(3, 3), 3);
+}
+
+}  // namespace
+}  // namespace qm
