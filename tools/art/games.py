@@ -13,16 +13,28 @@ PUZ_COLS, PUZ_ROWS, PUZ_TILE = 9, 10, 100
 
 
 def puzzle_picture():
+    """A family portrait: a crowd of cats on the castle lawn."""
     w, h = PUZ_COLS * PUZ_TILE, PUZ_ROWS * PUZ_TILE
     s, c = surface(w, h)
-    back = world.background_back(1)
-    blit(c, back, 0, 0, w, h * 1920 / 1080 * w / w / (1920 / 1080) * 1)  # fills width; crop below
-    blit(c, world.background_front(1), 0, 0, w, h)
-    # A family portrait: cats on the castle lawn.
-    picks = [(0, 60, 560, 260), (49, 320, 380, 320), (4, 620, 560, 260), (38, 40, 760, 220),
-             (16, 340, 700, 240), (19, 640, 760, 220), (2, 250, 120, 160), (30, 520, 110, 170)]
-    for i, x, y, size in picks:
-        blit(c, cats.cat_surface(i), x, y, size, size)
+    sc = w / 1080.0
+    c.save(); c.translate(0, h - 1920 * sc); c.scale(sc, sc)
+    c.set_source_surface(world.background_back(0), 0, 0); c.paint()
+    c.restore()
+    rows = [((26, 12, 44, 1, 31), 190, 420), ((4, 38, 16, 19), 220, 545), ((2, 49, 30), 270, 690)]
+    for picks, size, y in rows:
+        gap = (w - size * len(picks)) / (len(picks) + 1)
+        for k, i in enumerate(picks):
+            x = gap + k * (size + gap)
+            blit(c, cats.cat_surface(i), x, y + (k % 2) * 14, size, size)
+    c.move_to(-10, 40); c.curve_to(250, 150, 650, 150, 910, 40)
+    stroke(c, '#b8a8c8', 4)
+    for k in range(12):
+        t = (k + 0.5) / 12
+        x, y = -10 + 920 * t, 40 + 110 * math.sin(t * math.pi) * 0.75 + 4
+        poly(c, [(x - 22, y - 5), (x + 22, y - 5), (x, y + 42)])
+        fs(c, world.ROOFS[k % 10], darker(world.ROOFS[k % 10], 0.4), 3)
+    for x, y in ((120, 120), (780, 160), (460, 80), (300, 260), (640, 300)):
+        sparkle(c, x, y, 18, '#ffffff')
     rrect(c, 3, 3, w - 6, h - 6, 20); stroke(c, '#ffffff', 6)
     return s
 
