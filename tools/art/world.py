@@ -143,8 +143,11 @@ def _tower(c, x, w, top, base, wall, roofc, roof='cone', flag=None):
     out = darker(wall, 0.55)
     rrect(c, x - w / 2, top, w, base - top, 8)
     fs(c, wall, out, 4)
-    rrect(c, x - 6, top + (base - top) * 0.35, 12, 20, 6)
-    fs(c, '#fffbe0', out, 2.5)
+    wy = top + (base - top) * 0.35
+    c.move_to(x - 7, wy + 20); c.line_to(x - 7, wy + 7); c.arc(x, wy + 7, 7, math.pi, 0)
+    c.line_to(x + 7, wy + 20); c.close_path()
+    fs(c, '#bfe6ff', out, 2.5)
+    c.move_to(x, wy + 1); c.line_to(x, wy + 20); stroke(c, out, 1.5)
     if roof == 'cone':
         poly(c, [(x - w / 2 - 10, top + 4), (x, top - w * 1.3), (x + w / 2 + 10, top + 4)])
         fs(c, roofc, darker(roofc, 0.5), 4)
