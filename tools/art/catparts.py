@@ -587,7 +587,7 @@ def lashes(c):
 
 def eyeliner(c):
     for x, s in ((115, -1), (185, 1)):
-        c.move_to(x - s * 14, 132); c.curve_to(x, 124, x + s * 12, 126, x + s * 26, 134)
+        c.move_to(x + s * 11, 144); c.curve_to(x + s * 18, 142, x + s * 24, 138, x + s * 28, 130)
     stroke(c, '#1f1a2a', 4)
 
 
@@ -717,10 +717,10 @@ def bandages_head(c):
         stroke(c, '#d8d0c2', 17)
         c.move_to(x0, y0); c.line_to(x1, y1)
         stroke(c, '#f6f1e6', 13)
-    c.move_to(40, 140); c.line_to(140, 150)
-    stroke(c, '#d8d0c2', 17)
-    c.move_to(40, 140); c.line_to(140, 150)
-    stroke(c, '#f6f1e6', 13)
+    c.move_to(160, 136); c.line_to(260, 150)
+    stroke(c, '#d8d0c2', 26)
+    c.move_to(160, 136); c.line_to(260, 150)
+    stroke(c, '#f6f1e6', 22)
     c.restore()
     c.move_to(236, 100); c.curve_to(256, 96, 262, 110, 270, 120)
     stroke(c, '#f6f1e6', 9)
