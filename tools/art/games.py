@@ -220,23 +220,24 @@ def tutorial_page(k):
     for x in (60, 400, 740):
         pass
     if k == 0:
-        # Two identical cats meet and become the next cat.
-        house = world.house_surface(0)
-        for x in (40, 260):
-            blit(c, world.fondo_casa_surface(), x, 60, 200, 200)
-            blit(c, house, x, 60, 200, 200)
-        blit(c, cats.cat_surface(1), 60, 110, 160, 160)
-        blit(c, cats.cat_surface(1), 100, 300, 200, 200)  # the dragged one
-        ui.paw(c, 250, 440, 30, (1, 1, 1, 0.9))
-        c.move_to(200, 380); c.curve_to(260, 300, 320, 260, 360, 230); c.set_dash([14, 10]); stroke(c, '#ff8fb8', 8); c.set_dash([])
-        ui.arrow(c, 560, 300, 40, 'right', '#ffd45c')
-        blit(c, world.fondo_casa_surface(), 600, 160, 180, 180)
-        blit(c, world.house_surface(0), 600, 160, 180, 180)
-        blit(c, cats.cat_surface(2), 610, 200, 160, 160)
-        for x, y in ((620, 150), (770, 180), (700, 120)):
-            sparkle(c, x, y, 18, '#ffd45c')
-        for x in (120, 340):
-            pass
+        # Two identical cats in their houses; one is dragged onto the other and they become the
+        # next cat.
+        house, back = world.house_surface(0), world.fondo_casa_surface()
+        for x in (130, 470):
+            blit(c, back, x, 40, 200, 200)
+            blit(c, house, x, 40, 200, 200)
+            blit(c, cats.cat_surface(1), x + 25, 85, 150, 150)
+        c.move_to(230, 130); c.curve_to(300, 10, 500, 10, 560, 110)
+        c.set_dash([14, 10]); stroke(c, '#ff8fb8', 8); c.set_dash([])
+        poly(c, [(548, 86), (572, 126), (528, 116)]); fill(c, '#ff8fb8')
+        ui.paw(c, 600, 200, 26, (1, 1, 1, 0.95))
+        ui.paw(c, 600, 200, 22, '#ffb3cf')
+        ui.arrow(c, 400, 300, 36, 'down', '#ffd45c')
+        blit(c, back, 290, 350, 220, 220)
+        blit(c, world.house_surface(0), 290, 350, 220, 220)
+        blit(c, cats.cat_surface(2), 310, 392, 180, 180)
+        for x, y, r in ((280, 380, 20), (530, 400, 16), (500, 340, 12), (260, 520, 12), (540, 540, 18)):
+            sparkle(c, x, y, r, '#ffd45c')
     else:
         blit(c, cats.cat_surface(7), 80, 160, 260, 260)
         c.move_to(320, 300); c.curve_to(400, 220, 480, 220, 540, 280); c.set_dash([14, 10]); stroke(c, '#ff8fb8', 8); c.set_dash([])

@@ -200,15 +200,17 @@ def icon(name):
         circle(c, m, m, 66); _o(c, '#8fd6ff', 6)
         arrow(c, m, m, 40, 'right' if name == 'next' else 'left', '#ffffff')
     elif name == 'delete':
-        # Giving a cat up for adoption: a cosy basket with a heart.
+        # Giving a cat up for adoption: a pet carrier with a heart, ready to go to a new home.
         circle(c, m, m, 70); _o(c, '#ffc2d6', 6)
-        c.move_to(34, 82); c.line_to(126, 82); c.line_to(114, 134); c.line_to(46, 134); c.close_path()
-        _o(c, '#e8b070')
-        for x in range(52, 118, 14):
-            c.move_to(x, 86); c.line_to(x - 2, 130)
-        stroke(c, '#c98a4a', 3)
-        c.arc(80, 84, 36, math.pi, 0); stroke(c, '#c98a4a', 7)
-        heart(c, 80, 56, 18); fs(c, '#ff5e8a', '#c8345a', 4)
+        c.arc(80, 64, 26, math.pi, 0); stroke(c, '#8a6aa8', 9)
+        rrect(c, 30, 60, 100, 74, 18); _o(c, '#b59af2')
+        circle(c, 80, 98, 26); fs(c, '#fff6fa', '#7a5a98', 5)
+        c.save(); circle(c, 80, 98, 24); c.clip()
+        for x in (68, 80, 92):
+            c.move_to(x, 70); c.line_to(x, 126)
+        stroke(c, '#9a88b8', 4)
+        c.restore()
+        heart(c, 120, 44, 16); fs(c, '#ff5e8a', '#c8345a', 4)
     return s
 
 
