@@ -80,20 +80,32 @@ BALLOON_COLORS = ['#ff8fb8', '#8fd6ff', '#ffe066', '#8fe08a', '#c8a0ff']
 
 
 def floating_cat():
-    """The cat with its paws up, holding the balloon strings (which meet at 150, 40)."""
+    """The cat with its paws up, holding the balloon strings (which meet at 150, 36)."""
     s, c = surface(cats.SIZE, cats.SIZE)
     spec = dict(cats.CATS[0])
-    spec['wear'] = []
+    spec['wear'] = [('ears', _arms_up, {'fur': spec['fur']})]
     spec['eyes'] = 'sparkle'
     spec['iris'] = '#ffab4f'
     spec['mouth'] = 'open'
-    c.save(); c.translate(0, 36); c.translate(150, 150); c.scale(0.88, 0.88); c.translate(-150, -150)
+    c.save(); c.translate(0, 20); c.translate(150, 150); c.scale(0.85, 0.85); c.translate(-150, -150)
     cats.draw_cat(c, spec)
     c.restore()
-    for sx in (-1, 1):
-        ellipse(c, 150 + sx * 30, 46, 16, 24, sx * 0.4)
-        fs(c, spec['fur'], darker(spec['fur'], 0.55), 4)
     return s
+
+
+def _arms_up(c, fur):
+    # In the cat's own coordinates; the head, drawn next, hides where the arms join the body.
+    out = darker(fur, 0.55)
+    for sx in (-1, 1):
+        c.move_to(150 + sx * 44, 170); c.curve_to(150 + sx * 40, 80, 150 + sx * 30, 30, 150 + sx * 22, 0)
+        stroke(c, out, 32)
+        c.move_to(150 + sx * 44, 170); c.curve_to(150 + sx * 40, 80, 150 + sx * 30, 30, 150 + sx * 22, 0)
+        stroke(c, fur, 23)
+        ellipse(c, 150 + sx * 21, -8, 19, 21)
+        fs(c, fur, out, 4.5)
+        for dx in (-6, 6):
+            c.move_to(150 + sx * 21 + dx, -24); c.line_to(150 + sx * 21 + dx, -14)
+        stroke(c, out, 2)
 
 
 def balloon(k):
