@@ -637,12 +637,17 @@ def apron(c, color='#ffffff'):
 
 
 def cape_back(c, color='#e8454f', inner='#ffd45c'):
-    c.move_to(96, 196)
-    c.curve_to(40, 230, 30, 280, 44, 292)
-    c.line_to(256, 292)
-    c.curve_to(270, 280, 260, 230, 204, 196)
+    c.move_to(100, 190)
+    c.curve_to(40, 220, 20, 270, 24, 294)
+    c.curve_to(60, 284, 80, 298, 110, 290)
+    c.line_to(190, 290)
+    c.curve_to(220, 298, 240, 284, 276, 294)
+    c.curve_to(280, 270, 260, 220, 200, 190)
     c.close_path()
     _o(c, color)
+    c.move_to(60, 250); c.curve_to(50, 266, 46, 280, 44, 288)
+    c.move_to(240, 250); c.curve_to(250, 266, 254, 280, 256, 288)
+    stroke(c, darker(color, 0.25), 3)
 
 
 def cape_clasp(c, color=GOLD):
@@ -1008,7 +1013,7 @@ def wand(c, tip=GOLD):
 
 def guitar(c):
     c.save()
-    c.translate(150, 250); c.rotate(-0.5)
+    c.translate(150, 250); c.rotate(-0.5); c.scale(0.82, 0.82)
     rrect(c, 30, -8, 120, 16, 4)
     _o(c, '#6b4b2e')
     poly(c, [(150, -14), (176, -24), (176, 24), (150, 14)])
