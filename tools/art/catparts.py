@@ -1416,6 +1416,3 @@ def alien_spots(c):
     for x, y, r in ((110, 86, 8), (196, 92, 6), (90, 190, 7), (214, 236, 9), (186, 262, 6)):
         circle(c, x, y, r); fill(c, (0.3, 0.6, 0.35, 0.35))
 
-
-def steam_swirl(c):
-    pass

@@ -124,9 +124,7 @@ def _eyes(c, style, iris):
         x = 115
         c.move_to(x - 10, 130); c.line_to(x + 10, 150); c.move_to(x + 10, 130); c.line_to(x - 10, 150)
         stroke(c, dark, 5)
-        circle(c, 185, 140, 15); fill(c, '#ffffff')
-        stroke(c, dark, 3) if False else None
-        circle(c, 185, 140, 15); stroke(c, dark, 3)
+        circle(c, 185, 140, 15); fill(c, '#ffffff', True); stroke(c, dark, 3)
         circle(c, 187, 142, 6); fill(c, dark)
     elif style == 'alien':
         for x in (112, 188):
@@ -452,7 +450,6 @@ def it_collar(c, color, charm='bell'):
     c.move_to(94, 202); c.curve_to(120, 224, 180, 224, 206, 202)
     stroke(c, color, 10)
     if charm == 'bell':
-        P.bell_collar  # same bell drawing as the lucky cat's
         circle(c, 150, 229, 12)
         c.set_source(P._gold_grad(216, 242)); c.fill_preserve(); stroke(c, P.GOLD_D, 3)
         c.move_to(141, 231); c.line_to(159, 231); stroke(c, P.GOLD_D, 2.5)

@@ -170,8 +170,7 @@ def bubble_picture(kind):
     elif kind == 'huella':
         ui.paw(c, 0, 4, 44, '#b08df2')
     elif kind == 'raton':
-        c.translate(-56, -266); c.scale(1, 1)
-        c.translate(56, 266); c.scale(1.6, 1.6); c.translate(-56, -266)
+        c.scale(1.6, 1.6); c.translate(-56, -266)
         cats.it_mouse(c, '#c8c0d8')
     elif kind == 'leche':
         c.scale(1.5, 1.5); c.translate(-53, -262)
@@ -229,8 +228,6 @@ def gift():
 def tutorial_page(k):
     s, c = surface(800, 640)
     rrect(c, 6, 6, 788, 628, 40); fs(c, '#fff8f2', '#e0a8c0', 6)
-    for x in (60, 400, 740):
-        pass
     if k == 0:
         # Two identical cats in their houses; one is dragged onto the other and they become the
         # next cat.

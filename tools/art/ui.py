@@ -156,7 +156,6 @@ def icon(name):
         puzzle_piece(c, 80, 84, 42, '#ffe066')
     elif name == 'minigames':
         tile(c, '#c8a0f2')
-        P.controller.__wrapped__(c) if hasattr(P.controller, '__wrapped__') else None
         c.save(); c.translate(80, 84); c.scale(1.2, 1.2); c.translate(-150, -258); P.controller(c); c.restore()
     elif name == 'settings':
         tile(c, '#b8c4da')
@@ -272,7 +271,6 @@ def plain(name):
         rrect(c, 34, 64, 132, 30, 8); _o(c, '#c8a8ff')
         c.rectangle(90, 64, 20, 106); fill(c, '#ffd45c')
         P.bow(c, 100, 60, '#ffd45c', 22)
-        c.select_font_face('sans-serif', 0, 1)
         q_mark(c, 100, 132, 26)
         return s
     if name == 'tap':
