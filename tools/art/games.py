@@ -82,13 +82,13 @@ BALLOON_COLORS = ['#ff8fb8', '#8fd6ff', '#ffe066', '#8fe08a', '#c8a0ff']
 def floating_cat():
     """The cat with its paws up, holding the balloon strings (which meet at 150, 36)."""
     s, c = surface(cats.SIZE, cats.SIZE)
-    spec = dict(cats.CATS[0])
-    spec['wear'] = [('ears', _arms_up, {'fur': spec['fur']})]
-    spec['eyes'] = 'sparkle'
-    spec['iris'] = '#ffab4f'
-    spec['mouth'] = 'open'
+    look = dict(cats.CATS[0])
+    look['wear'] = [('ears', _arms_up, {'fur': look['fur']})]
+    look['eyes'] = 'sparkle'
+    look['iris'] = '#ffab4f'
+    look['mouth'] = 'open'
     c.save(); c.translate(0, 20); c.translate(150, 150); c.scale(0.85, 0.85); c.translate(-150, -150)
-    cats.draw_cat(c, spec)
+    cats.draw_cat(c, look)
     c.restore()
     return s
 

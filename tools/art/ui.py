@@ -340,9 +340,9 @@ def plain(name):
     if name == 'album_mascara':
         # The hidden cat: its silhouette in the family shape, for cats not reached yet.
         s, c = surface(cats.SIZE, cats.SIZE)
-        spec = dict(fur='#8a7aa0', belly='#8a7aa0', muzzle='#8a7aa0', innerear='#8a7aa0', eyes='none',
+        look = dict(fur='#8a7aa0', belly='#8a7aa0', muzzle='#8a7aa0', innerear='#8a7aa0', eyes='none',
                     mouth='none', whiskers=False, blush=0.0, nose='#8a7aa0', paws=True, wear=[])
-        cats.draw_cat(c, spec)
+        cats.draw_cat(c, look)
         q_mark(c, 150, 160, 50, '#ffffff')
         return s
     if name == 'gradiente':
