@@ -26,6 +26,13 @@ const Sample kSamples[] = {
     {"Japanese", "同じ猫を二匹合わせて、新しい猫を作ろう！ガチャ", FontFace::Japanese},
 };
 
+// The fonts the game ships in its assets (Debian's folders only fill gaps).
+class PackagedFonts : public ::testing::Environment {
+public:
+    void SetUp() override { FontLibrary::Shared().SetPreferredFolder(QM_ASSETS_DIR "/Fonts"); }
+};
+const auto* const gFonts = ::testing::AddGlobalTestEnvironment(new PackagedFonts);
+
 class SampleTest : public ::testing::TestWithParam<Sample> {};
 
 TEST_P(SampleTest, EveryCharacterHasAGlyphInTheChosenFont) {
