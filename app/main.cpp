@@ -8,7 +8,6 @@
 #include "app/DemoScene.h"
 #include "engine/Presentation.h"
 #include "engine/Runner.h"
-#include "engine/SimulationSystems.h"
 #include "engine/UiCommands.h"
 #include "engine/Window.h"
 #include "scenes/GameSetup.h"
@@ -53,7 +52,6 @@ int main(int argc, char** argv) {
     qm::Runner runner(*options, [&window, demo](qm::Engine& engine) {
         // Every engine the runner starts draws into the one window (or off screen).
         qm::InstallPresentation(engine, window.get());
-        qm::SimulationSystems::Install(engine);
         if (demo)
             qm::SetUpDemo(engine);
         else
