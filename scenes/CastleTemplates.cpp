@@ -26,6 +26,8 @@ constexpr Vec2 kCentro{0.5f, 0.5f};
 constexpr float kLadoCasa = 256;
 constexpr float kEscalaCasa = 0.85f;
 constexpr Vec2 kPosicionCasa{0, 42};
+constexpr Color kColorFondoCasaInicial{0.816f, 0.992f, 0.945f, 1};
+constexpr Color kColorCamaInicial{0.796f, 0.969f, 1.0f, 1};
 
 SceneObject& ParteDeCasa(SceneObject& root, std::string nombre) {
     SceneObject& parte =
@@ -42,18 +44,24 @@ void BuildEspacio(SceneObject& root) {
     root.setTag("EspacioSpawn");
     root.AddComponent<RectTransform>().Place(kCentro, {0, 0}, {246, 280});
 
-    AddImage(ParteDeCasa(root, "fondoCasa"), colors::kCream,
+    // A new slot starts with the colours every slot has on the first run.
+    AddImage(ParteDeCasa(root, "fondoCasa"), kColorFondoCasaInicial,
              LoadSprite(engine, "Sprites/Espacio/fondoCasa"));
 
     SceneObject& casa = ParteDeCasa(root, "casa");
-    AddImage(casa, Color::White());
+    // House 0 until the slot layout shows the saved one; its number is read back from the
+    // picture's name.
+    Sprite sprite = LoadSprite(engine, "Sprites/casa/casa_0").value_or(Sprite{});
+    sprite.name = "casa_0";
+    AddImage(casa, Color::White(), sprite);
     // Attachment points of the house; the castle ornament goes after them, at index 4.
     Ui(casa, "anclaTecho", {0.5f, 1}, {0, 0}, {10, 10});
     Ui(casa, "anclaSuelo", {0.5f, 0}, {0, 0}, {10, 10});
     Ui(casa, "anclaIzquierda", {0, 0.5f}, {0, 0}, {10, 10});
     Ui(casa, "anclaDerecha", {1, 0.5f}, {0, 0}, {10, 10});
 
-    AddImage(ParteDeCasa(root, "cama"), colors::kCream, LoadSprite(engine, "Sprites/Espacio/cama"));
+    AddImage(ParteDeCasa(root, "cama"), kColorCamaInicial,
+             LoadSprite(engine, "Sprites/Espacio/cama"));
 
     SceneObject& boton = Fill(root, "btnSeleccionado");
     AddImage(boton, Color::Clear());
