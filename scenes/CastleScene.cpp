@@ -7,6 +7,8 @@
 #include "customization/EditSceneManager.h"
 #include "engine/AnimationClip.h"
 #include "engine/Animator.h"
+#include "engine/AudioSource.h"
+#include "engine/AudioSystem.h"
 #include "engine/Canvas.h"
 #include "engine/Engine.h"
 #include "engine/RectTransform.h"
@@ -95,6 +97,22 @@ Animator& AnimarBotonNuevoGato(SceneObject& boton) {
     return animator;
 }
 
+// The audio manager with one source per effect below it (they survive scene loads with it).
+void BuildAudio(Engine& engine) {
+    SceneObject& objeto = engine.CreateObject("AudioManager");
+    AudioManager& audio = objeto.AddComponent<AudioManager>();
+    AudioSystem* sistema = AudioSystem::Of(engine);
+    auto fuente = [&](const char* clip) {
+        AudioSource& source = engine.CreateObject(clip, &objeto).AddComponent<AudioSource>();
+        if (sistema) source.setClip(sistema->LoadClip(clip));
+        return &source;
+    };
+    audio._audioclick = fuente("click");
+    audio._audioSurprise = fuente("surprise");
+    audio._audioBurbujaErronea = fuente("burbuja_erronea");
+    for (int i = 0; i < 4; ++i) audio._audioMiau[i] = fuente(("miau_" + std::to_string(i)).c_str());
+}
+
 }  // namespace
 
 void SetCastleExecutionOrder(Engine& engine) {
@@ -106,7 +124,7 @@ void SetCastleExecutionOrder(Engine& engine) {
 void BuildCastleScene(Engine& engine) {
     // --- managers ---
     engine.CreateObject("GameManager").AddComponent<GameManager>();
-    engine.CreateObject("AudioManager").AddComponent<AudioManager>();
+    BuildAudio(engine);
     engine.CreateObject("IdiomaController").AddComponent<IdiomaController>();
     engine.CreateObject("DailyTasksManager").AddComponent<DailyTasksManager>();
     engine.CreateObject("UpgradeManager").AddComponent<UpgradeManager>();

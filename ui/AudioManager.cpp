@@ -13,18 +13,13 @@ void AudioManager::Awake() {
 
 void AudioManager::sonidoMiau() {
     if (!playSound) return;
-    Reproducir("miau" + std::to_string(siguienteMiau));
+    Reproducir(_audioMiau[siguienteMiau]);
     siguienteMiau = siguienteMiau + 1 > 3 ? 0 : siguienteMiau + 1;
 }
 
-void AudioManager::Reproducir(const std::string& efecto) {
+void AudioManager::Reproducir(const Handle<AudioSource>& fuente) {
     if (!playSound) return;
-    ++reproducidos_[efecto];
-}
-
-int AudioManager::VecesReproducido(std::string_view efecto) const {
-    auto it = reproducidos_.find(efecto);
-    return it == reproducidos_.end() ? 0 : it->second;
+    if (AudioSource* source = fuente.get()) source->Play();
 }
 
 }  // namespace qm

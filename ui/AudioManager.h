@@ -1,18 +1,25 @@
 #pragma once
 // Plays the game's sound effects and carries AplicacionSeabrio, which tells a fresh start of
-// the app from a return to the castle out of a minigame. One instance lives for the whole run.
+// the app from a return to the castle out of a minigame. One instance lives for the whole run:
+// its object (with the effect sources below it) survives scene loads.
 
-#include <map>
-#include <string>
-#include <string_view>
+#include <array>
 
+#include "engine/AudioSource.h"
 #include "engine/Component.h"
+#include "engine/Handle.h"
 #include "engine/Singleton.h"
 
 namespace qm {
 
 class AudioManager final : public Component, public SceneSingleton<AudioManager> {
 public:
+    // One source per effect, set in the scene.
+    Handle<AudioSource> _audioSurprise;
+    Handle<AudioSource> _audioclick;
+    Handle<AudioSource> _audioBurbujaErronea;
+    std::array<Handle<AudioSource>, 4> _audioMiau;  // played in turn
+
     // True from the app's start until a minigame scene is opened.
     bool AplicacionSeabrio = false;
     bool playSound = true;
@@ -20,18 +27,14 @@ public:
 
     void Awake() override;
 
-    void sonidoClick() { Reproducir("click"); }
+    // Each plays its effect while sound effects are on; a playing effect restarts.
+    void sonidoClick() { Reproducir(_audioclick); }
     void sonidoMiau();
-    void sonidoBurbujaErronea() { Reproducir("burbujaErronea"); }
-    void surprise() { Reproducir("surprise"); }
-
-    // How often an effect was asked for while sound was on (the shell's own audio sources
-    // are not wired yet; this is what it would have played).
-    int VecesReproducido(std::string_view efecto) const;
+    void sonidoBurbujaErronea() { Reproducir(_audioBurbujaErronea); }
+    void surprise() { Reproducir(_audioSurprise); }
 
 private:
-    void Reproducir(const std::string& efecto);
-    std::map<std::string, int, std::less<>> reproducidos_;
+    void Reproducir(const Handle<AudioSource>& fuente);
 };
 
 }  // namespace qm

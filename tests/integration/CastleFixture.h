@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/AudioSystem.h"
 #include "engine/Clock.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -112,6 +113,12 @@ protected:
         if (!o) return "<missing>";
         Image* image = o->GetComponent<Image>();
         return image && image->sprite() ? image->sprite()->name : "<none>";
+    }
+    // How often an effect has started playing so far.
+    int Sonidos(const std::string& clip) {
+        int n = 0;
+        for (const auto& p : AudioSystem::Of(*engine)->history()) n += p.clip == clip;
+        return n;
     }
     // Runs one statement on the game database directly (to set up rows no operation writes).
     void Sql(const std::string& statement) {

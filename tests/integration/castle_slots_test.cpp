@@ -39,12 +39,12 @@ TEST_F(SlotLayoutTest, AddingSlotsMovesTheCastlesUpToTheLastFour) {
         EXPECT_EQ(movido->localPosition(), (Vec3{0, 224, 0}));
         EXPECT_EQ(BotonVisible(), n < 16) << n;
     }
-    EXPECT_EQ(audio().VecesReproducido("surprise"), 8);
+    EXPECT_EQ(Sonidos("surprise"), 8);
     // At 16 only the sound plays.
     espacios().agregarEspacio();
     EXPECT_EQ(spawn().Espacios().size(), 16u);
     EXPECT_EQ(engine->Find("_PanelEspacios")->childCount(), 16);
-    EXPECT_EQ(audio().VecesReproducido("surprise"), 9);
+    EXPECT_EQ(Sonidos("surprise"), 9);
 }
 
 TEST_F(SlotLayoutTest, ANinthSlotIsSavedWithSlotFourLosingItsCastle) {

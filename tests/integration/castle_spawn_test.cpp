@@ -34,7 +34,7 @@ TEST_F(CastleTest, APressWhileTheTimerRunsAddsASecondAndClicks) {
     const float antes = rutina().valorActual;
     spawn().SpawnNewCat();
     EXPECT_NEAR(rutina().valorActual, antes + 1, 1e-4);
-    EXPECT_EQ(audio().VecesReproducido("click"), 1);
+    EXPECT_EQ(Sonidos("click"), 1);
     EXPECT_EQ(GatoEn(0), -1) << "no cat while the timer runs";
 }
 
@@ -56,7 +56,7 @@ TEST_F(CastleTest, AFullBarSpawnsCatZeroIntoTheFirstSlotAndCountsIt) {
     EXPECT_EQ(GatoEn(0), 0);
     EXPECT_EQ(Espacio(0).GetChild(5)->name(), "Gato_0(Clone)");
     EXPECT_EQ(rutina().valorActual, 0) << "the timer starts over";
-    EXPECT_EQ(audio().VecesReproducido("miau0"), 1);
+    EXPECT_EQ(Sonidos("miau_0"), 1);
     EXPECT_EQ(ProgresoTarea(3), 1);
     EXPECT_EQ(game().ListaGatosActualesEnPantalla(), std::vector<int>{0});
     EXPECT_EQ(TextOf("CoinsPerSecondText"), "0.33/s");
@@ -87,7 +87,7 @@ TEST_F(CastleTest, AFullBoardGivesTheMessageAndTheSoundAndNothingElse) {
     LogCapture log;
     for (int vez = 1; vez <= 2; ++vez) {
         spawn().SpawnNewCat();
-        EXPECT_EQ(audio().VecesReproducido("burbujaErronea"), vez);
+        EXPECT_EQ(Sonidos("burbuja_erronea"), vez);
         EXPECT_TRUE(engine->Find("ConfirmacionPanel") != nullptr);
         EXPECT_EQ(TextOf("ConfirmacionPanel/Texto"), "There is no space available to spawn!");
         EXPECT_EQ(game().ListaGatosActualesEnPantalla(), lista);
@@ -145,6 +145,22 @@ TEST_F(CastleTest, APlacedCatShowsOnlyItsUnlockedItems) {
     EXPECT_FALSE(items->items[2]->activeSelf());
     spawn().MostrarItemDesbloqueadoEnTodosLosGatos(0, 2);
     EXPECT_TRUE(items->items[2]->activeSelf());
+}
+
+}  // namespace
+}  // namespace qm::test
+
+namespace qm::test {
+namespace {
+
+TEST_F(CastleTest, PlacedCatsMeowInTurn) {
+    Start();
+    for (int i = 0; i < 5; ++i) ASSERT_TRUE(spawn().BuyNewCat(0));
+    std::vector<std::string> maullidos;
+    for (const auto& p : AudioSystem::Of(*engine)->history())
+        if (p.clip.rfind("miau_", 0) == 0) maullidos.push_back(p.clip);
+    EXPECT_EQ(maullidos,
+              (std::vector<std::string>{"miau_0", "miau_1", "miau_2", "miau_3", "miau_0"}));
 }
 
 }  // namespace
