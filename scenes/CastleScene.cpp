@@ -152,13 +152,16 @@ void BuildCastleScene(Engine& engine) {
 
     const Hud hud = BuildHud(canvas);
 
-    SceneObject& agregar = Ui(canvas, "AgregarEspacioButton", {1, 1}, {-24, -262}, {150, 150});
+    // The extra-slot offer sits in the heads-up bar, clear of the castle at any height.
+    SceneObject& hudBar = *canvas.FindChild("HUD");
+    SceneObject& agregar = Ui(hudBar, "AgregarEspacioButton", {1, 0}, {-28, 10}, {104, 104});
     AddImage(agregar, Color::White(), LoadSprite(engine, "Sprites/UI/icon_addslot"));
     AddButton(agregar).onClick().AddListener([] {
         if (RewardedAdsManager* ads = RewardedAdsManager::Instance()) ads->AgregarCasaExtraPorAd();
     });
-    SceneObject& agregarTexto = Ui(agregar, "Texto", {0.5f, 0}, {0, -44}, {220, 44});
-    AddText(agregarTexto, "Add slot!", 30, colors::kInk, TextAnchor::MiddleCenter, true);
+    SceneObject& agregarTexto = Ui(agregar, "Texto", {0, 0.5f}, {-12, 0}, {170, 44});
+    if (auto* rt = agregarTexto.GetComponent<RectTransform>()) rt->SetPivot({1, 0.5f});
+    AddText(agregarTexto, "Add slot!", 30, colors::kCream, TextAnchor::MiddleRight, true);
 
     SceneObject& barra = Ui(canvas, "BarraInferior", {0.5f, 0}, {0, 0}, {1080, 300});
     AddImage(barra, colors::kBar);
