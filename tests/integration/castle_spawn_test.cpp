@@ -28,6 +28,17 @@ TEST_P(SpawnTimerTest, ThePeriodIsSevenSecondsLessOnePerLevel) {
 
 INSTANTIATE_TEST_SUITE_P(Niveles, SpawnTimerTest, ::testing::Values(0, 3, 5));
 
+TEST_F(CastleTest, ALevelGrantedDuringTheSceneTakesASecondOffAtOnce) {
+    Start();
+    for (int i = 0; i < 3; ++i) db().ActualizarUpgrade(UpgradeManager::REDUCE_SPAWN_TIME);
+    Restart();
+    ASSERT_EQ(rutina().valorMaximo, 4);
+    spawn().RestarUnSegundoBotonSpawnCat();
+    EXPECT_EQ(rutina().valorMaximo, 3);
+    Seconds(3.1);
+    EXPECT_EQ(rutina().PorcentajeLlenado(), 1);
+}
+
 TEST_F(CastleTest, APressWhileTheTimerRunsAddsASecondAndClicks) {
     Start();
     Seconds(3);

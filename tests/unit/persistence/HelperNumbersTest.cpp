@@ -56,6 +56,11 @@ TEST_F(NumberTextTest, EveryUnitAndBound) {
         {4862.025000000001, 2, "4.86K"},
         {10210.252500000002, 2, "10.21K"},
         {1102.5, 2, "1.10K"},
+        {999.4, 0, "999"},
+        {999999, 0, "1000K"},
+        {1000000, 0, "1M"},
+        {-1e40, 0, "-10000000000000000303786028427003666890752"},
+        {1e36, 0, "1000d"},
     };
     for (const Caso& c : casos) {
         EXPECT_EQ(Helper::BigNumberAbbreviation(c.number, c.decimals), c.expected)
