@@ -9,6 +9,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "engine/SimulationSystems.h"
 #include "engine/Text.h"
 
 namespace qm {
@@ -182,6 +183,7 @@ void Runner::StartGame() {
     config.paths = {options_.dataDir, options_.assetsDir};
     config.headless = options_.headless;
     engine_ = std::make_unique<Engine>(config);
+    SimulationSystems::Install(*engine_);
     setup_(*engine_);
 }
 

@@ -1,0 +1,31 @@
+#include "engine/AnimatorSystem.h"
+
+#include <algorithm>
+
+#include "engine/Animator.h"
+#include "engine/SceneObject.h"
+
+namespace qm {
+
+void AnimatorSystem::Add(Animator& animator) {
+    Handle<Animator> h(&animator);
+    if (std::find(animators_.begin(), animators_.end(), h) == animators_.end())
+        animators_.push_back(h);
+}
+
+void AnimatorSystem::Remove(Animator& animator) {
+    Handle<Animator> h(&animator);
+    std::erase(animators_, h);
+}
+
+void AnimatorSystem::LateUpdate(Engine& engine) {
+    std::erase_if(animators_, [](const Handle<Animator>& h) { return !h; });
+    const float dt = static_cast<float>(engine.time().deltaTime);
+    const auto list = animators_;  // hooks may add or remove animators
+    for (const auto& h : list) {
+        Animator* a = h.get();
+        if (a && !a->destroyed() && a->isActiveAndEnabled()) a->Advance(dt);
+    }
+}
+
+}  // namespace qm

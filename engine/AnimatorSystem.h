@@ -1,0 +1,27 @@
+#pragma once
+// Advances every active Animator in LateUpdate, by the frame's scaled time.
+
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/Handle.h"
+
+namespace qm {
+
+class Animator;
+
+class AnimatorSystem final : public EngineSystem {
+public:
+    static AnimatorSystem* Of(Engine& engine) { return engine.GetSystem<AnimatorSystem>(); }
+
+    void LateUpdate(Engine& engine) override;
+
+    void Add(Animator& animator);
+    void Remove(Animator& animator);
+    int count() const { return static_cast<int>(animators_.size()); }
+
+private:
+    std::vector<Handle<Animator>> animators_;
+};
+
+}  // namespace qm

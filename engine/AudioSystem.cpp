@@ -1,0 +1,208 @@
+#include "engine/AudioSystem.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+
+#include "engine/AudioSource.h"
+#include "engine/Log.h"
+
+namespace qm {
+
+namespace {
+
+constexpr int kChannels = 32;
+
+std::string Lower(std::string_view s) {
+    std::string out(s);
+    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return out;
+}
+
+int MixerVolume(const AudioSource& source, bool allMuted) {
+    if (allMuted || source.mute()) return 0;
+    return static_cast<int>(source.volume() * MIX_MAX_VOLUME + 0.5f);
+}
+
+}  // namespace
+
+AudioSystem::AudioSystem(std::string assetsDir, bool audible) : assetsDir_(std::move(assetsDir)) {
+    if (!audible) return;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        Log::Warning(std::string("No sound device, playing silently: ") + SDL_GetError());
+        return;
+    }
+    Mix_Init(MIX_INIT_OGG);
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        Log::Warning(std::string("No sound device, playing silently: ") + Mix_GetError());
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return;
+    }
+    Mix_AllocateChannels(kChannels);
+    open_ = true;
+}
+
+AudioSystem::~AudioSystem() {
+    for (auto& h : sources_)
+        if (AudioSource* s = h.get()) {
+            s->system_ = nullptr;
+            s->channel_ = -1;
+        }
+    if (!open_) return;
+    Mix_HaltChannel(-1);
+    for (auto& [ch, chunk] : partial_) Mix_FreeChunk(chunk);
+    for (auto& [path, chunk] : chunks_)
+        if (chunk) Mix_FreeChunk(chunk);
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+std::shared_ptr<AudioClip> AudioSystem::LoadClip(std::string_view name) {
+    const std::string key = Lower(name);
+    if (auto it = clips_.find(key); it != clips_.end()) return it->second;
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::path(assetsDir_) / "Audio";
+    std::error_code ec;
+    std::string found;
+    // Exact names first; otherwise any letter case, WAV before Ogg.
+    for (const char* ext : {".wav", ".ogg"}) {
+        fs::path p = dir / (std::string(name) + ext);
+        if (fs::is_regular_file(p, ec)) {
+            found = p.string();
+            break;
+        }
+    }
+    if (found.empty())
+        for (const char* ext : {".wav", ".ogg"})
+            for (auto it = fs::directory_iterator(dir, ec); !ec && it != fs::directory_iterator();
+                 it.increment(ec))
+                if (found.empty() && Lower(it->path().stem().string()) == key &&
+                    Lower(it->path().extension().string()) == ext)
+                    found = it->path().string();
+    std::shared_ptr<AudioClip> clip;
+    if (found.empty())
+        Log::Error("Audio clip not found: Audio/" + std::string(name));
+    else
+        clip = AudioClip::FromFile(found, std::string(name));
+    clips_[key] = clip;
+    return clip;
+}
+
+void AudioSystem::setMuted(bool muted) {
+    muted_ = muted;
+    for (auto& h : sources_)
+        if (AudioSource* s = h.get()) VolumeChanged(*s);
+}
+
+std::vector<AudioSource*> AudioSystem::Audible() const {
+    std::vector<AudioSource*> out;
+    for (auto& h : sources_)
+        if (AudioSource* s = h.get(); s && s->audible()) out.push_back(s);
+    return out;
+}
+
+void AudioSystem::LateUpdate(Engine& engine) {
+    now_ = engine.time().unscaledTime;
+    const double dt = engine.time().unscaledDeltaTime;
+    std::erase_if(sources_, [](const Handle<AudioSource>& h) { return !h; });
+    const auto list = sources_;
+    for (auto& h : list)
+        if (AudioSource* s = h.get()) s->Advance(dt);
+}
+
+void AudioSystem::Add(AudioSource& source) {
+    Handle<AudioSource> h(&source);
+    if (std::find(sources_.begin(), sources_.end(), h) == sources_.end()) sources_.push_back(h);
+}
+
+void AudioSystem::Remove(AudioSource& source) {
+    Halt(source);
+    std::erase(sources_, Handle<AudioSource>(&source));
+}
+
+Mix_Chunk* AudioSystem::ChunkOf(const AudioClip& clip) {
+    if (clip.path().empty()) return nullptr;
+    auto it = chunks_.find(clip.path());
+    if (it != chunks_.end()) return it->second;
+    Mix_Chunk* chunk = Mix_LoadWAV(clip.path().c_str());
+    if (!chunk) Log::Error("Cannot decode audio clip " + clip.path() + ": " + Mix_GetError());
+    chunks_[clip.path()] = chunk;
+    return chunk;
+}
+
+bool AudioSystem::Owns(const AudioSource& source) const {
+    auto it = channelOwner_.find(source.channel_);
+    return source.channel_ >= 0 && it != channelOwner_.end() && it->second == &source;
+}
+
+void AudioSystem::Halt(AudioSource& source) {
+    if (open_ && Owns(source)) {
+        const int ch = source.channel_;
+        Mix_HaltChannel(ch);
+        if (auto p = partial_.find(ch); p != partial_.end()) {
+            Mix_FreeChunk(p->second);
+            partial_.erase(p);
+        }
+        channelOwner_.erase(ch);
+    }
+    source.channel_ = -1;
+}
+
+void AudioSystem::Started(AudioSource& source, bool resumed) {
+    if (source.audible() && source.clip())
+        history_.push_back({source.clip()->name(), now_, source.time(), resumed});
+    if (!open_ || !source.clip()) return;
+    if (resumed && Owns(source) && Mix_Paused(source.channel_)) {
+        Mix_Volume(source.channel_, MixerVolume(source, muted_));
+        Mix_Resume(source.channel_);
+        return;
+    }
+    Halt(source);
+    Mix_Chunk* chunk = ChunkOf(*source.clip());
+    if (!chunk) return;
+    Mix_Chunk* play = chunk;
+    Mix_Chunk* partial = nullptr;
+    if (source.time() > 0 && !source.loop()) {
+        // Resumed on a fresh channel: play the rest of the clip from the paused point.
+        int freq = 0, channels = 0;
+        Uint16 format = 0;
+        Mix_QuerySpec(&freq, &format, &channels);
+        const Uint32 frame = static_cast<Uint32>(channels * (SDL_AUDIO_BITSIZE(format) / 8));
+        const Uint32 offset = static_cast<Uint32>(source.time() * freq) * frame;
+        if (frame == 0 || offset >= chunk->alen) return;
+        partial = Mix_QuickLoad_RAW(chunk->abuf + offset, chunk->alen - offset);
+        if (partial) play = partial;
+    }
+    const int ch = Mix_PlayChannel(-1, play, source.loop() ? -1 : 0);
+    if (ch < 0) {
+        if (partial) Mix_FreeChunk(partial);
+        return;
+    }
+    if (auto p = partial_.find(ch); p != partial_.end()) {
+        Mix_FreeChunk(p->second);  // left by a source whose clip had ended on this channel
+        partial_.erase(p);
+    }
+    if (partial) partial_[ch] = partial;
+    Mix_Volume(ch, MixerVolume(source, muted_));
+    channelOwner_[ch] = &source;
+    source.channel_ = ch;
+}
+
+void AudioSystem::Paused(AudioSource& source) {
+    if (open_ && Owns(source)) Mix_Pause(source.channel_);
+}
+
+void AudioSystem::Halted(AudioSource& source) {
+    Halt(source);
+}
+
+void AudioSystem::VolumeChanged(AudioSource& source) {
+    if (open_ && Owns(source)) Mix_Volume(source.channel_, MixerVolume(source, muted_));
+}
+
+}  // namespace qm

@@ -1,0 +1,81 @@
+#pragma once
+// The audio mixer: advances every AudioSource by real frame time and, when the game runs in a
+// window, plays them through SDL_mixer. Headless runs (and windows without an audio device)
+// are silent with the same state machine; every time a source starts to be heard (play,
+// restart or resume of an audible source) it is recorded, so tests see what would play.
+//
+// Clips are packaged as <assets>/Audio/<name>.wav (or .ogg) and loaded once.
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/AudioClip.h"
+#include "engine/Engine.h"
+#include "engine/Handle.h"
+
+struct Mix_Chunk;
+
+namespace qm {
+
+class AudioSource;
+
+class AudioSystem final : public EngineSystem {
+public:
+    struct Played {
+        std::string clip;
+        double at;    // unscaled game time
+        double from;  // seconds into the clip
+        bool resumed;
+    };
+
+    // `audible`: open the mixer on the sound device.
+    AudioSystem(std::string assetsDir, bool audible);
+    ~AudioSystem() override;
+    static AudioSystem* Of(Engine& engine) { return engine.GetSystem<AudioSystem>(); }
+
+    // The packaged clip <assets>/Audio/<name>.wav or .ogg; nullptr (logged) when missing.
+    std::shared_ptr<AudioClip> LoadClip(std::string_view name);
+
+    // Whether sound reaches a device (false headless or without one).
+    bool outputOpen() const { return open_; }
+    // Silences every source (they keep playing silently).
+    bool muted() const { return muted_; }
+    void setMuted(bool muted);
+
+    const std::vector<Played>& history() const { return history_; }
+    void ClearHistory() { history_.clear(); }
+    // Sources playing audibly now.
+    std::vector<AudioSource*> Audible() const;
+
+    void LateUpdate(Engine& engine) override;
+
+    // --- used by AudioSource ---
+    void Add(AudioSource& source);
+    void Remove(AudioSource& source);
+    void Started(AudioSource& source, bool resumed);
+    void Paused(AudioSource& source);
+    void Halted(AudioSource& source);
+    void VolumeChanged(AudioSource& source);
+
+private:
+    Mix_Chunk* ChunkOf(const AudioClip& clip);
+    void Halt(AudioSource& source);
+    bool Owns(const AudioSource& source) const;
+
+    std::string assetsDir_;
+    bool open_ = false;
+    bool muted_ = false;
+    double now_ = 0;
+    std::vector<Handle<AudioSource>> sources_;
+    std::map<std::string, std::shared_ptr<AudioClip>> clips_;
+    std::map<std::string, Mix_Chunk*> chunks_;
+    // Partial chunks for sources resumed from a position on a fresh channel.
+    std::map<int, Mix_Chunk*> partial_;
+    std::map<int, const AudioSource*> channelOwner_;
+    std::vector<Played> history_;
+};
+
+}  // namespace qm
