@@ -106,8 +106,9 @@ std::vector<AudioSource*> AudioSystem::Audible() const {
     return out;
 }
 
+void AudioSystem::BeginFrame(Engine& engine) { now_ = engine.time().unscaledTime; }
+
 void AudioSystem::LateUpdate(Engine& engine) {
-    now_ = engine.time().unscaledTime;
     const double dt = engine.time().unscaledDeltaTime;
     std::erase_if(sources_, [](const Handle<AudioSource>& h) { return !h; });
     const auto list = sources_;
@@ -154,8 +155,10 @@ void AudioSystem::Halt(AudioSource& source) {
 }
 
 void AudioSystem::Started(AudioSource& source, bool resumed) {
-    if (source.audible() && source.clip())
+    if (source.audible() && source.clip()) {
         history_.push_back({source.clip()->name(), now_, source.time(), resumed});
+        if (history_.size() > kHistory) history_.pop_front();
+    }
     if (!open_ || !source.clip()) return;
     if (resumed && Owns(source) && Mix_Paused(source.channel_)) {
         Mix_Volume(source.channel_, MixerVolume(source, muted_));
