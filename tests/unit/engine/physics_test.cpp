@@ -221,6 +221,28 @@ TEST_F(PhysicsTest, KinematicBodyMovedIntoAStaticZoneAndDisabledWithinItReportEn
     EXPECT_EQ(zoneLog.enters.size(), 1u);
 }
 
+TEST_F(PhysicsTest, ColliderOnAChildMovesWithTheBodyAndBothObjectsHearItsContacts) {
+    SceneObject& coin = Box("Coin", {2, 0}, {0.5f, 0.5f});
+    coin.GetComponent<BoxCollider2D>()->setTrigger(true);
+    auto& coinLog = coin.AddComponent<TriggerLog>();
+    SceneObject& cat = engine->CreateObject("Cat");
+    auto& rb = cat.AddComponent<Rigidbody2D>();
+    rb.setGravityScale(0);
+    auto& catLog = cat.AddComponent<TriggerLog>();
+    SceneObject& hitbox = Box("Hitbox", {0, 0}, {0.5f, 0.5f}, &cat);
+    hitbox.setLocalPosition({0.5f, 0, 0});
+    auto& hitboxLog = hitbox.AddComponent<TriggerLog>();
+    EXPECT_EQ(hitbox.GetComponent<BoxCollider2D>()->attachedRigidbody(), &rb);
+
+    rb.setVelocity({3, 0});
+    for (int i = 0; i < 20; ++i) physics->Simulate(*engine, 0.02);  // 1.2 units to the right
+    EXPECT_NEAR(hitbox.position().x, 1.7f, 1e-3);
+    EXPECT_EQ(coinLog.enters, std::vector<std::string>{"Hitbox"});
+    EXPECT_EQ(hitboxLog.enters, std::vector<std::string>{"Coin"});
+    EXPECT_EQ(catLog.enters, std::vector<std::string>{"Coin"});
+    EXPECT_EQ(physics->OverlapPoint({1.7f, 0}), hitbox.GetComponent<BoxCollider2D>());
+}
+
 TEST_F(PhysicsTest, BodyBouncingBetweenWallsWithFullBouncinessKeepsItsSpeedForAMinute) {
     SceneObject* ball = nullptr;
     Load([&](Engine& e) {
