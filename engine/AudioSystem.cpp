@@ -106,7 +106,9 @@ std::vector<AudioSource*> AudioSystem::Audible() const {
     return out;
 }
 
-void AudioSystem::BeginFrame(Engine& engine) { now_ = engine.time().unscaledTime; }
+void AudioSystem::BeginFrame(Engine& engine) {
+    now_ = engine.time().unscaledTime;
+}
 
 void AudioSystem::LateUpdate(Engine& engine) {
     const double dt = engine.time().unscaledDeltaTime;
