@@ -206,6 +206,14 @@ void AudioSystem::Halted(AudioSource& source) {
     Halt(source);
 }
 
+void AudioSystem::AppPaused(AudioSource& source, bool paused) {
+    if (!open_ || !Owns(source)) return;
+    if (paused)
+        Mix_Pause(source.channel_);
+    else
+        Mix_Resume(source.channel_);
+}
+
 void AudioSystem::VolumeChanged(AudioSource& source) {
     if (open_ && Owns(source)) Mix_Volume(source.channel_, MixerVolume(source, muted_));
 }

@@ -64,6 +64,7 @@ public:
     void Paused(AudioSource& source);
     void Halted(AudioSource& source);
     void VolumeChanged(AudioSource& source);
+    void AppPaused(AudioSource& source, bool paused);
 
 private:
     Mix_Chunk* ChunkOf(const AudioClip& clip);
