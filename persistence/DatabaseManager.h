@@ -1,0 +1,218 @@
+#pragma once
+// The game database: one SQLite file holding every piece of durable progress.
+//
+// Every operation is one short unit of work on a connection of its own: open, run one fixed
+// statement with bound @parameters (or one statement per list entry inside a transaction), map
+// the rows, close. No connection stays open between calls, so the file is consistent whenever
+// the app is killed between two operations.
+//
+// Failures: an operation that fails writes one error line (its message, "\n", "\r", then the
+// error and the call stack), rolls back its open transaction, closes the connection and
+// raises the same error again (a DatabaseError for SQLite's own failures). Empty results are no
+// failure: numbers read 0, lists come back empty, a missing upgrade is std::nullopt.
+//
+// Main thread only; operations never overlap.
+
+#include <array>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/DateTime.h"
+#include "engine/Math.h"
+#include "persistence/DailyTask.h"
+#include "persistence/DatosIniciales.h"
+#include "persistence/EspacioJuego.h"
+#include "persistence/GatoMerge.h"
+#include "persistence/Logro.h"
+#include "persistence/ObjetoDesbloqueable.h"
+#include "persistence/ObjetoEstetico.h"
+#include "persistence/PiezaPuzzle.h"
+#include "persistence/Upgrade.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace qm {
+
+class DatabaseManager {
+public:
+    // The shared instance, made on first use. Making it opens nothing.
+    static DatabaseManager& Instance();
+
+    DatabaseManager(const DatabaseManager&) = delete;
+    DatabaseManager& operator=(const DatabaseManager&) = delete;
+    ~DatabaseManager();
+
+    // The folder that holds the live file. Empty (the default) means the data folder of the
+    // current engine. The path is resolved again on the next connection (and whenever that
+    // folder changes); tests and tools point the shared instance at a folder of their own.
+    void SetDataFolder(std::string folder);
+    const std::string& DbName() const { return dbName; }
+    // The resolved path of the live file; empty until the first connection.
+    const std::string& DbPath() const { return dbPath; }
+
+    // Opens a new connection (resolving the path first on first use: the live file is the data
+    // folder + "/QuillmoorDB.db", copied from the packaged initial copy only when absent).
+    void CrearConexion();
+    // Closes the open reader, command and connection, each only if present.
+    void CerrarConexion();
+
+    // --- start-up ---
+    // Creates every missing table (existing ones and their rows are untouched), then marks
+    // "InsertTablas".
+    void InsertarTodasTablasJuego();
+    // Inserts every seed row and marks "InsertDatos", all in one transaction: a seeding that
+    // is interrupted leaves no row behind and runs again on the next start. Does nothing once
+    // "InsertDatos" is marked.
+    void InsertarDatosIniciales();
+    // The seed rows of one table. Inside InsertarDatosIniciales they join its transaction;
+    // called on their own they run as a transaction of their own.
+    void InsertarDatosBitacoraLogro();
+    void InsertarDatosDailyTask();
+    void InsertarDatosEspacioJuego();
+    void InsertarDatosLogro();
+    void InsertarDatosMonedasJugador();
+    void InsertarDatosNombreGato();
+    void InsertarDatosObjetoDesbloqueable();
+    void InsertarDatosObjetoEstetico();
+    void InsertarDatosUpgrade();
+    void ActualizarProcesosBaseDatos(const std::string& idProceso, int procesado);
+    // False when the process has no row.
+    bool VerificarEstatusProcesoBaseDatos(const std::string& idProceso);
+
+    // --- currencies ("GoldenCatCoin", "DiamondCatCoin"); callers write absolute balances ---
+    double ObtenerMonedasJugadorById(const std::string& idMoneda);
+    void ActualizarMonedasJugadorById(const std::string& idMoneda, double cantidadMoneda);
+
+    // --- shop prices and earnings ---
+    bool IsTablaCostoGatoVacia();
+    std::map<int, double> ObtenerTodosCostoGato();
+    double ObtenerCostoGatoById(int idGato);
+    // Insert or replace every pair, in one transaction.
+    void AgregarCostosGatos(const std::map<int, double>& costosGatos);
+    void ActualizarCostoGato(int idGato, double costoGato);
+    bool IsTablaGananciaGatoVacia();
+    double ObtenerGananciaGatoById(int idGato);
+    // Plain inserts in one transaction (only for an empty table: an existing key fails it all).
+    void AgregarGananciasGatos(const std::map<int, double>& gananciasGatos);
+
+    // --- counters and achievements ---
+    // Counter + 1 and every achievement's progress refreshed from its counter, in one
+    // transaction.
+    void SumarUnoBitacoraLogroPorId(const std::string& idBitacoraLogro);
+    // Copies every counter into its achievements' progress on the caller's open connection;
+    // raises without logging (the caller logs).
+    void ActualizarLogroFromBitacoraLogro();
+    int ObtenerIdGatoMaximo();
+    // Sets the highest cat reached (does not refresh the achievements).
+    void ActualizarGatoMaximo(int numGatoMaximo);
+    // Per counter, its unclaimed achievement with the smallest threshold, in counter-id order.
+    std::vector<Logro> ObtenerLogrosActuales();
+    void ActualizarLogroCompletado(int idLogro);
+    void ActualizarLogroReclamado(int idLogro);
+
+    // --- daily tasks ---
+    std::vector<DailyTask> ObtenerTodosDailyTask();
+    void SumarUnoDailyTaskById(int idDailyTask);
+    // Claimed today (the database's UTC date, which follows the engine clock).
+    void ReclamarDailyTask(int idDailyTask);
+    void RestablecerDailyTasks();
+    // The latest claim date, or the engine clock's UTC now when no task holds one.
+    DateTime ObtenerFechaReclamadoDailyTask();
+
+    // --- cat items ---
+    double ObtenerMultiplicadorTotalGCC();
+    std::vector<ObjetoDesbloqueable> ObtenerObjetosByIdGato(int idGato);
+    std::vector<ObjetoDesbloqueable> ObtenerPosiblesObjetosByIdGatoMaximo(int idGatoMax);
+    void ActualizarObjetoDesbloqueableSumarProgresoActual(int idObjeto);
+    void ActualizarObjetoDesbloqueableDesbloquearObjeto(int idObjeto);
+    void ActualizarObjetoDesbloqueableDisponibleParaMejora(int idObjeto, bool disponibleMejora);
+
+    // --- upgrades ---
+    std::vector<Upgrade> ObtenerUpgrades();
+    std::optional<Upgrade> ObtenerUpgradeById(int id);
+    void ActualizarUpgrade(int idObjeto);
+    void ActualizarUpgradeNoDisponibleMejora(int idObjeto);
+    // 0.1 per level of upgrade 1 once it is unlocked, else 0.
+    double ObtenerPorcentajeReduccionCostoGatosTienda();
+
+    // --- cosmetic items and puzzle pieces ---
+    std::vector<ObjetoEstetico> ObtenerObjetosEsteticos();
+    std::vector<ObjetoEstetico> ObtenerObjetosEsteticosPorCategoria(const std::string& categoria);
+    void ActualizarDesbloquearElementoEstetico(const std::string& nombre);
+    std::vector<PiezaPuzzle> ObtenerPiezasPuzzle();
+    std::vector<PiezaPuzzle> ObtenerPiezasPuzzleBloqueadas();
+
+    // --- cat names ---
+    // `idioma` is one of the six language columns ("Ingles", "Espanol", "Portugues", "Arabe",
+    // "Japones", "Ruso"); any other text is an error. Entry i is the name of cat i.
+    std::array<std::string, DatosIniciales::kCantidadGatos> ObtenerNombreGatoIdioma(
+        const std::string& idioma);
+
+    // --- castle slots and the saved board ---
+    std::vector<EspacioJuego> ObtenerEspaciosjuego();
+    // Insert or replace every slot, in one transaction.
+    void InsertarEspaciojuego(const std::vector<EspacioJuego>& espaciosJuego);
+    // Writes each cat into its slot, in one transaction; other slots keep their cat.
+    void GuardarEspaciojuego(const std::vector<GatoMerge>& gatosMerge);
+    // The occupied slots only.
+    std::vector<GatoMerge> ObtenerJuegoMerge();
+
+    // Reads a stored colour text: red, green and blue from their fixed places, alpha always 1.
+    // Throws std::invalid_argument when the text is not in that form.
+    static Color formatearColor(std::string_view infoColor);
+    // Writes a colour as stored: "RGBA(r, g, b, a)", each channel clamped to 0..1 and written
+    // with three decimals and a point, whatever the device's locale.
+    static std::string TextoColor(const Color& color);
+
+private:
+    DatabaseManager();
+
+    template <class F>
+    auto Guarded(const char* operation, std::string_view message, F&& body) -> decltype(body());
+    template <class F>
+    void SeedTable(const char* operation, std::string_view table, F&& body);
+    void ResolvePath();
+    std::string CurrentFolder() const;
+
+    // Statement plumbing on the current connection; every failure throws a DatabaseError.
+    void Prepare(std::string_view sql);
+    void Bind(const char* name, int value);
+    void Bind(const char* name, double value);
+    void Bind(const char* name, std::string_view value);
+    void BindNull(const char* name);
+    bool Read();
+    void Execute();
+    void BeginTransaction();
+    void Commit();
+    void RollbackQuietly();
+    [[noreturn]] void Fail(int rc);
+
+    int ColumnInt(int index) const;
+    double ColumnDouble(int index) const;
+    bool ColumnBool(int index) const { return ColumnInt(index) != 0; }
+    std::string ColumnText(int index) const;
+    bool ColumnIsNull(int index) const;
+
+    void MarcarProceso(const std::string& idProceso, int procesado);
+    ObjetoDesbloqueable ReadObjetoDesbloqueable() const;
+    std::vector<ObjetoDesbloqueable> ReadObjetosDesbloqueables();
+    std::vector<ObjetoEstetico> ReadObjetosEsteticos();
+    std::vector<PiezaPuzzle> ReadPiezasPuzzle();
+    Upgrade ReadUpgrade() const;
+    DateTime UtcNow() const;
+
+    const std::string dbName = "QuillmoorDB.db";
+    std::string dataFolder;
+    std::string dbPath;
+    std::string resolvedFolder;  // the folder dbPath was resolved for
+    sqlite3* connection = nullptr;
+    sqlite3_stmt* command = nullptr;
+    bool reader = false;       // a result is being read from `command`
+    bool transaction = false;  // a transaction is open on `connection`
+};
+
+}  // namespace qm

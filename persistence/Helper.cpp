@@ -1,0 +1,147 @@
+#include "persistence/Helper.h"
+
+#include <charconv>
+#include <sstream>
+#include <stdexcept>
+
+#include <pugixml.hpp>
+
+#include "engine/Engine.h"
+
+namespace qm {
+
+namespace {
+
+std::string_view Trim(std::string_view s) {
+    const auto space = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
+    while (!s.empty() && space(s.front())) s.remove_prefix(1);
+    while (!s.empty() && space(s.back())) s.remove_suffix(1);
+    return s;
+}
+
+[[noreturn]] void Refuse(std::string_view what, std::string_view text) {
+    throw std::invalid_argument("not an XML " + std::string(what) + ": \"" + std::string(text) +
+                                "\"");
+}
+
+pugi::xml_document NewDocument() {
+    pugi::xml_document doc;
+    pugi::xml_node decl = doc.append_child(pugi::node_declaration);
+    decl.append_attribute("version") = "1.0";
+    decl.append_attribute("encoding") = "utf-8";
+    return doc;
+}
+
+std::string ToText(const pugi::xml_document& doc) {
+    std::ostringstream out;
+    doc.save(out, "  ", pugi::format_indent | pugi::format_no_declaration, pugi::encoding_utf8);
+    return out.str();
+}
+
+// Parses a whole document whose root element is `root`; returns that element.
+pugi::xml_node Root(pugi::xml_document& doc, std::string_view text, const char* root) {
+    const pugi::xml_parse_result result =
+        doc.load_buffer(text.data(), text.size(), pugi::parse_default | pugi::parse_declaration,
+                        pugi::encoding_utf8);
+    if (!result) Refuse(root, text);
+    pugi::xml_node element = doc.document_element();
+    if (!element || std::string_view(element.name()) != root) Refuse(root, text);
+    return element;
+}
+
+std::string FloatText(float value) {
+    char buf[32];
+    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
+    return ec == std::errc() ? std::string(buf, end) : std::string("0");
+}
+
+float ParseFloat(std::string_view raw, std::string_view whole) {
+    const std::string_view s = Trim(raw);
+    float value = 0;
+    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
+    if (s.empty() || ec != std::errc() || end != s.data() + s.size()) Refuse("ArrayOfColor", whole);
+    return value;
+}
+
+int LocalOffsetMinutes() {
+    Engine* engine = Engine::Current();
+    return engine ? engine->clock().LocalOffsetMinutes() : 0;
+}
+
+}  // namespace
+
+std::string Helper::SerializeBool(bool value) {
+    pugi::xml_document doc = NewDocument();
+    doc.append_child("boolean").text().set(value ? "true" : "false");
+    return ToText(doc);
+}
+
+std::string Helper::SerializeInt(int value) {
+    pugi::xml_document doc = NewDocument();
+    doc.append_child("int").text().set(std::to_string(value).c_str());
+    return ToText(doc);
+}
+
+std::string Helper::SerializeDateTime(const DateTime& value) {
+    pugi::xml_document doc = NewDocument();
+    doc.append_child("dateTime").text().set(value.ToIso8601(LocalOffsetMinutes()).c_str());
+    return ToText(doc);
+}
+
+std::string Helper::SerializeColors(const std::vector<Color>& value) {
+    pugi::xml_document doc = NewDocument();
+    pugi::xml_node list = doc.append_child("ArrayOfColor");
+    for (const Color& c : value) {
+        pugi::xml_node color = list.append_child("Color");
+        color.append_child("r").text().set(FloatText(c.r).c_str());
+        color.append_child("g").text().set(FloatText(c.g).c_str());
+        color.append_child("b").text().set(FloatText(c.b).c_str());
+        color.append_child("a").text().set(FloatText(c.a).c_str());
+    }
+    return ToText(doc);
+}
+
+bool Helper::DeserializeBool(std::string_view text) {
+    pugi::xml_document doc;
+    const std::string_view value = Trim(Root(doc, text, "boolean").child_value());
+    if (value == "true" || value == "1") return true;
+    if (value == "false" || value == "0") return false;
+    Refuse("boolean", text);
+}
+
+int Helper::DeserializeInt(std::string_view text) {
+    pugi::xml_document doc;
+    const std::string_view value = Trim(Root(doc, text, "int").child_value());
+    int out = 0;
+    const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), out);
+    if (value.empty() || ec != std::errc() || end != value.data() + value.size())
+        Refuse("int", text);
+    return out;
+}
+
+DateTime Helper::DeserializeDateTime(std::string_view text) {
+    pugi::xml_document doc;
+    const std::string_view value = Trim(Root(doc, text, "dateTime").child_value());
+    const auto parsed = DateTime::ParseIso8601(value);
+    if (!parsed) Refuse("dateTime", text);
+    return *parsed;
+}
+
+std::vector<Color> Helper::DeserializeColors(std::string_view text) {
+    pugi::xml_document doc;
+    const pugi::xml_node list = Root(doc, text, "ArrayOfColor");
+    std::vector<Color> out;
+    for (pugi::xml_node color = list.first_child(); color; color = color.next_sibling()) {
+        if (color.type() != pugi::node_element) continue;
+        if (std::string_view(color.name()) != "Color") Refuse("ArrayOfColor", text);
+        auto channel = [&](const char* name) {
+            const pugi::xml_node node = color.child(name);
+            if (!node) Refuse("ArrayOfColor", text);
+            return ParseFloat(node.child_value(), text);
+        };
+        out.emplace_back(channel("r"), channel("g"), channel("b"), channel("a"));
+    }
+    return out;
+}
+
+}  // namespace qm
