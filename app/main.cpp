@@ -1,10 +1,14 @@
 // quillmoor: plays the game in a window, or headless for tests and tools.
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 
+#include "app/DemoScene.h"
+#include "engine/Presentation.h"
 #include "engine/Runner.h"
+#include "engine/UiCommands.h"
 #include "engine/Window.h"
 #include "scenes/GameSetup.h"
 
@@ -15,16 +19,6 @@ bool HasDisplay() {
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     return (x11 && *x11) || (wayland && *wayland);
 }
-
-// Lets each engine the runner starts draw into the one window.
-class WindowForward final : public qm::EngineSystem {
-public:
-    explicit WindowForward(qm::WindowSystem& window) : window_(window) {}
-    void Render(qm::Engine& engine) override { window_.Render(engine); }
-
-private:
-    qm::WindowSystem& window_;
-};
 
 }  // namespace
 
@@ -53,13 +47,22 @@ int main(int argc, char** argv) {
         }
     }
 
-    qm::Runner runner(*options, [&window](qm::Engine& engine) {
-        if (window) engine.AddSystem(std::make_unique<WindowForward>(*window));
-        qm::SetUpGame(engine);
+    const bool demo =
+        std::find(options->extra.begin(), options->extra.end(), "--demo") != options->extra.end();
+    qm::Runner runner(*options, [&window, demo](qm::Engine& engine) {
+        // Every engine the runner starts draws into the one window (or off screen).
+        qm::InstallPresentation(engine, window.get());
+        if (demo)
+            qm::SetUpDemo(engine);
+        else
+            qm::SetUpGame(engine);
     });
+    qm::RegisterUiCommands(runner);
     if (window) {
         qm::WindowSystem* w = window.get();
         runner.pumpEvents = [w](qm::Engine& engine) { return w->PumpEvents(engine); };
     }
-    return runner.Run();
+    const int status = runner.Run();
+    window.reset();
+    return status;
 }

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "engine/Input.h"
 #include "engine/Log.h"
 
 namespace qm {
@@ -11,6 +12,10 @@ std::unique_ptr<WindowSystem> WindowSystem::Open(const char* title) {
         Log::Error(std::string("Window: cannot start video: ") + SDL_GetError());
         return nullptr;
     }
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    // Touches stay touches; the mouse stays the mouse.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_Window* window =
         SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kDefaultWidth,
                          kDefaultHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -26,19 +31,51 @@ std::unique_ptr<WindowSystem> WindowSystem::Open(const char* title) {
         SDL_DestroyWindow(window);
         return nullptr;
     }
+    SDL_StartTextInput();
     return std::unique_ptr<WindowSystem>(new WindowSystem(window, renderer));
 }
 
-WindowSystem::WindowSystem(SDL_Window* window, SDL_Renderer* renderer)
-    : window_(window), renderer_(renderer) {}
+WindowSystem::WindowSystem(SDL_Window* window, SDL_Renderer* renderer) : window_(window) {
+    renderer_ = renderer;
+}
 
 WindowSystem::~WindowSystem() {
+    ReleaseTextures();
     SDL_DestroyRenderer(renderer_);
+    renderer_ = nullptr;
     SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+void WindowSystem::Present() {
+    SDL_RenderPresent(renderer_);
+}
+
+Vec2 WindowSystem::ToPixels(int x, int y) const {
+    // Window coordinates to drawn pixels (they differ on high-density screens).
+    int ww = 1, wh = 1, pw = 1, ph = 1;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    OutputSize(pw, ph);
+    return {x * static_cast<float>(pw) / ww, y * static_cast<float>(ph) / wh};
+}
+
+int WindowSystem::FingerId(long long sdlFinger) {
+    auto it = fingers_.find(sdlFinger);
+    if (it != fingers_.end()) return it->second;
+    int id = 1;
+    for (bool used = true; used; ++id) {
+        used = false;
+        for (auto& [k, v] : fingers_) used = used || v == id;
+        if (!used) break;
+    }
+    fingers_[sdlFinger] = id;
+    return id;
+}
+
 bool WindowSystem::PumpEvents(Engine& engine) {
+    Input* input = Input::Of(engine);
+    int pw = 0, ph = 0;
+    OutputSize(pw, ph);
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         switch (event.type) {
@@ -53,19 +90,62 @@ bool WindowSystem::PumpEvents(Engine& engine) {
             case SDL_WINDOWEVENT:
                 if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) engine.Pause();
                 if (event.window.event == SDL_WINDOWEVENT_RESTORED) engine.Resume();
+                if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                    event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                    Invalidate();
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (input && event.button.which != SDL_TOUCH_MOUSEID &&
+                    event.button.button == SDL_BUTTON_LEFT) {
+                    mouseDown_ = true;
+                    input->PointerDown(0, ToPixels(event.button.x, event.button.y));
+                }
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (input && event.button.which != SDL_TOUCH_MOUSEID &&
+                    event.button.button == SDL_BUTTON_LEFT && mouseDown_) {
+                    mouseDown_ = false;
+                    input->PointerUp(0, ToPixels(event.button.x, event.button.y));
+                }
+                break;
+            case SDL_MOUSEMOTION:
+                if (input && event.motion.which != SDL_TOUCH_MOUSEID) {
+                    const Vec2 p = ToPixels(event.motion.x, event.motion.y);
+                    if (mouseDown_)
+                        input->PointerMove(0, p);
+                    else
+                        input->PointerHover(p);
+                }
+                break;
+            case SDL_FINGERDOWN:
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP: {
+                if (!input) break;
+                const Vec2 p{event.tfinger.x * pw, event.tfinger.y * ph};
+                const int id = FingerId(static_cast<long long>(event.tfinger.fingerId));
+                if (event.type == SDL_FINGERDOWN) input->PointerDown(id, p);
+                if (event.type == SDL_FINGERMOTION) input->PointerMove(id, p);
+                if (event.type == SDL_FINGERUP) {
+                    input->PointerUp(id, p);
+                    fingers_.erase(static_cast<long long>(event.tfinger.fingerId));
+                }
+                break;
+            }
+            case SDL_KEYDOWN:
+                if (input && !event.key.repeat) {
+                    SDL_Keycode k = event.key.keysym.sym;
+                    if (k == SDLK_AC_BACK) k = SDLK_ESCAPE;
+                    input->KeyDown(SDL_GetKeyName(k));
+                }
+                break;
+            case SDL_TEXTINPUT:
+                if (input) input->TextInput(event.text.text);
                 break;
             default:
                 break;
         }
     }
     return true;
-}
-
-void WindowSystem::Render(Engine& engine) {
-    // A soft lilac dusk: the castle's sky until the real scene draws over it.
-    SDL_SetRenderDrawColor(renderer_, 0xE9, 0xDD, 0xF7, 0xFF);
-    SDL_RenderClear(renderer_);
-    SDL_RenderPresent(renderer_);
 }
 
 }  // namespace qm

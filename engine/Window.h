@@ -1,17 +1,21 @@
 #pragma once
-// The desktop window: an SDL2 window and renderer, its events turned into the app's pause,
-// resume and quit. The renderer itself draws nothing yet but the background.
+// The desktop window: an SDL2 window with an accelerated, vsynced renderer (software when
+// no accelerated one exists), resizable; the render target of the engines the runner starts.
+// Its events become the app's pause, resume and quit and the input of the current engine:
+// the left mouse button is touch 0, real touches keep finger ids from 1, keys by SDL name,
+// text input.
 
+#include <map>
 #include <memory>
 
 #include "engine/Engine.h"
+#include "engine/RenderTarget.h"
 
 struct SDL_Window;
-struct SDL_Renderer;
 
 namespace qm {
 
-class WindowSystem final : public EngineSystem {
+class WindowSystem final : public RenderTarget {
 public:
     static constexpr int kDefaultWidth = 540;
     static constexpr int kDefaultHeight = 960;
@@ -22,12 +26,16 @@ public:
 
     // Handles pending window events. Returns false when the player closed the window.
     bool PumpEvents(Engine& engine);
-    void Render(Engine& engine) override;
+    void Present() override;
+    bool offscreen() const override { return false; }
 
 private:
     WindowSystem(SDL_Window* window, SDL_Renderer* renderer);
+    Vec2 ToPixels(int x, int y) const;
+    int FingerId(long long sdlFinger);
     SDL_Window* window_;
-    SDL_Renderer* renderer_;
+    std::map<long long, int> fingers_;
+    bool mouseDown_ = false;
 };
 
 }  // namespace qm

@@ -1,0 +1,243 @@
+#include "engine/FontLibrary.h"
+
+#include <SDL_ttf.h>
+#include <hb.h>
+
+#include <filesystem>
+
+#include "engine/Log.h"
+#include "engine/Text.h"
+
+namespace qm {
+
+namespace fs = std::filesystem;
+
+const char* ToString(FontFace face) {
+    switch (face) {
+        case FontFace::Latin:
+            return "Latin";
+        case FontFace::Arabic:
+            return "Arabic";
+        case FontFace::Japanese:
+            return "Japanese";
+    }
+    return "?";
+}
+
+std::vector<uint32_t> DecodeUtf8(std::string_view s) {
+    std::vector<uint32_t> out;
+    out.reserve(s.size());
+    for (size_t i = 0; i < s.size();) {
+        const unsigned char c = static_cast<unsigned char>(s[i]);
+        int len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+        if (len == 0 || i + len > s.size()) {
+            out.push_back(0xFFFD);
+            ++i;
+            continue;
+        }
+        uint32_t cp = len == 1 ? c : c & (0xFF >> (len + 1));
+        bool ok = true;
+        for (int k = 1; k < len; ++k) {
+            const unsigned char n = static_cast<unsigned char>(s[i + k]);
+            if ((n & 0xC0) != 0x80) ok = false;
+            cp = (cp << 6) | (n & 0x3F);
+        }
+        out.push_back(ok ? cp : 0xFFFD);
+        i += ok ? len : 1;
+    }
+    return out;
+}
+
+void AppendUtf8(std::string& out, uint32_t cp) {
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
+FontLibrary& FontLibrary::Shared() {
+    static FontLibrary library;
+    return library;
+}
+
+FontLibrary::FontLibrary() {
+    if (!TTF_WasInit() && TTF_Init() != 0) Log::Error(std::string("Fonts: ") + TTF_GetError());
+}
+
+FontLibrary::~FontLibrary() {
+    // Fonts live as long as the process; TTF_Quit at exit would race other static teardown.
+}
+
+void FontLibrary::SetPreferredFolder(const std::string& folder) {
+    if (folder == preferred_) return;
+    preferred_ = folder;
+    discovered_ = false;
+    for (auto& [key, font] : fonts_) TTF_CloseFont(font);
+    fonts_.clear();
+    for (auto& p : probe_) p = nullptr;
+}
+
+void FontLibrary::Discover() {
+    discovered_ = true;
+    // Candidate file names per face, best first (lower case; matched without regard to case).
+    static const std::vector<std::string> kNames[kFontFaceCount] = {
+        {"notosans-regular.ttf", "notosans-regular.otf"},
+        {"notosansarabic-regular.ttf", "notonaskharabic-regular.ttf",
+         "notosansarabicui-regular.ttf"},
+        {"vl-pgothic-regular.ttf", "vl-gothic-regular.ttf", "notosanscjk-regular.ttc",
+         "notosanscjkjp-regular.otf", "notosansjp-regular.otf", "notosansjp-regular.ttf",
+         "notosanscjk-regular.otf"},
+    };
+    static const std::vector<std::string> kBoldNames[kFontFaceCount] = {
+        {"notosans-bold.ttf"}, {"notosansarabic-bold.ttf"}, {}};
+    static const char* kSystem[] = {"/usr/share/fonts/truetype/noto",
+                                    "/usr/share/fonts/opentype/noto"};
+    std::vector<std::string> folders;
+    if (!preferred_.empty()) folders.push_back(preferred_);
+    for (const char* s : kSystem) folders.push_back(s);
+    for (int f = 0; f < kFontFaceCount; ++f) {
+        paths_[f].clear();
+        for (const std::string& folder : folders) {
+            std::error_code ec;
+            if (!fs::is_directory(folder, ec)) continue;
+            std::map<std::string, std::string> files;
+            for (const auto& e : fs::directory_iterator(folder, ec))
+                files[ToLowerAscii(e.path().filename().string())] = e.path().string();
+            for (const std::string& name : kNames[f]) {
+                if (auto it = files.find(name); it != files.end()) {
+                    paths_[f] = it->second;
+                    break;
+                }
+            }
+            if (!paths_[f].empty()) {
+                // The bold cut from the same folder, if there is one.
+                boldPaths_[f].clear();
+                for (const std::string& name : kBoldNames[f])
+                    if (auto it = files.find(name); it != files.end()) boldPaths_[f] = it->second;
+                break;
+            }
+        }
+        // In a collection the Japanese face comes first.
+        indices_[f] = 0;
+        if (paths_[f].empty())
+            Log::Warning(std::string("Fonts: no ") + ToString(static_cast<FontFace>(f)) +
+                         " font found");
+    }
+}
+
+const std::string& FontLibrary::PathOf(FontFace face) {
+    if (!discovered_) Discover();
+    return paths_[static_cast<int>(face)];
+}
+
+TTF_Font* FontLibrary::Get(FontFace face, int pixelSize, bool bold) {
+    if (pixelSize < 1) pixelSize = 1;
+    const int f = static_cast<int>(face);
+    auto key = std::make_tuple(f, pixelSize, bold);
+    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+    const std::string& regular = PathOf(face);
+    if (regular.empty()) return nullptr;
+    const bool boldCut = bold && !boldPaths_[f].empty();
+    const std::string& path = boldCut ? boldPaths_[f] : regular;
+    TTF_Font* font = TTF_OpenFontIndex(path.c_str(), pixelSize, boldCut ? 0 : indices_[f]);
+    if (!font) {
+        Log::Error("Fonts: cannot open " + path + ": " + TTF_GetError());
+        return nullptr;
+    }
+    TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+    if (bold && !boldCut) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
+    if (face == FontFace::Arabic) {
+        TTF_SetFontDirection(font, TTF_DIRECTION_RTL);
+        TTF_SetFontScriptName(font, "Arab");
+    }
+    fonts_[key] = font;
+    return font;
+}
+
+bool FontLibrary::Provides(FontFace face, uint32_t codepoint) {
+    const int f = static_cast<int>(face);
+    if (!probe_[f]) probe_[f] = Get(face, 24);
+    return probe_[f] && TTF_GlyphIsProvided32(probe_[f], codepoint) != 0;
+}
+
+std::string FontLibrary::ScriptOf(uint32_t codepoint) {
+    hb_script_t s = hb_unicode_script(hb_unicode_funcs_get_default(), codepoint);
+    char tag[5] = {};
+    hb_tag_to_string(hb_script_to_iso15924_tag(s), tag);
+    return tag;
+}
+
+bool FontLibrary::IsRightToLeft(uint32_t codepoint) {
+    hb_script_t s = hb_unicode_script(hb_unicode_funcs_get_default(), codepoint);
+    return hb_script_get_horizontal_direction(s) == HB_DIRECTION_RTL;
+}
+
+bool FontLibrary::IsCommon(uint32_t codepoint) {
+    hb_script_t s = hb_unicode_script(hb_unicode_funcs_get_default(), codepoint);
+    return s == HB_SCRIPT_COMMON || s == HB_SCRIPT_INHERITED || s == HB_SCRIPT_UNKNOWN;
+}
+
+FontFace FontLibrary::FaceFor(uint32_t cp, FontFace context) {
+    hb_script_t s = hb_unicode_script(hb_unicode_funcs_get_default(), cp);
+    FontFace wanted = context;
+    switch (s) {
+        case HB_SCRIPT_ARABIC:
+            wanted = FontFace::Arabic;
+            break;
+        case HB_SCRIPT_HAN:
+        case HB_SCRIPT_HIRAGANA:
+        case HB_SCRIPT_KATAKANA:
+            wanted = FontFace::Japanese;
+            break;
+        case HB_SCRIPT_COMMON:
+        case HB_SCRIPT_INHERITED:
+        case HB_SCRIPT_UNKNOWN:
+            break;
+        default:
+            wanted = FontFace::Latin;
+            break;
+    }
+    if (Provides(wanted, cp)) return wanted;
+    for (int f = 0; f < kFontFaceCount; ++f)
+        if (Provides(static_cast<FontFace>(f), cp)) return static_cast<FontFace>(f);
+    return wanted;
+}
+
+ShapedRun FontLibrary::Shape(FontFace face, std::string_view utf8) {
+    ShapedRun run;
+    const std::string& path = PathOf(face);
+    if (path.empty()) return run;
+    hb_blob_t* blob = hb_blob_create_from_file(path.c_str());
+    hb_face_t* hbFace = hb_face_create(blob, indices_[static_cast<int>(face)]);
+    hb_font_t* font = hb_font_create(hbFace);
+    hb_buffer_t* buf = hb_buffer_create();
+    hb_buffer_add_utf8(buf, utf8.data(), static_cast<int>(utf8.size()), 0,
+                       static_cast<int>(utf8.size()));
+    hb_buffer_guess_segment_properties(buf);
+    hb_shape(font, buf, nullptr, 0);
+    run.rightToLeft = hb_buffer_get_direction(buf) == HB_DIRECTION_RTL;
+    unsigned count = 0;
+    hb_glyph_info_t* info = hb_buffer_get_glyph_infos(buf, &count);
+    hb_glyph_position_t* pos = hb_buffer_get_glyph_positions(buf, &count);
+    for (unsigned i = 0; i < count; ++i)
+        run.glyphs.push_back(
+            {info[i].codepoint, info[i].cluster, static_cast<float>(pos[i].x_advance)});
+    hb_buffer_destroy(buf);
+    hb_font_destroy(font);
+    hb_face_destroy(hbFace);
+    hb_blob_destroy(blob);
+    return run;
+}
+
+}  // namespace qm

@@ -1,0 +1,76 @@
+#pragma once
+// The fonts, one per script: Latin and Cyrillic (Noto Sans), Arabic (Noto Sans Arabic, right
+// to left) and Japanese (VL PGothic or Noto Sans CJK). Each character is drawn with the font of its
+// script; a character that font lacks falls back to the next font that has it. Fonts are looked for
+// in the assets' Fonts folder first, then in Debian's font folders.
+// Shared by the whole process (fonts are large and read-only); main thread only.
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <vector>
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace qm {
+
+enum class FontFace { Latin = 0, Arabic = 1, Japanese = 2 };
+constexpr int kFontFaceCount = 3;
+const char* ToString(FontFace face);
+
+// A run shaped by HarfBuzz (used to check shaping; drawing goes through SDL_ttf, which shapes
+// with HarfBuzz too).
+struct ShapedGlyph {
+    uint32_t glyph = 0;    // 0: the font has no glyph for it
+    uint32_t cluster = 0;  // byte offset of its first character in the run
+    float advance = 0;     // in font units
+};
+struct ShapedRun {
+    bool rightToLeft = false;
+    std::vector<ShapedGlyph> glyphs;  // in visual order, left to right
+};
+
+class FontLibrary {
+public:
+    static FontLibrary& Shared();
+    ~FontLibrary();
+
+    // Folder searched before Debian's (the assets' "Fonts" folder). Changing it reopens fonts.
+    void SetPreferredFolder(const std::string& folder);
+    // The file used for a face; empty when none was found.
+    const std::string& PathOf(FontFace face);
+    bool available(FontFace face) { return !PathOf(face).empty(); }
+
+    // The font at a pixel size (cached); nullptr when the face is missing.
+    TTF_Font* Get(FontFace face, int pixelSize, bool bold = false);
+    bool Provides(FontFace face, uint32_t codepoint);
+    // The face for a character: its script's font, or the first that has the glyph. Common
+    // characters (spaces, digits, punctuation) keep `context` when it has them.
+    FontFace FaceFor(uint32_t codepoint, FontFace context);
+    // The HarfBuzz script tag of a character ("Latn", "Arab", "Cyrl", "Hira", "Zyyy" ...).
+    static std::string ScriptOf(uint32_t codepoint);
+    static bool IsRightToLeft(uint32_t codepoint);
+    // True for characters of no script of their own (spaces, digits, punctuation, marks).
+    static bool IsCommon(uint32_t codepoint);
+
+    ShapedRun Shape(FontFace face, std::string_view utf8);
+
+private:
+    FontLibrary();
+    void Discover();
+    std::string preferred_;
+    bool discovered_ = false;
+    std::string paths_[kFontFaceCount];
+    std::string boldPaths_[kFontFaceCount];
+    long indices_[kFontFaceCount] = {0, 0, 0};
+    std::map<std::tuple<int, int, bool>, TTF_Font*> fonts_;
+    TTF_Font* probe_[kFontFaceCount] = {nullptr, nullptr, nullptr};
+};
+
+// Decodes UTF-8 (invalid bytes become U+FFFD).
+std::vector<uint32_t> DecodeUtf8(std::string_view s);
+void AppendUtf8(std::string& out, uint32_t codepoint);
+
+}  // namespace qm

@@ -1,0 +1,96 @@
+#include "engine/RectTransform.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/SceneObject.h"
+
+namespace qm {
+
+void RectTransform::SetAnchors(Vec2 min, Vec2 max) {
+    anchorMin_ = min;
+    anchorMax_ = max;
+    explicitPosition_ = true;
+}
+void RectTransform::SetPivot(Vec2 pivot) {
+    pivot_ = pivot;
+    explicitPosition_ = true;
+}
+void RectTransform::SetAnchoredPosition(Vec2 position) {
+    anchoredPosition_ = position;
+    explicitPosition_ = true;
+}
+void RectTransform::SetSizeDelta(Vec2 size) {
+    sizeDelta_ = size;
+}
+
+void RectTransform::Stretch(float inset) {
+    SetAnchors({0, 0}, {1, 1});
+    SetAnchoredPosition({0, 0});
+    sizeDelta_ = {-2 * inset, -2 * inset};
+}
+
+void RectTransform::Place(Vec2 anchor, Vec2 position, Vec2 size) {
+    SetAnchors(anchor, anchor);
+    SetPivot(anchor);
+    SetAnchoredPosition(position);
+    SetSizeDelta(size);
+}
+
+void RectTransform::Layout(Vec2 parentMin, Vec2 parentSize, const Affine& parentToScreen) {
+    SceneObject& o = object();
+    const Vec2 aMin{parentMin.x + parentSize.x * anchorMin_.x,
+                    parentMin.y + parentSize.y * anchorMin_.y};
+    const Vec2 aMax{parentMin.x + parentSize.x * anchorMax_.x,
+                    parentMin.y + parentSize.y * anchorMax_.y};
+    size_ = {aMax.x - aMin.x + sizeDelta_.x, aMax.y - aMin.y + sizeDelta_.y};
+    const Vec2 reference{aMin.x + (aMax.x - aMin.x) * pivot_.x,
+                         aMin.y + (aMax.y - aMin.y) * pivot_.y};
+    Vec3 local = o.localPosition();
+    // Someone moved the object (or gave it a new parent) since the last layout: keep the move.
+    if (!explicitPosition_ && (!laidOut_ || local != written_ || o.parent() != writtenParent_)) {
+        if (laidOut_ || local != Vec3{}) anchoredPosition_ = local.xy() - reference;
+    }
+    explicitPosition_ = false;
+    const Vec2 p = reference + anchoredPosition_;
+    local = {p.x, p.y, local.z};
+    o.setLocalPosition(local);
+    written_ = local;
+    writtenParent_ = o.parent();
+    laidOut_ = true;
+    const Vec3 s = o.localScale();
+    toScreen_ = parentToScreen * Affine::Translate(p) * Affine::Rotate(o.localRotation()) *
+                Affine::Scale({s.x, s.y});
+}
+
+void RectTransform::SetCanvasRect(Vec2 size, const Affine& toScreen) {
+    anchorMin_ = anchorMax_ = pivot_ = {0.5f, 0.5f};
+    anchoredPosition_ = {};
+    sizeDelta_ = size_ = size;
+    toScreen_ = toScreen;
+    laidOut_ = true;
+}
+
+ScreenRect RectTransform::screenRect() const {
+    const Vec2 m = rectMin();
+    const Vec2 corners[4] = {toScreen_.Apply(m), toScreen_.Apply({m.x + size_.x, m.y}),
+                             toScreen_.Apply({m.x, m.y + size_.y}),
+                             toScreen_.Apply({m.x + size_.x, m.y + size_.y})};
+    float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
+    for (const Vec2& c : corners) {
+        x0 = std::min(x0, c.x);
+        x1 = std::max(x1, c.x);
+        y0 = std::min(y0, c.y);
+        y1 = std::max(y1, c.y);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+bool RectTransform::ContainsScreenPoint(Vec2 screen) const {
+    if (toScreen_.Determinant() == 0) return false;
+    const Vec2 l = ScreenToLocal(screen);
+    const Vec2 m = rectMin();
+    return l.x >= m.x && l.y >= m.y && l.x < m.x + size_.x && l.y < m.y + size_.y;
+}
+
+}  // namespace qm

@@ -1,0 +1,279 @@
+#include "engine/RenderSystem.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+#include "engine/Canvas.h"
+#include "engine/FrameHash.h"
+#include "engine/RectTransform.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutController.h"
+#include "engine/ui/SpriteRenderer.h"
+
+namespace qm {
+
+namespace {
+ScreenRect Intersect(ScreenRect a, ScreenRect b) {
+    const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const float x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+ScreenRect Snap(ScreenRect r) {
+    const float x0 = std::round(r.x), y0 = std::round(r.y);
+    return {x0, y0, std::round(r.x + r.w) - x0, std::round(r.y + r.h) - y0};
+}
+}  // namespace
+
+RenderSystem::RenderSystem(RenderTarget& target) : target_(&target) {}
+RenderSystem::RenderSystem(std::unique_ptr<RenderTarget> owned)
+    : owned_(std::move(owned)), target_(owned_.get()) {}
+RenderSystem::~RenderSystem() = default;
+
+RenderSystem* RenderSystem::Of(Engine& engine) {
+    return engine.GetSystem<RenderSystem>();
+}
+
+void RenderSystem::LayoutNode(SceneObject& o, Vec2 parentMin, Vec2 parentSize,
+                              const Affine& parentToScreen) {
+    if (!o.activeSelf() || o.destroyed()) return;
+    RectTransform* rt = o.GetComponent<RectTransform>();
+    Vec2 min = parentMin, size = parentSize;
+    Affine toScreen;
+    std::vector<LayoutController*> controllers;
+    if (rt) {
+        rt->Layout(parentMin, parentSize, parentToScreen);
+        for (auto& c : o.components())
+            if (auto* lc = dynamic_cast<LayoutController*>(c.get()); lc && c->enabled())
+                controllers.push_back(lc);
+        if (!controllers.empty()) {
+            const Vec2 before = rt->sizeDelta();
+            for (auto* lc : controllers) lc->ArrangeChildren(*rt);
+            if (rt->sizeDelta() != before) rt->Layout(parentMin, parentSize, parentToScreen);
+        }
+        min = rt->rectMin();
+        size = rt->size();
+        toScreen = rt->localToScreen();
+    } else {
+        const Vec3 p = o.localPosition(), s = o.localScale();
+        toScreen = parentToScreen * Affine::Translate(p.xy()) * Affine::Rotate(o.localRotation()) *
+                   Affine::Scale({s.x, s.y});
+        min = parentMin - p.xy();
+    }
+    for (int pass = 0; pass < 2; ++pass) {
+        for (auto& child : o.children()) LayoutNode(*child, min, size, toScreen);
+        bool again = false;
+        for (auto* lc : controllers) again = lc->AfterChildren(*rt) || again;
+        if (!again) break;
+    }
+}
+
+void RenderSystem::Collect(SceneObject& o, const Affine& parentToScreen, bool clipped,
+                           ScreenRect clip) {
+    if (!o.activeSelf() || o.destroyed()) return;
+    RectTransform* rt = o.GetComponent<RectTransform>();
+    Affine toScreen = parentToScreen;
+    Vec2 min{}, size{};
+    if (rt) {
+        toScreen = rt->localToScreen();
+        min = rt->rectMin();
+        size = rt->size();
+    } else {
+        const Vec3 p = o.localPosition(), s = o.localScale();
+        toScreen = parentToScreen * Affine::Translate(p.xy()) * Affine::Rotate(o.localRotation()) *
+                   Affine::Scale({s.x, s.y});
+    }
+    const float pixelScale = std::sqrt(std::fabs(toScreen.Determinant()));
+    for (auto& c : o.components()) {
+        auto* g = dynamic_cast<Graphic*>(c.get());
+        if (!g || !g->enabled() || g->destroyed()) continue;
+        items_.push_back({g, toScreen, min, size, pixelScale, clipped, clip});
+    }
+    if (rt && rt->clipChildren()) {
+        const ScreenRect mine = Snap(rt->screenRect());
+        clip = clipped ? Intersect(clip, mine) : mine;
+        clipped = true;
+    }
+    for (auto& child : o.children()) Collect(*child, toScreen, clipped, clip);
+}
+
+void RenderSystem::Layout(Engine& engine) {
+    int w = 0, h = 0;
+    target_->OutputSize(w, h);
+    camera_.SetScreenSize(w, h);
+    std::vector<std::pair<int, SceneObject*>> canvases;
+    for (auto& root : engine.roots()) {
+        if (!root->activeSelf() || root->destroyed()) continue;
+        if (auto* canvas = root->GetComponent<Canvas>(); canvas && canvas->enabled())
+            canvases.push_back({canvas->sortOrder(), root.get()});
+    }
+    std::stable_sort(canvases.begin(), canvases.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    items_.clear();
+    // World sprites first (behind every canvas), by sorting order, then hierarchy order.
+    struct WorldItem {
+        int order;
+        DrawItem item;
+    };
+    std::vector<WorldItem> world;
+    std::function<void(SceneObject&, const Affine&)> visit = [&](SceneObject& o,
+                                                                 const Affine& parent) {
+        if (!o.activeSelf() || o.destroyed()) return;
+        const Vec3 p = o.localPosition(), sc = o.localScale();
+        const Affine m = parent * Affine::Translate(p.xy()) * Affine::Rotate(o.localRotation()) *
+                         Affine::Scale({sc.x, sc.y});
+        for (auto& c : o.components()) {
+            auto* sr = dynamic_cast<SpriteRenderer*>(c.get());
+            if (!sr || !sr->enabled() || sr->destroyed()) continue;
+            const Vec2 size = sr->worldSize();
+            const Vec2 pivot = sr->sprite() ? sr->sprite()->pivot : Vec2{0.5f, 0.5f};
+            Affine toScreen = m;
+            if (sr->flipX()) toScreen = m * Affine::Scale({-1, 1});
+            world.push_back({sr->sortingOrder(),
+                             {sr,
+                              toScreen,
+                              {-size.x * pivot.x, -size.y * pivot.y},
+                              size,
+                              std::sqrt(std::fabs(toScreen.Determinant())),
+                              false,
+                              {}}});
+        }
+        for (auto& child : o.children()) visit(*child, m);
+    };
+    for (auto& root : engine.roots())
+        if (!root->GetComponent<Canvas>()) visit(*root, camera_.WorldToScreen());
+    std::stable_sort(world.begin(), world.end(),
+                     [](const WorldItem& a, const WorldItem& b) { return a.order < b.order; });
+    for (auto& w : world) items_.push_back(w.item);
+
+    const Vec2 refSize{Camera::kReferenceWidth, Camera::kReferenceHeight};
+    const Vec2 refMin{-refSize.x / 2, -refSize.y / 2};
+    const float s = 2 * camera_.orthographicSize() / Camera::kReferenceHeight;
+    for (auto& [order, root] : canvases) {
+        // The canvas sits on the camera's view: one reference unit = s world units.
+        const Vec3 cam = camera_.position();
+        root->setLocalPosition({cam.x, cam.y, root->localPosition().z});
+        root->setLocalScale({s, s, 1});
+        root->setLocalRotation(0);
+        const Affine toScreen =
+            camera_.WorldToScreen() * Affine::Translate(cam.xy()) * Affine::Scale({s, s});
+        if (auto* rt = root->GetComponent<RectTransform>()) rt->SetCanvasRect(refSize, toScreen);
+        for (auto& child : root->children()) LayoutNode(*child, refMin, refSize, toScreen);
+        for (auto& c : root->components())
+            if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->enabled())
+                items_.push_back({g,
+                                  toScreen,
+                                  refMin,
+                                  refSize,
+                                  std::sqrt(std::fabs(toScreen.Determinant())),
+                                  false,
+                                  {}});
+        for (auto& child : root->children()) Collect(*child, toScreen, false, {});
+    }
+    FrameHash hash;
+    hash.Add(static_cast<uint64_t>(w) << 32 | static_cast<uint32_t>(h));
+    hash.Add(background_);
+    for (const DrawItem& it : items_) {
+        Graphic* g = it.graphic.get();
+        if (!g) continue;
+        hash.Add(static_cast<uint64_t>(g->handleIndex()));
+        const Affine& m = it.toScreen;
+        for (float f : {m.a, m.b, m.c, m.d, m.tx, m.ty}) hash.Add(f);
+        hash.Add(it.rectMin);
+        hash.Add(it.size);
+        if (it.clipped) {
+            hash.Add(Vec2{it.clip.x, it.clip.y});
+            hash.Add(Vec2{it.clip.w, it.clip.h});
+        }
+        g->AddToHash(hash);
+    }
+    hash_ = hash.value;
+    laidOut_ = true;
+}
+
+void RenderSystem::DrawFrame() {
+    SDL_Renderer* r = target_->renderer();
+    if (!r) return;
+    SDL_RenderSetClipRect(r, nullptr);
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(r, 0x14, 0x10, 0x1C, 0xFF);
+    SDL_RenderClear(r);
+    const ScreenRect& vp = camera_.viewport();
+    const SDL_FRect bg{vp.x, vp.y, vp.w, vp.h};
+    SDL_SetRenderDrawColor(r, static_cast<Uint8>(background_.r * 255),
+                           static_cast<Uint8>(background_.g * 255),
+                           static_cast<Uint8>(background_.b * 255), 0xFF);
+    SDL_RenderFillRectF(r, &bg);
+    bool clipOn = false;
+    for (const DrawItem& it : items_) {
+        if (it.clipped) {
+            const SDL_Rect c{static_cast<int>(it.clip.x), static_cast<int>(it.clip.y),
+                             static_cast<int>(it.clip.w), static_cast<int>(it.clip.h)};
+            if (c.w <= 0 || c.h <= 0) continue;
+            SDL_RenderSetClipRect(r, &c);
+            clipOn = true;
+        } else if (clipOn) {
+            SDL_RenderSetClipRect(r, nullptr);
+            clipOn = false;
+        }
+        DrawContext ctx{*target_, r, it.toScreen, it.rectMin, it.size, it.pixelScale};
+        if (Graphic* g = it.graphic.get()) g->Draw(ctx);
+    }
+    SDL_RenderSetClipRect(r, nullptr);
+    drawnHash_ = hash_;
+    drawnValid_ = true;
+    ++drawnFrames_;
+}
+
+bool RenderSystem::DrawIfChanged(Engine& engine) {
+    Layout(engine);
+    const bool invalid = target_->TakeInvalid();
+    if (drawnValid_ && drawnHash_ == hash_ && !invalid) return false;
+    DrawFrame();
+    return true;
+}
+
+void RenderSystem::Render(Engine& engine) {
+    if (target_->offscreen()) {
+        // Drawn when read; laid out now so hit tests and scripts see this frame.
+        Layout(engine);
+        return;
+    }
+    if (DrawIfChanged(engine)) target_->Present();
+}
+
+void RenderSystem::EndFrame(Engine& engine) {
+    target_->SweepTextures();
+}
+
+Picture RenderSystem::Capture(Engine& engine) {
+    if (target_->offscreen()) {
+        DrawIfChanged(engine);
+        return target_->ReadPixels();
+    }
+    // The back buffer holds no frame after a flip: draw this one again to read it.
+    Layout(engine);
+    DrawFrame();
+    Picture p = target_->ReadPixels();
+    target_->Present();
+    return p;
+}
+
+std::vector<Graphic*> RenderSystem::RaycastAll(Vec2 screen) const {
+    std::vector<Graphic*> hits;
+    for (auto it = items_.rbegin(); it != items_.rend(); ++it) {
+        Graphic* g = it->graphic.get();
+        if (!g || !g->raycastTarget() || !g->isActiveAndEnabled()) continue;
+        if (it->clipped && !it->clip.Contains(screen)) continue;
+        if (it->toScreen.Determinant() == 0) continue;
+        const Vec2 l = it->toScreen.Inverse().Apply(screen);
+        if (l.x >= it->rectMin.x && l.y >= it->rectMin.y && l.x < it->rectMin.x + it->size.x &&
+            l.y < it->rectMin.y + it->size.y)
+            hits.push_back(g);
+    }
+    return hits;
+}
+
+}  // namespace qm

@@ -1,0 +1,85 @@
+#pragma once
+// Lays out the canvases and draws the frame. Draw order is hierarchy order (a parent before
+// its children, later siblings on top) within a canvas, canvases by sort order. A frame is
+// drawn only when something that decides its look changed since the last drawn frame (a hash
+// of every drawn rectangle, sprite, colour and text), so an idle game does no drawing work.
+// On an off-screen target (headless) the frame is drawn when it is read (Capture), which
+// gives the same pixels as drawing it every frame.
+
+#include <memory>
+#include <vector>
+
+#include "engine/Camera.h"
+#include "engine/Engine.h"
+#include "engine/Handle.h"
+#include "engine/Picture.h"
+#include "engine/RenderTarget.h"
+
+struct SDL_Rect;
+
+namespace qm {
+
+class Graphic;
+class RectTransform;
+
+struct DrawItem {
+    Handle<Graphic> graphic;
+    Affine toScreen;
+    Vec2 rectMin, size;
+    float pixelScale = 1;
+    bool clipped = false;
+    ScreenRect clip;  // whole pixels
+};
+
+class RenderSystem final : public EngineSystem {
+public:
+    // Draws into `target` (not owned: the window, which outlives engines).
+    explicit RenderSystem(RenderTarget& target);
+    // Draws into a target it owns (headless runs, tests).
+    explicit RenderSystem(std::unique_ptr<RenderTarget> owned);
+    ~RenderSystem() override;
+    static RenderSystem* Of(Engine& engine);
+
+    Camera& camera() { return camera_; }
+    RenderTarget& target() { return *target_; }
+    // Colour of the canvas area behind everything; the bars outside it are darker.
+    void setBackground(Color c) { background_ = c; }
+
+    void Render(Engine& engine) override;
+    void EndFrame(Engine& engine) override;
+
+    // Lays out every canvas of `engine` and rebuilds the draw list now.
+    void Layout(Engine& engine);
+    // Draws the current draw list into the target (whether or not anything changed).
+    void DrawFrame();
+    // Lays out, then draws when something changed since the last drawn frame. Returns whether
+    // it drew.
+    bool DrawIfChanged(Engine& engine);
+    // The current frame as RGB pixels (laid out and drawn first when needed).
+    Picture Capture(Engine& engine);
+
+    // Raycast targets under a screen point, topmost first (from the last layout).
+    std::vector<Graphic*> RaycastAll(Vec2 screen) const;
+    const std::vector<DrawItem>& drawList() const { return items_; }
+    uint64_t frameHash() const { return hash_; }
+    // Frames actually drawn so far.
+    int drawnFrames() const { return drawnFrames_; }
+    bool laidOut() const { return laidOut_; }
+
+private:
+    void LayoutNode(SceneObject& o, Vec2 parentMin, Vec2 parentSize, const Affine& parentToScreen);
+    void Collect(SceneObject& o, const Affine& parentToScreen, bool clipped, ScreenRect clip);
+
+    std::unique_ptr<RenderTarget> owned_;
+    RenderTarget* target_;
+    Camera camera_;
+    Color background_{0.91f, 0.87f, 0.97f, 1};
+    std::vector<DrawItem> items_;
+    uint64_t hash_ = 0;
+    uint64_t drawnHash_ = 0;
+    bool drawnValid_ = false;
+    bool laidOut_ = false;
+    int drawnFrames_ = 0;
+};
+
+}  // namespace qm

@@ -1,0 +1,175 @@
+#include "engine/Resources.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/Log.h"
+#include "engine/Text.h"
+
+namespace qm {
+
+namespace fs = std::filesystem;
+
+namespace {
+std::string Key(std::string_view path) {
+    std::string k = ToLowerAscii(path);
+    for (char& c : k)
+        if (c == '\\') c = '/';
+    while (!k.empty() && k.front() == '/') k.erase(k.begin());
+    return k;
+}
+std::string StripPng(std::string key) {
+    if (key.size() > 4 && key.compare(key.size() - 4, 4, ".png") == 0) key.resize(key.size() - 4);
+    return key;
+}
+}  // namespace
+
+Resources::Resources(std::string assetsDir) : assetsDir_(std::move(assetsDir)) {}
+
+Resources* Resources::Of(Engine& engine) {
+    return engine.GetSystem<Resources>();
+}
+
+void Resources::BuildIndex() const {
+    indexed_ = true;
+    index_.clear();
+    std::error_code ec;
+    if (assetsDir_.empty() || !fs::is_directory(assetsDir_, ec)) return;
+    for (auto it = fs::recursive_directory_iterator(assetsDir_, ec);
+         !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+        if (!it->is_regular_file(ec)) continue;
+        std::string rel = fs::relative(it->path(), assetsDir_, ec).generic_string();
+        index_.emplace(Key(rel), it->path().string());
+    }
+}
+
+void Resources::Rescan() {
+    indexed_ = false;
+}
+
+std::optional<std::string> Resources::Find(std::string_view relativePath) const {
+    if (!indexed_) BuildIndex();
+    // Only indexed files are found, so a path cannot lead outside the assets folder.
+    auto it = index_.find(Key(relativePath));
+    if (it == index_.end()) return std::nullopt;
+    return it->second;
+}
+
+std::shared_ptr<Bitmap> Resources::LoadBitmap(const std::string& key) {
+    if (auto it = bitmaps_.find(key); it != bitmaps_.end()) return it->second;
+    auto file = Find(key + ".png");
+    if (!file) return nullptr;
+    auto bmp = Bitmap::FromSurface(IMG_Load(file->c_str()));
+    if (!bmp) {
+        Log::Error("Resources: cannot read " + *file + ": " + IMG_GetError());
+        return nullptr;
+    }
+    bitmaps_[key] = bmp;
+    return bmp;
+}
+
+const std::vector<Resources::SheetEntry>* Resources::LoadSheet(const std::string& key) {
+    if (auto it = sheets_.find(key); it != sheets_.end()) return &it->second;
+    auto file = Find(key + ".sheet");
+    if (!file) return nullptr;
+    std::ifstream in(*file);
+    std::vector<SheetEntry> entries;
+    std::string line;
+    int number = 0;
+    while (std::getline(in, line)) {
+        ++number;
+        std::string_view t = Trim(line);
+        if (t.empty() || t[0] == '#') continue;
+        std::istringstream words{std::string(t)};
+        SheetEntry e{};
+        e.pivot = {0.5f, 0.5f};
+        if (!(words >> e.name >> e.x >> e.y >> e.w >> e.h) || e.w <= 0 || e.h <= 0) {
+            Log::Warning("Resources: " + *file + " line " + std::to_string(number) +
+                         ": expected \"name x y w h [px py]\"");
+            continue;
+        }
+        float px, py;
+        if (words >> px >> py) e.pivot = {px, py};
+        entries.push_back(std::move(e));
+    }
+    return &(sheets_[key] = std::move(entries));
+}
+
+Sprite Resources::Make(const std::shared_ptr<Bitmap>& bmp, const SheetEntry& e) const {
+    Sprite s;
+    s.name = e.name;
+    s.bitmap = bmp;
+    s.x = e.x;
+    s.y = e.y;
+    s.width = std::min(e.w, bmp->width() - e.x);
+    s.height = std::min(e.h, bmp->height() - e.y);
+    s.pivot = e.pivot;
+    return s;
+}
+
+std::optional<Sprite> Resources::LoadSprite(std::string_view path) {
+    const std::string key = StripPng(Key(path));
+    if (auto it = added_.find(key); it != added_.end()) return it->second;
+    if (auto bmp = LoadBitmap(key)) {
+        Sprite s;
+        s.name = std::string(path.substr(path.find_last_of('/') + 1));
+        s.bitmap = bmp;
+        s.width = bmp->width();
+        s.height = bmp->height();
+        return s;
+    }
+    // "<sheet>/<name>": one sprite of a sheet.
+    if (size_t slash = key.find_last_of('/'); slash != std::string::npos) {
+        const std::string sheet = key.substr(0, slash), name = key.substr(slash + 1);
+        if (const auto* entries = LoadSheet(sheet)) {
+            auto bmp = LoadBitmap(sheet);
+            for (const auto& e : *entries)
+                if (bmp && ToLowerAscii(e.name) == name) return Make(bmp, e);
+        }
+    }
+    if (!warned_[key]) {
+        warned_[key] = true;
+        Log::Warning("Resources: no sprite at " + std::string(path));
+    }
+    return std::nullopt;
+}
+
+std::vector<Sprite> Resources::LoadAll(std::string_view path) {
+    const std::string key = StripPng(Key(path));
+    std::vector<Sprite> out;
+    auto bmp = LoadBitmap(key);
+    if (!bmp) {
+        if (auto s = LoadSprite(path)) out.push_back(*s);
+        return out;
+    }
+    if (const auto* entries = LoadSheet(key)) {
+        for (const auto& e : *entries) out.push_back(Make(bmp, e));
+        return out;
+    }
+    if (auto s = LoadSprite(path)) out.push_back(*s);
+    return out;
+}
+
+void Resources::AddSprite(std::string_view path, Sprite sprite) {
+    added_[StripPng(Key(path))] = std::move(sprite);
+}
+
+int Resources::ReleaseUnused() {
+    int released = 0;
+    for (auto it = bitmaps_.begin(); it != bitmaps_.end();) {
+        if (it->second.use_count() == 1) {
+            sheets_.erase(it->first);
+            it = bitmaps_.erase(it);
+            ++released;
+        } else {
+            ++it;
+        }
+    }
+    return released;
+}
+
+}  // namespace qm

@@ -1,0 +1,69 @@
+#pragma once
+// Packaged resources by path under the assets folder, matched without regard to letter case:
+// sprites from PNG files and sprite sheets. A sheet is "<path>.png" with "<path>.sheet" next to
+// it, a text file with one sprite a line in stored order:
+//
+//   # name  x  y  w  h  [pivot-x pivot-y]      (pixels from the picture's top left; pivot 0..1)
+//   gato_0  0  0  128 128
+//   gato_1  128 0 128 128 0.5 0
+//
+// Paths are written without the extension ("Sprites/Gatos"). A sprite of a sheet is also
+// found as "<sheet path>/<sprite name>". Loaded pictures stay cached until ReleaseUnused finds
+// nothing else holding them.
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/Sprite.h"
+
+namespace qm {
+
+class Resources final : public EngineSystem {
+public:
+    explicit Resources(std::string assetsDir);
+    // The resources of `engine` (nullptr when the presentation is not installed).
+    static Resources* Of(Engine& engine);
+
+    // The real path of a file under the assets folder, matched without regard to case.
+    std::optional<std::string> Find(std::string_view relativePath) const;
+    // Forgets the file index so that files added since are found.
+    void Rescan();
+
+    // A whole picture, or one sprite of a sheet; nothing (with a warning) when missing.
+    std::optional<Sprite> LoadSprite(std::string_view path);
+    // The sprites of a sheet in stored order; a plain picture gives itself; missing: empty.
+    std::vector<Sprite> LoadAll(std::string_view path);
+    // Registers a sprite made in code under a path (generated art, tests).
+    void AddSprite(std::string_view path, Sprite sprite);
+
+    // Drops cached pictures nothing else uses. Returns how many were dropped.
+    int ReleaseUnused();
+    size_t cachedCount() const { return bitmaps_.size(); }
+
+private:
+    struct SheetEntry {
+        std::string name;
+        int x, y, w, h;
+        Vec2 pivot;
+    };
+    void BuildIndex() const;
+    std::shared_ptr<Bitmap> LoadBitmap(const std::string& key);
+    const std::vector<SheetEntry>* LoadSheet(const std::string& key);
+    Sprite Make(const std::shared_ptr<Bitmap>& bmp, const SheetEntry& e) const;
+
+    std::string assetsDir_;
+    mutable bool indexed_ = false;
+    mutable std::unordered_map<std::string, std::string> index_;  // lower-case path -> file
+    std::map<std::string, std::shared_ptr<Bitmap>> bitmaps_;      // by lower-case path
+    std::map<std::string, std::vector<SheetEntry>> sheets_;
+    std::map<std::string, Sprite> added_;
+    std::map<std::string, bool> warned_;
+};
+
+}  // namespace qm

@@ -1,0 +1,66 @@
+#pragma once
+// Lays out and renders a text with the fonts of FontLibrary: splits it into runs by font and
+// direction (right-to-left runs for Arabic, left-to-right for Latin letters and digits inside
+// them), wraps it at spaces and between Japanese characters, optionally shrinks it to fit its
+// box (best fit), and renders it in white with alpha (the widget tints it when drawing).
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Bitmap.h"
+#include "engine/FontLibrary.h"
+
+namespace qm {
+
+enum class HAlign { Left, Center, Right };
+enum class VAlign { Top, Middle, Bottom };
+
+struct TextStyle {
+    int pixelSize = 32;
+    bool bold = false;
+    bool wrap = true;
+    int boxWidth = 0;   // pixels; 0: no limit
+    int boxHeight = 0;  // pixels; used by best fit
+    bool bestFit = false;
+    int minPixelSize = 10;
+    int maxPixelSize = 40;
+    float lineSpacing = 1;
+    HAlign align = HAlign::Left;
+};
+
+struct TextRunInfo {
+    FontFace face = FontFace::Latin;
+    bool rightToLeft = false;
+    std::string utf8;
+    int width = 0;
+};
+struct TextLineInfo {
+    std::vector<TextRunInfo> runs;  // visual order, left to right
+    int width = 0;
+    bool rightToLeft = false;  // the paragraph's direction
+};
+
+struct TextBlock {
+    std::shared_ptr<Bitmap> bitmap;  // nullptr for an empty text
+    int pixelSize = 0;               // the size used (best fit may shrink it)
+    int width = 0, height = 0;
+    std::vector<TextLineInfo> lines;
+    bool rightToLeft = false;  // of the first paragraph
+};
+
+class TextLayout {
+public:
+    // Lines and sizes only.
+    static TextBlock Measure(std::string_view text, const TextStyle& style);
+    static TextBlock Render(std::string_view text, const TextStyle& style);
+    // Characters of `text` that no font can draw.
+    static std::vector<uint32_t> MissingGlyphs(std::string_view text);
+
+private:
+    static TextBlock Layout(std::string_view text, const TextStyle& style, int pixelSize);
+};
+
+}  // namespace qm

@@ -1,0 +1,302 @@
+#include "engine/UiCommands.h"
+
+#include <SDL.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "engine/EventSystem.h"
+#include "engine/Input.h"
+#include "engine/RectTransform.h"
+#include "engine/RenderSystem.h"
+#include "engine/Runner.h"
+#include "engine/SceneObject.h"
+#include "engine/Text.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+
+namespace qm {
+
+namespace {
+
+bool IsNumber(const std::string& s) {
+    if (s.empty()) return false;
+    char* end = nullptr;
+    std::strtod(s.c_str(), &end);
+    return end == s.c_str() + s.size();
+}
+
+// One end of a tap or drag: a name, or two numbers.
+struct Point {
+    std::string name;
+    Vec2 xy;
+};
+
+std::optional<std::vector<Point>> ParsePoints(const std::vector<std::string>& args) {
+    std::vector<Point> out;
+    for (size_t i = 0; i < args.size();) {
+        if (IsNumber(args[i])) {
+            if (i + 1 >= args.size() || !IsNumber(args[i + 1])) return std::nullopt;
+            out.push_back({"",
+                           {std::strtof(args[i].c_str(), nullptr),
+                            std::strtof(args[i + 1].c_str(), nullptr)}});
+            i += 2;
+        } else {
+            out.push_back({args[i], {}});
+            ++i;
+        }
+    }
+    return out;
+}
+
+Engine& Game(Runner& r) {
+    if (!r.engine()) throw ScriptFailure("the game is not running");
+    return *r.engine();
+}
+
+RenderSystem& Render(Engine& e) {
+    RenderSystem* rs = RenderSystem::Of(e);
+    if (!rs) throw ScriptFailure("the game has no display");
+    return *rs;
+}
+
+Input& In(Engine& e) {
+    Input* in = Input::Of(e);
+    if (!in) throw ScriptFailure("the game takes no input");
+    return *in;
+}
+
+// By name, by path from a root, or by the end of a path ("Slider/Handle").
+SceneObject* Lookup(Engine& e, const std::string& name, bool includeInactive) {
+    if (name.find('/') == std::string::npos) return e.Find(name, includeInactive);
+    if (SceneObject* o = e.FindPath(name, includeInactive)) return o;
+    SceneObject* found = nullptr;
+    const std::string tail = "/" + name;
+    e.ForEachObject(
+        [&](SceneObject& o) {
+            if (found || (!includeInactive && !o.activeInHierarchy())) return;
+            const std::string p = o.path();
+            if (p.size() > tail.size() && p.compare(p.size() - tail.size(), tail.size(), tail) == 0)
+                found = &o;
+        },
+        includeInactive);
+    return found;
+}
+
+SceneObject& Resolve(Engine& e, const std::string& name) {
+    SceneObject* o = Lookup(e, name, false);
+    if (!o) {
+        SceneObject* inactive = Lookup(e, name, true);
+        if (inactive) throw ScriptFailure("\"" + name + "\" is not active");
+        throw ScriptFailure("no object named \"" + name + "\"");
+    }
+    return *o;
+}
+
+Vec2 ScreenPoint(Engine& e, const Point& p) {
+    if (p.name.empty()) return p.xy;
+    SceneObject& o = Resolve(e, p.name);
+    RenderSystem& rs = Render(e);
+    rs.Layout(e);
+    if (auto* rt = o.GetComponent<RectTransform>(); rt && rt->laidOut())
+        return rt->localToScreen().Apply(
+            {rt->rectMin().x + rt->size().x / 2, rt->rectMin().y + rt->size().y / 2});
+    return rs.camera().WorldToScreenPoint(o.position()).xy();
+}
+
+// A player cannot tap a control that something else covers; say so instead of tapping that.
+void RequireUncovered(Engine& e, const std::string& name, Vec2 p) {
+    SceneObject& o = Resolve(e, name);
+    EventSystem* es = EventSystem::Of(e);
+    SceneObject* hit = es ? es->RaycastTop(p) : nullptr;
+    if (!hit || hit == &o || hit->IsChildOf(o) || o.IsChildOf(*hit)) return;
+    throw ScriptFailure("\"" + name + "\" is covered by \"" + hit->path() + "\" at " +
+                        std::to_string(std::lround(p.x)) + " " + std::to_string(std::lround(p.y)));
+}
+
+void OneFrame(Runner& r) {
+    r.RunFor(r.frameTime());
+}
+
+std::string Json(const std::string& s) {
+    std::string out = "\"";
+    for (unsigned char c : s) {
+        switch (c) {
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            default:
+                if (c < 0x20) {
+                    char buf[8];
+                    std::snprintf(buf, sizeof buf, "\\u%04x", c);
+                    out += buf;
+                } else {
+                    out += static_cast<char>(c);
+                }
+        }
+    }
+    return out + "\"";
+}
+
+std::string RectJson(const ScreenRect& r) {
+    std::ostringstream o;
+    o << "[" << std::lround(r.x) << ", " << std::lround(r.y) << ", " << std::lround(r.w) << ", "
+      << std::lround(r.h) << "]";
+    return o.str();
+}
+
+Text* TextOf(SceneObject& o) {
+    if (auto* t = o.GetComponent<Text>(); t && t->enabled()) return t;
+    return o.GetComponentInChildren<Text>();
+}
+
+}  // namespace
+
+void RegisterUiCommands(Runner& runner) {
+    runner.RegisterCommand("tap", {[](const ScriptLine& l) -> std::optional<std::string> {
+                                       auto pts = ParsePoints(l.args);
+                                       if (!pts || pts->size() != 1)
+                                           return "tap needs an object name or path, or X Y";
+                                       return std::nullopt;
+                                   },
+                                   [](Runner& r, const ScriptLine& l) {
+                                       Engine& e = Game(r);
+                                       const Point target = ParsePoints(l.args)->front();
+                                       const Vec2 p = ScreenPoint(e, target);
+                                       if (!target.name.empty())
+                                           RequireUncovered(e, target.name, p);
+                                       In(e).PointerDown(0, p);
+                                       OneFrame(r);
+                                       if (!r.engine()) return;
+                                       In(*r.engine()).PointerUp(0, p);
+                                       OneFrame(r);
+                                   }});
+    runner.RegisterCommand(
+        "drag", {[](const ScriptLine& l) -> std::optional<std::string> {
+                     auto pts = ParsePoints(l.args);
+                     if (!pts || pts->size() != 2)
+                         return "drag needs two ends, each an object name or path, or X Y";
+                     return std::nullopt;
+                 },
+                 [](Runner& r, const ScriptLine& l) {
+                     Engine& e = Game(r);
+                     auto pts = *ParsePoints(l.args);
+                     const Vec2 a = ScreenPoint(e, pts[0]), b = ScreenPoint(e, pts[1]);
+                     In(e).PointerDown(0, a);
+                     OneFrame(r);
+                     constexpr int kSteps = 12;
+                     for (int i = 1; i <= kSteps && r.engine(); ++i) {
+                         const float t = static_cast<float>(i) / kSteps;
+                         In(*r.engine()).PointerMove(0, a + (b - a) * t);
+                         OneFrame(r);
+                     }
+                     if (!r.engine()) return;
+                     In(*r.engine()).PointerUp(0, b);
+                     OneFrame(r);
+                 }});
+    runner.RegisterCommand(
+        "key", {[](const ScriptLine& l) -> std::optional<std::string> {
+                    if (l.rest.empty()) return "key needs a key name such as Escape or Return";
+                    if (SDL_GetKeyFromName(l.rest.c_str()) == SDLK_UNKNOWN)
+                        return "unknown key \"" + l.rest + "\"";
+                    return std::nullopt;
+                },
+                [](Runner& r, const ScriptLine& l) {
+                    In(Game(r)).KeyDown(SDL_GetKeyName(SDL_GetKeyFromName(l.rest.c_str())));
+                    OneFrame(r);
+                }});
+    runner.RegisterCommand("type", {[](const ScriptLine& l) -> std::optional<std::string> {
+                                        if (l.rest.empty()) return "type needs the text to type";
+                                        return std::nullopt;
+                                    },
+                                    [](Runner& r, const ScriptLine& l) {
+                                        In(Game(r)).TextInput(l.rest);
+                                        OneFrame(r);
+                                    }});
+    runner.RegisterCommand("screenshot",
+                           {[](const ScriptLine& l) -> std::optional<std::string> {
+                                if (l.rest.empty()) return "screenshot needs a file path";
+                                return std::nullopt;
+                            },
+                            [](Runner& r, const ScriptLine& l) {
+                                Engine& e = Game(r);
+                                Picture p = Render(e).Capture(e);
+                                if (!p.SavePng(l.rest))
+                                    throw ScriptFailure("cannot write the screenshot " + l.rest);
+                            }});
+    runner.RegisterCommand(
+        "dump-ui", {[](const ScriptLine& l) -> std::optional<std::string> {
+                        if (l.rest.empty()) return "dump-ui needs a file path";
+                        return std::nullopt;
+                    },
+                    [](Runner& r, const ScriptLine& l) {
+                        Engine& e = Game(r);
+                        Render(e).Layout(e);
+                        std::ostringstream out;
+                        out << "[\n";
+                        bool first = true;
+                        e.ForEachObject(
+                            [&](SceneObject& o) {
+                                if (!o.activeInHierarchy()) return;
+                                auto* rt = o.GetComponent<RectTransform>();
+                                auto* button = o.GetComponent<Button>();
+                                auto* text = o.GetComponent<Text>();
+                                if ((!button || !button->enabled()) && (!text || !text->enabled()))
+                                    return;
+                                std::string shown;
+                                if (text && text->enabled())
+                                    shown = text->text();
+                                else if (Text* t = TextOf(o))
+                                    shown = t->text();
+                                bool interactable = false;
+                                if (auto* s = o.GetComponentInParent<Selectable>())
+                                    interactable = s->interactable() && s->enabled();
+                                out << (first ? "" : ",\n") << "  {\"path\": " << Json(o.path())
+                                    << ", \"kind\": \"" << (button ? "button" : "text")
+                                    << "\", \"text\": " << Json(shown) << ", \"rect\": "
+                                    << RectJson(rt ? rt->screenRect() : ScreenRect{})
+                                    << ", \"interactable\": " << (interactable ? "true" : "false")
+                                    << "}";
+                                first = false;
+                            },
+                            false);
+                        out << "\n]\n";
+                        std::ofstream file(l.rest);
+                        if (!(file << out.str())) throw ScriptFailure("cannot write " + l.rest);
+                    }});
+    runner.RegisterCommand("expect-text",
+                           {[](const ScriptLine& l) -> std::optional<std::string> {
+                                if (l.args.empty())
+                                    return "expect-text needs an object name or path and a text";
+                                return std::nullopt;
+                            },
+                            [](Runner& r, const ScriptLine& l) {
+                                Engine& e = Game(r);
+                                const std::string name = l.args[0];
+                                std::string expected = l.rest.substr(name.size());
+                                expected = std::string(Trim(expected));
+                                SceneObject& o = Resolve(e, name);
+                                Text* t = TextOf(o);
+                                if (!t) throw ScriptFailure("\"" + name + "\" shows no text");
+                                if (t->text() != expected)
+                                    throw ScriptFailure("\"" + name + "\" shows \"" + t->text() +
+                                                        "\", expected \"" + expected + "\"");
+                            }});
+}
+
+}  // namespace qm

@@ -1,0 +1,87 @@
+#include "engine/ui/Graphic.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/RectTransform.h"
+#include "engine/SceneObject.h"
+
+namespace qm {
+
+namespace {
+Uint8 Channel(float v) {
+    return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
+}  // namespace
+
+RectTransform* Graphic::rectTransform() const {
+    return GetComponent<RectTransform>();
+}
+
+void Graphic::AddToHash(FrameHash& hash) const {
+    hash.Add(drawColor());
+}
+
+void Graphic::DrawQuad(DrawContext& c, SDL_Texture* texture, float sx, float sy, float sw, float sh,
+                       Vec2 p0, Vec2 p1, Color color) {
+    if (!texture || sw <= 0 || sh <= 0 || color.a <= 0) return;
+    const Uint8 r = Channel(color.r), g = Channel(color.g), b = Channel(color.b),
+                a = Channel(color.a);
+    if (c.toScreen.AxisAligned()) {
+        const Vec2 s0 = c.toScreen.Apply({p0.x, p1.y});  // top left in local (y up)
+        const Vec2 s1 = c.toScreen.Apply({p1.x, p0.y});
+        int flip = SDL_FLIP_NONE;
+        if (s1.x < s0.x) flip |= SDL_FLIP_HORIZONTAL;
+        if (s1.y < s0.y) flip |= SDL_FLIP_VERTICAL;
+        const SDL_FRect dst{std::min(s0.x, s1.x), std::min(s0.y, s1.y), std::fabs(s1.x - s0.x),
+                            std::fabs(s1.y - s0.y)};
+        if (dst.w <= 0 || dst.h <= 0) return;
+        const SDL_Rect src{static_cast<int>(sx), static_cast<int>(sy),
+                           std::max(1, static_cast<int>(std::lround(sw))),
+                           std::max(1, static_cast<int>(std::lround(sh)))};
+        SDL_SetTextureColorMod(texture, r, g, b);
+        SDL_SetTextureAlphaMod(texture, a);
+        SDL_RenderCopyExF(c.renderer, texture, &src, &dst, 0, nullptr,
+                          static_cast<SDL_RendererFlip>(flip));
+        return;
+    }
+    int tw = 0, th = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    const Vec2 corners[4] = {{p0.x, p1.y}, {p1.x, p1.y}, {p1.x, p0.y}, {p0.x, p0.y}};
+    const float u0 = sx / tw, v0 = sy / th, u1 = (sx + sw) / tw, v1 = (sy + sh) / th;
+    const SDL_FPoint uv[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
+    SDL_Vertex v[4];
+    for (int i = 0; i < 4; ++i) {
+        const Vec2 s = c.toScreen.Apply(corners[i]);
+        v[i] = {{s.x, s.y}, {r, g, b, a}, uv[i]};
+    }
+    const int indices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(c.renderer, texture, v, 4, indices, 6);
+}
+
+void Graphic::FillQuad(DrawContext& c, Vec2 p0, Vec2 p1, Color color) {
+    if (color.a <= 0) return;
+    const Uint8 r = Channel(color.r), g = Channel(color.g), b = Channel(color.b),
+                a = Channel(color.a);
+    if (c.toScreen.AxisAligned()) {
+        const Vec2 s0 = c.toScreen.Apply(p0), s1 = c.toScreen.Apply(p1);
+        const SDL_FRect dst{std::min(s0.x, s1.x), std::min(s0.y, s1.y), std::fabs(s1.x - s0.x),
+                            std::fabs(s1.y - s0.y)};
+        SDL_SetRenderDrawBlendMode(c.renderer, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(c.renderer, r, g, b, a);
+        SDL_RenderFillRectF(c.renderer, &dst);
+        return;
+    }
+    const Vec2 corners[4] = {{p0.x, p1.y}, {p1.x, p1.y}, {p1.x, p0.y}, {p0.x, p0.y}};
+    SDL_Vertex v[4];
+    for (int i = 0; i < 4; ++i) {
+        const Vec2 s = c.toScreen.Apply(corners[i]);
+        v[i] = {{s.x, s.y}, {r, g, b, a}, {0, 0}};
+    }
+    const int indices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(c.renderer, nullptr, v, 4, indices, 6);
+}
+
+}  // namespace qm

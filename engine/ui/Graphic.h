@@ -1,0 +1,60 @@
+#pragma once
+// Base of the widgets that draw (Image, Text): a colour, whether pointer ray casts stop at it,
+// and a tint that a selectable (a button) multiplies in to show its state without touching
+// the colour the game set. Needs a RectTransform on the same object.
+
+#include "engine/Affine.h"
+#include "engine/Component.h"
+#include "engine/FrameHash.h"
+#include "engine/Math.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace qm {
+
+class RectTransform;
+class RenderTarget;
+
+// Where and how one graphic is drawn this frame.
+struct DrawContext {
+    RenderTarget& target;
+    SDL_Renderer* renderer;
+    Affine toScreen;  // the object's local space onto the screen
+    Vec2 rectMin;     // the object's rectangle in local units
+    Vec2 size;
+    // Screen pixels per local unit (text is rendered at this resolution).
+    float pixelScale = 1;
+};
+
+class Graphic : public Component {
+public:
+    const Color& color() const { return color_; }
+    void setColor(Color c) { color_ = c; }
+    bool raycastTarget() const { return raycastTarget_; }
+    void setRaycastTarget(bool on) { raycastTarget_ = on; }
+    const Color& tint() const { return tint_; }
+    void setTint(Color c) { tint_ = c; }
+    // Colour times tint.
+    Color drawColor() const {
+        return {color_.r * tint_.r, color_.g * tint_.g, color_.b * tint_.b, color_.a * tint_.a};
+    }
+    RectTransform* rectTransform() const;
+
+    virtual void Draw(DrawContext& context) = 0;
+    // Adds everything that decides how this graphic looks.
+    virtual void AddToHash(FrameHash& hash) const;
+
+    // Drawing helpers: a rectangle of local units (x0, y0)-(x1, y1), textured with a part of
+    // `texture` (pixels, top left origin) or filled with `color`.
+    static void DrawQuad(DrawContext& c, SDL_Texture* texture, float sx, float sy, float sw,
+                         float sh, Vec2 p0, Vec2 p1, Color color);
+    static void FillQuad(DrawContext& c, Vec2 p0, Vec2 p1, Color color);
+
+private:
+    Color color_ = Color::White();
+    Color tint_ = Color::White();
+    bool raycastTarget_ = true;
+};
+
+}  // namespace qm

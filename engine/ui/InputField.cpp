@@ -1,0 +1,61 @@
+#include "engine/ui/InputField.h"
+
+#include "engine/Engine.h"
+#include "engine/EventSystem.h"
+#include "engine/FontLibrary.h"
+#include "engine/SceneObject.h"
+
+namespace qm {
+
+bool InputField::isFocused() const {
+    EventSystem* es = EventSystem::Of(engine());
+    return es && es->currentSelectedObject() == &object();
+}
+
+void InputField::SetTextWithoutNotify(std::string text) {
+    if (limit_ > 0) {
+        auto cps = DecodeUtf8(text);
+        if (static_cast<int>(cps.size()) > limit_) {
+            std::string cut;
+            for (int i = 0; i < limit_; ++i) AppendUtf8(cut, cps[i]);
+            text = cut;
+        }
+    }
+    text_ = std::move(text);
+}
+
+void InputField::setText(std::string text) {
+    const std::string old = text_;
+    SetTextWithoutNotify(std::move(text));
+    if (text_ != old)
+        onValueChanged_.Invoke(
+            [this](auto&& call) { engine().GuardCall(this, "onValueChanged", call); }, text_);
+}
+
+void InputField::Type(const std::string& utf8) {
+    if (!interactable() || utf8.empty()) return;
+    setText(text_ + utf8);
+}
+
+void InputField::Backspace() {
+    if (!interactable() || text_.empty()) return;
+    auto cps = DecodeUtf8(text_);
+    cps.pop_back();
+    std::string s;
+    for (uint32_t cp : cps) AppendUtf8(s, cp);
+    setText(s);
+}
+
+void InputField::Submit() {
+    onEndEdit_.Invoke([this](auto&& call) { engine().GuardCall(this, "onEndEdit", call); }, text_);
+    if (EventSystem* es = EventSystem::Of(engine()); es && isFocused()) es->SetSelected(nullptr);
+}
+
+void InputField::Update() {
+    Selectable::Update();
+    const bool focused = isFocused();
+    if (Text* t = textComponent_.get()) t->setText(focused ? text_ + "|" : text_);
+    if (Text* p = placeholder_.get()) p->setEnabled(text_.empty() && !focused);
+}
+
+}  // namespace qm
