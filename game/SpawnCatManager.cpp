@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "game/GameManager.h"
 #include "game/ItemsGato.h"
+#include "game/MergeCat.h"
 #include "game/RutinaRellenoNuevoGato.h"
 #include "persistence/DatabaseManager.h"
 #include "persistence/Helper.h"
@@ -148,8 +149,10 @@ void SpawnCatManager::MostrarOcultarItems(SceneObject& cat, int idGato) {
     if (!GananciaPrefab) return;
     SceneObject* etiqueta = engine().Instantiate(*GananciaPrefab, &cat);
     if (!etiqueta) return;
-    if (Text* texto = etiqueta->GetComponentInChildren<Text>(true))
-        texto->setText("+ " + Helper::BigNumberAbbreviation(g + g * (m / 100), 2));
+    Text* texto = etiqueta->GetComponentInChildren<Text>(true);
+    if (!texto) return;
+    texto->setText("+ " + Helper::BigNumberAbbreviation(g + g * (m / 100), 2));
+    if (MergeCat* merge = cat.GetComponent<MergeCat>()) merge->setTextoGanancia(texto);
 }
 
 void SpawnCatManager::MostrarItemDesbloqueadoEnTodosLosGatos(int idGato, int idObjeto) {

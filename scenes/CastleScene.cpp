@@ -9,19 +9,23 @@
 #include "engine/Animator.h"
 #include "engine/AudioSource.h"
 #include "engine/AudioSystem.h"
+#include "engine/BoxCollider2D.h"
 #include "engine/Canvas.h"
 #include "engine/Engine.h"
 #include "engine/RectTransform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/CatShopManager.h"
 #include "game/EspaciosManager.h"
 #include "game/GameManager.h"
 #include "game/RutinaRellenoNuevoGato.h"
 #include "game/SpawnCatManager.h"
+#include "progression/AlbumManager.h"
 #include "progression/DailyTasksManager.h"
 #include "progression/UpgradeManager.h"
 #include "scenes/CastleGridLayout.h"
+#include "scenes/CastlePanels.h"
 #include "scenes/CastleTemplates.h"
 #include "scenes/SceneKit.h"
 #include "ui/AudioManager.h"
@@ -82,6 +86,15 @@ SceneObject& BotonInferior(SceneObject& barra, const std::string& nombre, float 
     return boton;
 }
 
+// A bottom-bar button that calls the interface controller.
+void Abre(SceneObject& boton, void (UIManager::*accion)()) {
+    if (Button* b = boton.GetComponent<Button>()) {
+        b->onClick().AddListener([accion] {
+            if (UIManager* ui = UIManager::Instance()) (ui->*accion)();
+        });
+    }
+}
+
 Animator& AnimarBotonNuevoGato(SceneObject& boton) {
     Animator& animator = boton.AddComponent<Animator>();
     animator.AddState("idle", AnimationClip("idle", 0));
@@ -110,6 +123,12 @@ void BuildAudio(Engine& engine) {
     audio._audioclick = fuente("click");
     audio._audioSurprise = fuente("surprise");
     audio._audioBurbujaErronea = fuente("burbuja_erronea");
+    audio._audioMerge = fuente("merge");
+    audio._audioAlBasurero = fuente("al_basurero");
+    audio._audioCoins = fuente("coins");
+    audio._openPanel = fuente("open_panel");
+    audio._BuyCat = fuente("buy_cat");
+    audio._Cerrar = fuente("cerrar");
     for (int i = 0; i < 4; ++i) audio._audioMiau[i] = fuente(("miau_" + std::to_string(i)).c_str());
 }
 
@@ -133,6 +152,8 @@ void BuildCastleScene(Engine& engine) {
     EspaciosManager& espacios =
         engine.CreateObject("EspaciosManager").AddComponent<EspaciosManager>();
     UIManager& ui = engine.CreateObject("UIManager").AddComponent<UIManager>();
+    CatShopManager& tienda = engine.CreateObject("CatShopManager").AddComponent<CatShopManager>();
+    engine.CreateObject("AlbumManager").AddComponent<AlbumManager>();
 
     // --- the screen ---
     SceneObject& canvas = engine.CreateObject("Canvas");
@@ -150,10 +171,13 @@ void BuildCastleScene(Engine& engine) {
     SceneObject& panel = Ui(canvas, "_PanelEspacios", {0.5f, 0}, {0, 318}, {1060, 1320});
     panel.AddComponent<CastleGridLayout>();
 
-    const Hud hud = BuildHud(canvas);
+    // The heads-up display and the bottom bar: the part of the screen the castle editor
+    // hides while it is open.
+    SceneObject& principal = Fill(canvas, "MainCanvas");
+    const Hud hud = BuildHud(principal);
 
     // The extra-slot offer sits in the heads-up bar, clear of the castle at any height.
-    SceneObject& hudBar = *canvas.FindChild("HUD");
+    SceneObject& hudBar = *principal.FindChild("HUD");
     SceneObject& agregar = Ui(hudBar, "AgregarEspacioButton", {1, 0}, {-28, 10}, {104, 104});
     AddImage(agregar, Color::White(), LoadSprite(engine, "Sprites/UI/icon_addslot"));
     AddButton(agregar).onClick().AddListener([] {
@@ -163,19 +187,28 @@ void BuildCastleScene(Engine& engine) {
     if (auto* rt = agregarTexto.GetComponent<RectTransform>()) rt->SetPivot({1, 0.5f});
     AddText(agregarTexto, "Add slot!", 30, colors::kCream, TextAnchor::MiddleRight, true);
 
-    SceneObject& barra = Ui(canvas, "BarraInferior", {0.5f, 0}, {0, 0}, {1080, 300});
+    SceneObject& barra = Ui(principal, "BarraInferior", {0.5f, 0}, {0, 0}, {1080, 300});
     AddImage(barra, colors::kBar);
-    BotonInferior(barra, "ShopButton", -420, 150, "Shop", "Sprites/UI/icon_shop");
+    Abre(BotonInferior(barra, "ShopButton", -420, 150, "Shop", "Sprites/UI/icon_shop"),
+         &UIManager::AbrirCatShopContent);
     SceneObject& tareas = BotonInferior(barra, "DailyTaskButton", -240, 150, "Daily task",
                                         "Sprites/UI/icon_dailytasks");
+    Abre(tareas, &UIManager::AbrirDailyTasksContent);
     SceneObject& alerta = Ui(tareas, "AlertDailyTask", {1, 1}, {10, 10}, {56, 56});
     AddImage(alerta, Color::White(), LoadSprite(engine, "Sprites/UI/badge"));
     alerta.SetActive(false);
-    BotonInferior(barra, "MenuButton", 240, 150, "Menu", "Sprites/UI/icon_menu");
-    BotonInferior(barra, "UpgradeButton", 420, 150, "Upgrades", "Sprites/UI/icon_upgrades");
+    SceneObject& menu =
+        BotonInferior(barra, "MenuButton", 240, 150, "Menu", "Sprites/UI/icon_menu");
+    Abre(menu, &UIManager::AbrirCerrarExtraMenuPanel);
+    SceneObject& mejoras =
+        BotonInferior(barra, "UpgradeButton", 420, 150, "Upgrades", "Sprites/UI/icon_upgrades");
+    Abre(mejoras, &UIManager::AbrirUpgradeContent);
+    // The delete target takes the upgrades button's place while a cat is dragged; a cat
+    // dropped on it finds its collider.
     SceneObject& borrar =
-        BotonInferior(barra, "BorrarButton", 420, 150, "", "Sprites/UI/icon_delete");
+        BotonInferior(barra, "BorrarButton", 420, 150, "Up for adoption", "Sprites/UI/icon_delete");
     borrar.setTag("Borrar");
+    borrar.AddComponent<BoxCollider2D>().setSize({180, 180});
     borrar.SetActive(false);
 
     // The new-cat button: a golden fill rises over it during the spawn period.
@@ -204,6 +237,11 @@ void BuildCastleScene(Engine& engine) {
                                       TextAnchor::MiddleCenter, true);
     confirmacion.SetActive(false);
 
+    BuildPanels(canvas, menu, ui, tienda);
+    // Messages stay readable over any panel.
+    confirmacion.SetAsLastSibling();
+    if (SceneObject* efectos = canvas.FindChild("Efectos")) efectos->SetAsLastSibling();
+
     // --- wiring ---
     ui.goldenCatCoinText = hud.monedas;
     ui.diamondCatCoinText = hud.diamantes;
@@ -212,6 +250,9 @@ void BuildCastleScene(Engine& engine) {
     ui.confimracionPanelText = &textoConfirmacion;
     ui.adNewCatButton = &animador;
     ui.alertDailyTaskImage = &alerta;
+    ui.MainCanvas = &principal;
+    ui.upgradeButton = &mejoras;
+    ui.borrarButton = &borrar;
 
     spawn._baseGato = &panel;
     spawn._rutinaRellenoNuevoGato = &rutina;

@@ -9,7 +9,9 @@
 #include "engine/RectTransform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "game/DragAndDrop.h"
 #include "game/ItemsGato.h"
+#include "game/MergeCat.h"
 #include "scenes/SceneKit.h"
 
 namespace qm::castle {
@@ -107,7 +109,10 @@ void BuildGato(SceneObject& root, int numero) {
         items.items.push_back(&item);
     }
 
+    root.setTag(MergeCat::kTagGato);
     root.AddComponent<BoxCollider2D>().setSize({kLadoGato, kLadoGato});
+    root.AddComponent<MergeCat>();
+    root.AddComponent<DragAndDrop>();
 
     Animator& animator = root.AddComponent<Animator>();
     animator.AddState("idle", AnimationClip("idle", 0));

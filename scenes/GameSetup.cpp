@@ -1,6 +1,7 @@
 #include "scenes/GameSetup.h"
 
 #include "engine/Engine.h"
+#include "scenes/CastlePanels.h"
 #include "scenes/CastleScene.h"
 #include "scenes/CastleTemplates.h"
 
@@ -14,10 +15,14 @@ constexpr int kBubblesScene = 3;
 void RegisterGame(Engine& engine) {
     castle::SetCastleExecutionOrder(engine);
     castle::RegisterCastleTemplates(engine);
+    castle::RegisterPanelTemplates(engine);
     engine.RegisterScene(castle::kCastleScene, "Castle", castle::BuildCastleScene);
-    engine.RegisterScene(kFloatingCatScene, "FloatingCat",
-                         [](Engine& e) { e.CreateObject("FloatingCat"); });
-    engine.RegisterScene(kBubblesScene, "Bubbles", [](Engine& e) { e.CreateObject("Bubbles"); });
+    engine.RegisterScene(kFloatingCatScene, "FloatingCat", [](Engine& e) {
+        castle::BuildMinigamePlaceholder(e, "Floating cat", "Sprites/GatoFlotador/cielo");
+    });
+    engine.RegisterScene(kBubblesScene, "Bubbles", [](Engine& e) {
+        castle::BuildMinigamePlaceholder(e, "Bubbles", "Sprites/Burbujas/fondo");
+    });
 }
 
 void SetUpGame(Engine& engine) {

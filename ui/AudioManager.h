@@ -18,6 +18,12 @@ public:
     Handle<AudioSource> _audioSurprise;
     Handle<AudioSource> _audioclick;
     Handle<AudioSource> _audioBurbujaErronea;
+    Handle<AudioSource> _audioMerge;
+    Handle<AudioSource> _audioAlBasurero;
+    Handle<AudioSource> _audioCoins;
+    Handle<AudioSource> _openPanel;
+    Handle<AudioSource> _BuyCat;
+    Handle<AudioSource> _Cerrar;
     std::array<Handle<AudioSource>, 4> _audioMiau;  // played in turn
 
     // True from the app's start until a minigame scene is opened.
@@ -32,6 +38,12 @@ public:
     void sonidoMiau();
     void sonidoBurbujaErronea() { Reproducir(_audioBurbujaErronea); }
     void surprise() { Reproducir(_audioSurprise); }
+    void sonidoMerge() { Reproducir(_audioMerge); }
+    void sonidoaudioAlBasurero() { Reproducir(_audioAlBasurero); }
+    void sonidoCoins() { Reproducir(_audioCoins); }
+    void sonidoOpenPanel() { Reproducir(_openPanel); }
+    void sonidoBuyCat() { Reproducir(_BuyCat); }
+    void sonidoCerrar() { Reproducir(_Cerrar); }
 
 private:
     void Reproducir(const Handle<AudioSource>& fuente);

@@ -15,6 +15,9 @@ public:
     // Assorted messages: 0 new cat, 1 bought cat, 2 daily reset countdown, 3 new slot,
     // 4 no free slot.
     std::vector<std::string> DATOS_OTHER;
+    // The lucky machine's labels (0-6) and its messages; 15 "not enough coins" serves the
+    // cat shop too.
+    std::vector<std::string> DATOS_DE_LUCKY_MACHINE;
 };
 
 }  // namespace qm

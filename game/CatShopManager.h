@@ -1,0 +1,47 @@
+#pragma once
+// The cat shop: one entry per cat number from 0 up to the highest cat reached, each with the
+// cat's picture, name and a buy button showing its price. A purchase places the cat in the
+// first free slot and raises that cat's price by 15 %; a newly reached cat adds its entry.
+
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Handle.h"
+#include "engine/SceneObject.h"
+#include "engine/Singleton.h"
+#include "engine/Templates.h"
+
+namespace qm {
+
+class CatShopManager final : public Component, public SceneSingleton<CatShopManager> {
+public:
+    // Children of an entry, by index.
+    static constexpr int kHijoImagen = 0, kHijoNombre = 1, kHijoBoton = 2;
+
+    // Scene references.
+    Handle<SceneObject> shopGrid;
+    const Template* catShopItemPrefab = nullptr;
+
+    // Entry i is the entry of cat i.
+    std::vector<Handle<SceneObject>> listaGatosEnLaTienda;
+    double porcentajeMultiplicadorComprarGato = 0.15;
+
+    void Awake() override;
+    void Start() override;
+
+    // Appends the entry of a newly reached cat.
+    void agregarInstanciaParaComprar(int numeroGato);
+    // Writes the current language's cat names into every entry.
+    void ActualizarNombresGatos();
+    void BuyCat(int numeroGato);
+
+    // The name an entry gets, so scripts can reach cat k's buy button ("ShopItem_3/BuyButton").
+    static std::string NombreEntrada(int numeroGato);
+
+private:
+    void SpawnShopItems();
+    SceneObject* CrearEntrada(int numeroGato, bool numeroDeLaImagen);
+    void ActualizarGatoTienda(int numeroGato);
+};
+
+}  // namespace qm
