@@ -175,6 +175,8 @@ void BuildDemo(Engine& e) {
                         rtl ? TextAnchor::MiddleRight : TextAnchor::MiddleLeft, "Text");
         t.setBestFit(true, 20, 40);
         t.setWrap(false);
+        // The whole row: the Arabic font's lines are taller than the others.
+        t.object().GetComponent<RectTransform>()->Stretch(0);
     }
 
     Text& status = Label(e, Node(e, "StatusRow", &panel, {0.5f, 1}, {0, -610}, {940, 70}),

@@ -113,7 +113,7 @@ bool Animator::Play(std::string_view state, int layer, float normalizedTime) {
         return false;
     }
     const int s = Find(state);
-    if (s < 0) return false;
+    if (s < 0 || !registered_) return false;
     Enter(s, std::max(0.0f, normalizedTime) * LengthOf(states_[s]));
     return true;
 }

@@ -48,7 +48,8 @@ public:
     // --- playing ---
     void SetTrigger(std::string_view trigger);
     // Enters a state from `normalizedTime` of its length (0: its start). Only layer 0 exists.
-    // Returns false (changing nothing) for an unknown state.
+    // Returns false (changing nothing) for an unknown state or an inactive animator; like
+    // triggers, it has no effect while the animator is inactive.
     bool Play(std::string_view state, int layer = 0, float normalizedTime = 0);
     // Moves the current state on by `seconds` (the AnimatorSystem does this every frame).
     void Advance(float seconds);

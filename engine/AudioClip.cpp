@@ -53,6 +53,7 @@ double OggLength(const std::vector<unsigned char>& b, bool& ok) {
         if (std::memcmp(&b[at], "OggS", 4)) continue;
         uint64_t granule = 0;
         for (int i = 7; i >= 0; --i) granule = (granule << 8) | b[at + 6 + i];
+        if (granule == ~uint64_t{0}) continue;  // a page where no packet ends
         ok = true;
         return static_cast<double>(granule) / rate;
     }

@@ -96,6 +96,10 @@ void AudioSource::OnEnable() {
     if (playOnAwake_) Play();
 }
 
+void AudioSource::OnApplicationPause(bool paused) {
+    if (system_ && state_ == State::Playing) system_->AppPaused(*this, paused);
+}
+
 void AudioSource::OnDisable() {
     Stop();
     if (system_) system_->Remove(*this);

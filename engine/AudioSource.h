@@ -5,7 +5,8 @@
 // (unscaled) frame time and a clip that does not loop stops at its end. In a window the
 // AudioSystem's mixer makes it heard; headless runs are silent but record what would play.
 //
-// Disabling the source or deactivating its object stops it.
+// Disabling the source or deactivating its object stops it. While the app is in the background
+// nothing is heard and no frames run, so the position waits too.
 
 #include <memory>
 
@@ -52,6 +53,8 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+    // The app in the background: the sound stops coming out, the state stays as it was.
+    void OnApplicationPause(bool paused) override;
 
 private:
     friend class AudioSystem;

@@ -106,8 +106,11 @@ std::vector<AudioSource*> AudioSystem::Audible() const {
     return out;
 }
 
-void AudioSystem::LateUpdate(Engine& engine) {
+void AudioSystem::BeginFrame(Engine& engine) {
     now_ = engine.time().unscaledTime;
+}
+
+void AudioSystem::LateUpdate(Engine& engine) {
     const double dt = engine.time().unscaledDeltaTime;
     std::erase_if(sources_, [](const Handle<AudioSource>& h) { return !h; });
     const auto list = sources_;
@@ -154,8 +157,10 @@ void AudioSystem::Halt(AudioSource& source) {
 }
 
 void AudioSystem::Started(AudioSource& source, bool resumed) {
-    if (source.audible() && source.clip())
+    if (source.audible() && source.clip()) {
         history_.push_back({source.clip()->name(), now_, source.time(), resumed});
+        if (history_.size() > kHistory) history_.pop_front();
+    }
     if (!open_ || !source.clip()) return;
     if (resumed && Owns(source) && Mix_Paused(source.channel_)) {
         Mix_Volume(source.channel_, MixerVolume(source, muted_));
@@ -199,6 +204,14 @@ void AudioSystem::Paused(AudioSource& source) {
 
 void AudioSystem::Halted(AudioSource& source) {
     Halt(source);
+}
+
+void AudioSystem::AppPaused(AudioSource& source, bool paused) {
+    if (!open_ || !Owns(source)) return;
+    if (paused)
+        Mix_Pause(source.channel_);
+    else
+        Mix_Resume(source.channel_);
 }
 
 void AudioSystem::VolumeChanged(AudioSource& source) {

@@ -6,6 +6,7 @@
 //
 // Clips are packaged as <assets>/Audio/<name>.wav (or .ogg) and loaded once.
 
+#include <deque>
 #include <map>
 #include <memory>
 #include <string>
@@ -26,10 +27,12 @@ class AudioSystem final : public EngineSystem {
 public:
     struct Played {
         std::string clip;
-        double at;    // unscaled game time
+        double at;    // unscaled time of the frame it started in
         double from;  // seconds into the clip
         bool resumed;
     };
+
+    static constexpr size_t kHistory = 256;
 
     // `audible`: open the mixer on the sound device.
     AudioSystem(std::string assetsDir, bool audible);
@@ -45,11 +48,13 @@ public:
     bool muted() const { return muted_; }
     void setMuted(bool muted);
 
-    const std::vector<Played>& history() const { return history_; }
+    // The latest audible starts, oldest first (the last kHistory of them).
+    const std::deque<Played>& history() const { return history_; }
     void ClearHistory() { history_.clear(); }
     // Sources playing audibly now.
     std::vector<AudioSource*> Audible() const;
 
+    void BeginFrame(Engine& engine) override;
     void LateUpdate(Engine& engine) override;
 
     // --- used by AudioSource ---
@@ -59,6 +64,7 @@ public:
     void Paused(AudioSource& source);
     void Halted(AudioSource& source);
     void VolumeChanged(AudioSource& source);
+    void AppPaused(AudioSource& source, bool paused);
 
 private:
     Mix_Chunk* ChunkOf(const AudioClip& clip);
@@ -75,7 +81,7 @@ private:
     // Partial chunks for sources resumed from a position on a fresh channel.
     std::map<int, Mix_Chunk*> partial_;
     std::map<int, const AudioSource*> channelOwner_;
-    std::vector<Played> history_;
+    std::deque<Played> history_;
 };
 
 }  // namespace qm

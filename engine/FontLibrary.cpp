@@ -95,9 +95,12 @@ void FontLibrary::Discover() {
         {"notosans-regular.ttf", "notosans-regular.otf"},
         {"notosansarabic-regular.ttf", "notonaskharabic-regular.ttf",
          "notosansarabicui-regular.ttf"},
-        {"notosanscjk-regular.ttc", "notosanscjkjp-regular.otf", "notosansjp-regular.otf",
-         "notosansjp-regular.ttf", "notosanscjk-regular.otf"},
+        {"vl-pgothic-regular.ttf", "vl-gothic-regular.ttf", "notosanscjk-regular.ttc",
+         "notosanscjkjp-regular.otf", "notosansjp-regular.otf", "notosansjp-regular.ttf",
+         "notosanscjk-regular.otf"},
     };
+    static const std::vector<std::string> kBoldNames[kFontFaceCount] = {
+        {"notosans-bold.ttf"}, {"notosansarabic-bold.ttf"}, {}};
     static const char* kSystem[] = {"/usr/share/fonts/truetype/noto",
                                     "/usr/share/fonts/opentype/noto"};
     std::vector<std::string> folders;
@@ -117,7 +120,13 @@ void FontLibrary::Discover() {
                     break;
                 }
             }
-            if (!paths_[f].empty()) break;
+            if (!paths_[f].empty()) {
+                // The bold cut from the same folder, if there is one.
+                boldPaths_[f].clear();
+                for (const std::string& name : kBoldNames[f])
+                    if (auto it = files.find(name); it != files.end()) boldPaths_[f] = it->second;
+                break;
+            }
         }
         // In a collection the Japanese face comes first.
         indices_[f] = 0;
@@ -137,15 +146,17 @@ TTF_Font* FontLibrary::Get(FontFace face, int pixelSize, bool bold) {
     const int f = static_cast<int>(face);
     auto key = std::make_tuple(f, pixelSize, bold);
     if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
-    const std::string& path = PathOf(face);
-    if (path.empty()) return nullptr;
-    TTF_Font* font = TTF_OpenFontIndex(path.c_str(), pixelSize, indices_[f]);
+    const std::string& regular = PathOf(face);
+    if (regular.empty()) return nullptr;
+    const bool boldCut = bold && !boldPaths_[f].empty();
+    const std::string& path = boldCut ? boldPaths_[f] : regular;
+    TTF_Font* font = TTF_OpenFontIndex(path.c_str(), pixelSize, boldCut ? 0 : indices_[f]);
     if (!font) {
         Log::Error("Fonts: cannot open " + path + ": " + TTF_GetError());
         return nullptr;
     }
     TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
-    if (bold) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
+    if (bold && !boldCut) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
     if (face == FontFace::Arabic) {
         TTF_SetFontDirection(font, TTF_DIRECTION_RTL);
         TTF_SetFontScriptName(font, "Arab");

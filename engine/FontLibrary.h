@@ -1,7 +1,7 @@
 #pragma once
 // The fonts, one per script: Latin and Cyrillic (Noto Sans), Arabic (Noto Sans Arabic, right
-// to left) and Japanese (Noto Sans CJK). Each character is drawn with the font of its script;
-// a character that font lacks falls back to the next font that has it. Fonts are looked for
+// to left) and Japanese (VL PGothic or Noto Sans CJK). Each character is drawn with the font of its
+// script; a character that font lacks falls back to the next font that has it. Fonts are looked for
 // in the assets' Fonts folder first, then in Debian's font folders.
 // Shared by the whole process (fonts are large and read-only); main thread only.
 
@@ -63,6 +63,7 @@ private:
     std::string preferred_;
     bool discovered_ = false;
     std::string paths_[kFontFaceCount];
+    std::string boldPaths_[kFontFaceCount];
     long indices_[kFontFaceCount] = {0, 0, 0};
     std::map<std::tuple<int, int, bool>, TTF_Font*> fonts_;
     TTF_Font* probe_[kFontFaceCount] = {nullptr, nullptr, nullptr};

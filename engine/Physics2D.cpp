@@ -335,7 +335,8 @@ void Physics2D::Simulate(Engine& engine, double dt) {
     SyncTransforms();
     const float step = static_cast<float>(dt);
 
-    // MovePosition: kinematic bodies sweep to the target this step, others are placed there.
+    // MovePosition: the body sweeps to the target in this step, at the velocity that takes it
+    // there and without gravity or drag; its own velocity, gravity and drag come back after.
     struct Restore {
         Rigidbody2D* rb;
         b2Vec2 velocity;
@@ -346,23 +347,25 @@ void Physics2D::Simulate(Engine& engine, double dt) {
         const Vec2 target = *rb->moveTarget_;
         rb->moveTarget_.reset();
         b2Body* body = rb->body_;
-        if (body->GetType() == b2_kinematicBody && step > 0) {
-            restore.push_back({rb, body->GetLinearVelocity()});
-            const b2Vec2 p = body->GetPosition();
-            body->SetLinearVelocity({(target.x - p.x) / step, (target.y - p.y) / step});
-        } else {
+        if (body->GetType() == b2_staticBody || step <= 0) {
             body->SetTransform({target.x, target.y}, body->GetAngle());
+            continue;
         }
+        restore.push_back({rb, body->GetLinearVelocity()});
+        const b2Vec2 p = body->GetPosition();
+        body->SetLinearVelocity({(target.x - p.x) / step, (target.y - p.y) / step});
+        body->SetGravityScale(0);
+        body->SetLinearDamping(0);
         body->SetAwake(true);
     }
 
     world_->Step(step, kVelocityIterations, kPositionIterations);
 
     for (auto& r : restore) {
-        if (r.rb->body_) {
-            // Land exactly on the target whatever the integration rounding.
-            r.rb->body_->SetLinearVelocity(r.velocity);
-        }
+        if (!r.rb->body_) continue;
+        r.rb->body_->SetLinearVelocity(r.velocity);
+        r.rb->body_->SetGravityScale(r.rb->gravityScale_);
+        r.rb->body_->SetLinearDamping(r.rb->drag_);
     }
     for (Rigidbody2D* rb : bodies_) WriteBack(*rb);
 

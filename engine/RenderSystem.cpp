@@ -4,12 +4,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "engine/Canvas.h"
 #include "engine/FrameHash.h"
 #include "engine/RectTransform.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutController.h"
+#include "engine/ui/SpriteRenderer.h"
 
 namespace qm {
 
@@ -110,6 +112,42 @@ void RenderSystem::Layout(Engine& engine) {
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
     items_.clear();
+    // World sprites first (behind every canvas), by sorting order, then hierarchy order.
+    struct WorldItem {
+        int order;
+        DrawItem item;
+    };
+    std::vector<WorldItem> world;
+    std::function<void(SceneObject&, const Affine&)> visit = [&](SceneObject& o,
+                                                                 const Affine& parent) {
+        if (!o.activeSelf() || o.destroyed()) return;
+        const Vec3 p = o.localPosition(), sc = o.localScale();
+        const Affine m = parent * Affine::Translate(p.xy()) * Affine::Rotate(o.localRotation()) *
+                         Affine::Scale({sc.x, sc.y});
+        for (auto& c : o.components()) {
+            auto* sr = dynamic_cast<SpriteRenderer*>(c.get());
+            if (!sr || !sr->enabled() || sr->destroyed()) continue;
+            const Vec2 size = sr->worldSize();
+            const Vec2 pivot = sr->sprite() ? sr->sprite()->pivot : Vec2{0.5f, 0.5f};
+            Affine toScreen = m;
+            if (sr->flipX()) toScreen = m * Affine::Scale({-1, 1});
+            world.push_back({sr->sortingOrder(),
+                             {sr,
+                              toScreen,
+                              {-size.x * pivot.x, -size.y * pivot.y},
+                              size,
+                              std::sqrt(std::fabs(toScreen.Determinant())),
+                              false,
+                              {}}});
+        }
+        for (auto& child : o.children()) visit(*child, m);
+    };
+    for (auto& root : engine.roots())
+        if (!root->GetComponent<Canvas>()) visit(*root, camera_.WorldToScreen());
+    std::stable_sort(world.begin(), world.end(),
+                     [](const WorldItem& a, const WorldItem& b) { return a.order < b.order; });
+    for (auto& w : world) items_.push_back(w.item);
+
     const Vec2 refSize{Camera::kReferenceWidth, Camera::kReferenceHeight};
     const Vec2 refMin{-refSize.x / 2, -refSize.y / 2};
     const float s = 2 * camera_.orthographicSize() / Camera::kReferenceHeight;

@@ -55,8 +55,9 @@ public:
     float rotation() const;
     // Teleports the body and its object now.
     void setPosition(Vec2 world);
-    // Moves to `world` during the next fixed step: a kinematic body sweeps there (pushing what
-    // is in the way) and keeps its own velocity afterwards; other bodies are placed there.
+    // Moves to `world` during the next fixed step: the body sweeps there (pushing what is in
+    // the way) without gravity or drag, and keeps its own velocity afterwards. A static body
+    // is placed there.
     void MovePosition(Vec2 world);
     void AddForce(Vec2 force, ForceMode2D mode = ForceMode2D::Force);
 

@@ -69,11 +69,27 @@ Input& In(Engine& e) {
     return *in;
 }
 
+// By name, by path from a root, or by the end of a path ("Slider/Handle").
+SceneObject* Lookup(Engine& e, const std::string& name, bool includeInactive) {
+    if (name.find('/') == std::string::npos) return e.Find(name, includeInactive);
+    if (SceneObject* o = e.FindPath(name, includeInactive)) return o;
+    SceneObject* found = nullptr;
+    const std::string tail = "/" + name;
+    e.ForEachObject(
+        [&](SceneObject& o) {
+            if (found || (!includeInactive && !o.activeInHierarchy())) return;
+            const std::string p = o.path();
+            if (p.size() > tail.size() && p.compare(p.size() - tail.size(), tail.size(), tail) == 0)
+                found = &o;
+        },
+        includeInactive);
+    return found;
+}
+
 SceneObject& Resolve(Engine& e, const std::string& name) {
-    SceneObject* o = name.find('/') != std::string::npos ? e.FindPath(name) : e.Find(name);
+    SceneObject* o = Lookup(e, name, false);
     if (!o) {
-        SceneObject* inactive =
-            name.find('/') != std::string::npos ? e.FindPath(name, true) : e.Find(name, true);
+        SceneObject* inactive = Lookup(e, name, true);
         if (inactive) throw ScriptFailure("\"" + name + "\" is not active");
         throw ScriptFailure("no object named \"" + name + "\"");
     }
@@ -89,6 +105,16 @@ Vec2 ScreenPoint(Engine& e, const Point& p) {
         return rt->localToScreen().Apply(
             {rt->rectMin().x + rt->size().x / 2, rt->rectMin().y + rt->size().y / 2});
     return rs.camera().WorldToScreenPoint(o.position()).xy();
+}
+
+// A player cannot tap a control that something else covers; say so instead of tapping that.
+void RequireUncovered(Engine& e, const std::string& name, Vec2 p) {
+    SceneObject& o = Resolve(e, name);
+    EventSystem* es = EventSystem::Of(e);
+    SceneObject* hit = es ? es->RaycastTop(p) : nullptr;
+    if (!hit || hit == &o || hit->IsChildOf(o) || o.IsChildOf(*hit)) return;
+    throw ScriptFailure("\"" + name + "\" is covered by \"" + hit->path() + "\" at " +
+                        std::to_string(std::lround(p.x)) + " " + std::to_string(std::lround(p.y)));
 }
 
 void OneFrame(Runner& r) {
@@ -150,7 +176,10 @@ void RegisterUiCommands(Runner& runner) {
                                    },
                                    [](Runner& r, const ScriptLine& l) {
                                        Engine& e = Game(r);
-                                       const Vec2 p = ScreenPoint(e, ParsePoints(l.args)->front());
+                                       const Point target = ParsePoints(l.args)->front();
+                                       const Vec2 p = ScreenPoint(e, target);
+                                       if (!target.name.empty())
+                                           RequireUncovered(e, target.name, p);
                                        In(e).PointerDown(0, p);
                                        OneFrame(r);
                                        if (!r.engine()) return;

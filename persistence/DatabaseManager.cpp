@@ -280,12 +280,18 @@ void DatabaseManager::SetDataFolder(std::string folder) {
     CerrarConexion();
     dataFolder = std::move(folder);
     dbPath.clear();
+    resolvedFolder.clear();
+}
+
+std::string DatabaseManager::CurrentFolder() const {
+    if (!dataFolder.empty()) return dataFolder;
+    Engine* engine = Engine::Current();
+    return engine ? engine->app().dataDir() : std::string();
 }
 
 void DatabaseManager::ResolvePath() {
     Engine* engine = Engine::Current();
-    std::string folder = dataFolder;
-    if (folder.empty() && engine) folder = engine->app().dataDir();
+    const std::string folder = CurrentFolder();
     if (folder.empty())
         throw DatabaseError("no data folder for " + dbName + " (no engine and none set)",
                             SQLITE_CANTOPEN);
@@ -303,6 +309,7 @@ void DatabaseManager::ResolvePath() {
         if (packaged && !fs::exists(path, ec)) WriteInitialCopy(path, *packaged);
     }
     dbPath = path;
+    resolvedFolder = folder;
 #ifdef __ANDROID__
     Log::Info("dbPath para Android: " + dbPath);
 #else
@@ -311,7 +318,9 @@ void DatabaseManager::ResolvePath() {
 }
 
 void DatabaseManager::CrearConexion() {
-    if (dbPath.empty()) ResolvePath();
+    // Resolved once per data folder: a run keeps its path, while a new engine on another
+    // folder (a test, a tool) gets the file of that folder rather than the previous one.
+    if (dbPath.empty() || resolvedFolder != CurrentFolder()) ResolvePath();
     CerrarConexion();
     const int rc =
         sqlite3_open_v2(dbPath.c_str(), &connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,

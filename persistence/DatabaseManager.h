@@ -46,9 +46,9 @@ public:
     DatabaseManager& operator=(const DatabaseManager&) = delete;
     ~DatabaseManager();
 
-    // The folder that holds the live file. Empty (the default) means the engine's persistent
-    // data folder. Either way the path is resolved again on the next connection; tests and
-    // tools point the shared instance at a folder of their own with it.
+    // The folder that holds the live file. Empty (the default) means the data folder of the
+    // current engine. The path is resolved again on the next connection (and whenever that
+    // folder changes); tests and tools point the shared instance at a folder of their own.
     void SetDataFolder(std::string folder);
     const std::string& DbName() const { return dbName; }
     // The resolved path of the live file; empty until the first connection.
@@ -176,6 +176,7 @@ private:
     template <class F>
     void SeedTable(const char* operation, std::string_view table, F&& body);
     void ResolvePath();
+    std::string CurrentFolder() const;
 
     // Statement plumbing on the current connection; every failure throws a DatabaseError.
     void Prepare(std::string_view sql);
@@ -207,6 +208,7 @@ private:
     const std::string dbName = "QuillmoorDB.db";
     std::string dataFolder;
     std::string dbPath;
+    std::string resolvedFolder;  // the folder dbPath was resolved for
     sqlite3* connection = nullptr;
     sqlite3_stmt* command = nullptr;
     bool reader = false;       // a result is being read from `command`

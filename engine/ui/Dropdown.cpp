@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/RectTransform.h"
 #include "engine/SceneObject.h"
@@ -74,8 +75,17 @@ void Dropdown::Show() {
     SceneObject& list = e.CreateObject("Dropdown List", root);
     auto& lrt = list.AddComponent<RectTransform>();
     lrt.Place({0.5f, 0.5f}, {}, {size.x, itemH * static_cast<float>(options_.size()) + 16});
-    lrt.SetPivot({0.5f, 1});
-    lrt.SetAnchoredPosition({top.x, top.y - 4});
+    const float listH = itemH * static_cast<float>(options_.size()) + 16;
+    if (top.y - 4 - listH >= -Camera::kReferenceHeight / 2) {
+        lrt.SetPivot({0.5f, 1});
+        lrt.SetAnchoredPosition({top.x, top.y - 4});
+    } else {
+        // No room below: open upwards from the dropdown's top edge.
+        const Vec3 above = root->InverseTransformPoint(object().TransformPoint(
+            Vec3{rt->rectMin().x + size.x / 2, rt->rectMin().y + size.y, 0}));
+        lrt.SetPivot({0.5f, 0});
+        lrt.SetAnchoredPosition({above.x, above.y + 4});
+    }
     auto& listImage = list.AddComponent<Image>();
     if (auto* img = GetComponent<Image>()) {
         listImage.setSprite(img->sprite());
@@ -84,10 +94,13 @@ void Dropdown::Show() {
         listImage.setColor(img->color());
     }
     for (size_t i = 0; i < options_.size(); ++i) {
-        SceneObject& item = e.CreateObject("Item " + std::to_string(i) + ": " + options_[i], &list);
+        SceneObject& item = e.CreateObject("Item_" + std::to_string(i), &list);
         item.AddComponent<RectTransform>().Place({0.5f, 1}, {0, -8 - itemH * i},
                                                  {size.x - 16, itemH});
         auto& img = item.AddComponent<Image>();
+        img.setSprite(listImage.sprite());
+        img.setType(listImage.type());
+        img.setSliceBorder(listImage.sliceBorder(), listImage.sliceScale());
         img.setColor(static_cast<int>(i) == value_ ? Color{0.85f, 0.8f, 0.95f, 1}
                                                    : Color{1, 1, 1, 0.01f});
         const int index = static_cast<int>(i);

@@ -587,7 +587,7 @@ def lashes(c):
 
 def eyeliner(c):
     for x, s in ((115, -1), (185, 1)):
-        c.move_to(x - s * 14, 132); c.curve_to(x, 124, x + s * 12, 126, x + s * 26, 134)
+        c.move_to(x + s * 11, 144); c.curve_to(x + s * 18, 142, x + s * 24, 138, x + s * 28, 130)
     stroke(c, '#1f1a2a', 4)
 
 
@@ -637,12 +637,17 @@ def apron(c, color='#ffffff'):
 
 
 def cape_back(c, color='#e8454f', inner='#ffd45c'):
-    c.move_to(96, 196)
-    c.curve_to(40, 230, 30, 280, 44, 292)
-    c.line_to(256, 292)
-    c.curve_to(270, 280, 260, 230, 204, 196)
+    c.move_to(100, 190)
+    c.curve_to(40, 220, 20, 270, 24, 294)
+    c.curve_to(60, 284, 80, 298, 110, 290)
+    c.line_to(190, 290)
+    c.curve_to(220, 298, 240, 284, 276, 294)
+    c.curve_to(280, 270, 260, 220, 200, 190)
     c.close_path()
     _o(c, color)
+    c.move_to(60, 250); c.curve_to(50, 266, 46, 280, 44, 288)
+    c.move_to(240, 250); c.curve_to(250, 266, 254, 280, 256, 288)
+    stroke(c, darker(color, 0.25), 3)
 
 
 def cape_clasp(c, color=GOLD):
@@ -717,10 +722,10 @@ def bandages_head(c):
         stroke(c, '#d8d0c2', 17)
         c.move_to(x0, y0); c.line_to(x1, y1)
         stroke(c, '#f6f1e6', 13)
-    c.move_to(40, 140); c.line_to(140, 150)
-    stroke(c, '#d8d0c2', 17)
-    c.move_to(40, 140); c.line_to(140, 150)
-    stroke(c, '#f6f1e6', 13)
+    c.move_to(160, 136); c.line_to(260, 150)
+    stroke(c, '#d8d0c2', 26)
+    c.move_to(160, 136); c.line_to(260, 150)
+    stroke(c, '#f6f1e6', 22)
     c.restore()
     c.move_to(236, 100); c.curve_to(256, 96, 262, 110, 270, 120)
     stroke(c, '#f6f1e6', 9)
@@ -1008,7 +1013,7 @@ def wand(c, tip=GOLD):
 
 def guitar(c):
     c.save()
-    c.translate(150, 250); c.rotate(-0.5)
+    c.translate(150, 250); c.rotate(-0.5); c.scale(0.82, 0.82)
     rrect(c, 30, -8, 120, 16, 4)
     _o(c, '#6b4b2e')
     poly(c, [(150, -14), (176, -24), (176, 24), (150, 14)])
@@ -1411,6 +1416,3 @@ def alien_spots(c):
     for x, y, r in ((110, 86, 8), (196, 92, 6), (90, 190, 7), (214, 236, 9), (186, 262, 6)):
         circle(c, x, y, r); fill(c, (0.3, 0.6, 0.35, 0.35))
 
-
-def steam_swirl(c):
-    pass

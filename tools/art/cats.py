@@ -34,9 +34,9 @@ def _body(c, fluffy=False):
     c.close_path()
 
 
-def _pattern(c, spec, where):
-    p = spec.get('pattern', 'none')
-    p2 = spec.get('fur2', darker(spec['fur'], 0.2))
+def _pattern(c, look, where):
+    p = look.get('pattern', 'none')
+    p2 = look.get('fur2', darker(look['fur'], 0.2))
     if p == 'tabby':
         if where == 'head':
             for x0, y0, x1, y1 in ((150, 54, 150, 82), (128, 58, 133, 80), (172, 58, 167, 80),
@@ -50,7 +50,7 @@ def _pattern(c, spec, where):
                 c.move_to(x0, y0); c.line_to(x1, y1)
             stroke(c, p2, 8)
     elif p == 'patches':
-        p3 = spec.get('fur3', '#3b3148')
+        p3 = look.get('fur3', '#3b3148')
         if where == 'head':
             ellipse(c, 84, 96, 44, 40, 0.4); fill(c, p2)
             ellipse(c, 222, 90, 36, 32); fill(c, p3)
@@ -124,9 +124,7 @@ def _eyes(c, style, iris):
         x = 115
         c.move_to(x - 10, 130); c.line_to(x + 10, 150); c.move_to(x + 10, 130); c.line_to(x - 10, 150)
         stroke(c, dark, 5)
-        circle(c, 185, 140, 15); fill(c, '#ffffff')
-        stroke(c, dark, 3) if False else None
-        circle(c, 185, 140, 15); stroke(c, dark, 3)
+        circle(c, 185, 140, 15); fill(c, '#ffffff', True); stroke(c, dark, 3)
         circle(c, 187, 142, 6); fill(c, dark)
     elif style == 'alien':
         for x in (112, 188):
@@ -160,12 +158,12 @@ def _mouth(c, style):
         stroke(c, dark, 3.5)
 
 
-def draw_cat(c, spec):
-    fur = spec['fur']
+def draw_cat(c, look):
+    fur = look['fur']
     out = darker(fur, 0.55)
-    fluffy = spec.get('fluffy', False)
+    fluffy = look.get('fluffy', False)
     layers = {}
-    for layer, fn, kw in spec.get('wear', []):
+    for layer, fn, kw in look.get('wear', []):
         layers.setdefault(layer, []).append((fn, kw))
 
     def run(layer):
@@ -178,65 +176,65 @@ def draw_cat(c, spec):
     ellipse(c, 150, 284, 94, 12)
     c.set_source_rgba(0.3, 0.2, 0.35, 0.16); c.fill()
     run('back')
-    if spec.get('tail', True):
+    if look.get('tail', True):
         c.move_to(214, 262); c.curve_to(268, 262, 282, 214, 256, 176)
         stroke(c, out, 30)
         c.move_to(214, 262); c.curve_to(268, 262, 282, 214, 256, 176)
-        stroke(c, spec.get('tailc', fur), 21)
-        if spec.get('pattern') == 'tabby':
+        stroke(c, look.get('tailc', fur), 21)
+        if look.get('pattern') == 'tabby':
             for t in (0.45, 0.75):
                 x = 214 + (256 - 214) * t + 30 * math.sin(t * math.pi)
                 y = 262 - (262 - 176) * t
                 c.move_to(x - 11, y); c.line_to(x + 11, y)
-            stroke(c, spec.get('fur2', darker(fur, 0.2)), 6)
+            stroke(c, look.get('fur2', darker(fur, 0.2)), 6)
     run('tail')
     # Body.
     _body(c, fluffy)
     fs(c, fur, out, 5)
     c.save(); _body(c, fluffy); c.clip()
-    ellipse(c, 150, 244, 52, 40); fill(c, spec.get('belly', lighter(fur, 0.55)))
-    _pattern(c, spec, 'body')
+    ellipse(c, 150, 244, 52, 40); fill(c, look.get('belly', lighter(fur, 0.55)))
+    _pattern(c, look, 'body')
     c.restore()
     run('body')
-    if spec.get('paws', True):
+    if look.get('paws', True):
         for x in (118, 182):
             ellipse(c, x, 278, 21, 13)
-            fs(c, spec.get('pawc', fur), out, 4)
+            fs(c, look.get('pawc', fur), out, 4)
             for dx in (-6, 6):
                 c.move_to(x + dx, 271); c.line_to(x + dx, 279)
             stroke(c, out, 2)
     run('paws')
     # Ears.
-    if spec.get('ears', True):
+    if look.get('ears', True):
         for sx in (-1, 1):
             x0 = 150 + sx * 90
             c.move_to(150 + sx * 40, 64)
             c.curve_to(150 + sx * 62, 44, 150 + sx * 80, 26, 150 + sx * 86, 26)
             c.curve_to(150 + sx * 94, 40, 150 + sx * 96, 70, x0, 104)
             c.close_path()
-            fs(c, spec.get('earc', fur), out, 5)
+            fs(c, look.get('earc', fur), out, 5)
             c.move_to(150 + sx * 52, 68)
             c.curve_to(150 + sx * 66, 54, 150 + sx * 76, 44, 150 + sx * 80, 42)
             c.curve_to(150 + sx * 86, 56, 150 + sx * 86, 72, 150 + sx * 82, 90)
             c.close_path()
-            fill(c, spec.get('innerear', '#ffb3c6'))
+            fill(c, look.get('innerear', '#ffb3c6'))
     run('ears')
     _head(c, fluffy)
     fs(c, fur, out, 5)
     c.save(); _head(c, fluffy); c.clip()
-    _pattern(c, spec, 'head')
-    ellipse(c, 150, 170, 40, 26); fill(c, spec.get('muzzle', lighter(fur, 0.45)))
+    _pattern(c, look, 'head')
+    ellipse(c, 150, 170, 40, 26); fill(c, look.get('muzzle', lighter(fur, 0.45)))
     c.restore()
     run('headwear_under')
     # Face.
     for x in (92, 208):
         ellipse(c, x, 166, 15, 9)
-        c.set_source_rgba(1.0, 0.45, 0.6, spec.get('blush', 0.42)); c.fill()
-    _eyes(c, spec.get('eyes', 'open'), spec.get('iris'))
+        c.set_source_rgba(1.0, 0.45, 0.6, look.get('blush', 0.42)); c.fill()
+    _eyes(c, look.get('eyes', 'open'), look.get('iris'))
     c.move_to(143, 154); c.line_to(157, 154); c.line_to(150, 162); c.close_path()
-    fs(c, spec.get('nose', '#f28da0'), darker(spec.get('nose', '#f28da0'), 0.4), 2.5)
-    _mouth(c, spec.get('mouth', 'w'))
-    if spec.get('whiskers', True):
+    fs(c, look.get('nose', '#f28da0'), darker(look.get('nose', '#f28da0'), 0.4), 2.5)
+    _mouth(c, look.get('mouth', 'w'))
+    if look.get('whiskers', True):
         for sx in (-1, 1):
             for dy, ey in ((0, -6), (9, 6)):
                 c.move_to(150 + sx * 62, 160 + dy); c.line_to(150 + sx * 96, 154 + dy + ey)
@@ -452,7 +450,6 @@ def it_collar(c, color, charm='bell'):
     c.move_to(94, 202); c.curve_to(120, 224, 180, 224, 206, 202)
     stroke(c, color, 10)
     if charm == 'bell':
-        P.bell_collar  # same bell drawing as the lucky cat's
         circle(c, 150, 229, 12)
         c.set_source(P._gold_grad(216, 242)); c.fill_preserve(); stroke(c, P.GOLD_D, 3)
         c.move_to(141, 231); c.line_to(159, 231); stroke(c, P.GOLD_D, 2.5)
@@ -707,8 +704,8 @@ assert len(ITEMS) == 50
 def item_surface(cat, j):
     """Item j (1..3) of a cat, on a transparent canvas the size of the cat picture."""
     s, c = surface(SIZE, SIZE)
-    spec = ITEMS[cat][j - 1]
+    look = ITEMS[cat][j - 1]
     table = (NECK, GROUND, SKY)[j - 1]
-    fn = table[spec[0]]
-    fn(c, *spec[1:])
+    fn = table[look[0]]
+    fn(c, *look[1:])
     return s

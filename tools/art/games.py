@@ -13,16 +13,28 @@ PUZ_COLS, PUZ_ROWS, PUZ_TILE = 9, 10, 100
 
 
 def puzzle_picture():
+    """A family portrait: a crowd of cats on the castle lawn."""
     w, h = PUZ_COLS * PUZ_TILE, PUZ_ROWS * PUZ_TILE
     s, c = surface(w, h)
-    back = world.background_back(1)
-    blit(c, back, 0, 0, w, h * 1920 / 1080 * w / w / (1920 / 1080) * 1)  # fills width; crop below
-    blit(c, world.background_front(1), 0, 0, w, h)
-    # A family portrait: cats on the castle lawn.
-    picks = [(0, 60, 560, 260), (49, 320, 380, 320), (4, 620, 560, 260), (38, 40, 760, 220),
-             (16, 340, 700, 240), (19, 640, 760, 220), (2, 250, 120, 160), (30, 520, 110, 170)]
-    for i, x, y, size in picks:
-        blit(c, cats.cat_surface(i), x, y, size, size)
+    sc = w / 1080.0
+    c.save(); c.translate(0, h - 1920 * sc); c.scale(sc, sc)
+    c.set_source_surface(world.background_back(0), 0, 0); c.paint()
+    c.restore()
+    rows = [((26, 12, 44, 1, 31), 190, 420), ((4, 38, 16, 19), 220, 545), ((2, 49, 30), 270, 690)]
+    for picks, size, y in rows:
+        gap = (w - size * len(picks)) / (len(picks) + 1)
+        for k, i in enumerate(picks):
+            x = gap + k * (size + gap)
+            blit(c, cats.cat_surface(i), x, y + (k % 2) * 14, size, size)
+    c.move_to(-10, 40); c.curve_to(250, 150, 650, 150, 910, 40)
+    stroke(c, '#b8a8c8', 4)
+    for k in range(12):
+        t = (k + 0.5) / 12
+        x, y = -10 + 920 * t, 40 + 110 * math.sin(t * math.pi) * 0.75 + 4
+        poly(c, [(x - 22, y - 5), (x + 22, y - 5), (x, y + 42)])
+        fs(c, world.ROOFS[k % 10], darker(world.ROOFS[k % 10], 0.4), 3)
+    for x, y in ((120, 120), (780, 160), (460, 80), (300, 260), (640, 300)):
+        sparkle(c, x, y, 18, '#ffffff')
     rrect(c, 3, 3, w - 6, h - 6, 20); stroke(c, '#ffffff', 6)
     return s
 
@@ -68,20 +80,32 @@ BALLOON_COLORS = ['#ff8fb8', '#8fd6ff', '#ffe066', '#8fe08a', '#c8a0ff']
 
 
 def floating_cat():
-    """The cat with its paws up, holding the balloon strings (which meet at 150, 40)."""
+    """The cat with its paws up, holding the balloon strings (which meet at 150, 36)."""
     s, c = surface(cats.SIZE, cats.SIZE)
-    spec = dict(cats.CATS[0])
-    spec['wear'] = []
-    spec['eyes'] = 'sparkle'
-    spec['iris'] = '#ffab4f'
-    spec['mouth'] = 'open'
-    c.save(); c.translate(0, 36); c.translate(150, 150); c.scale(0.88, 0.88); c.translate(-150, -150)
-    cats.draw_cat(c, spec)
+    look = dict(cats.CATS[0])
+    look['wear'] = [('ears', _arms_up, {'fur': look['fur']})]
+    look['eyes'] = 'sparkle'
+    look['iris'] = '#ffab4f'
+    look['mouth'] = 'open'
+    c.save(); c.translate(0, 20); c.translate(150, 150); c.scale(0.85, 0.85); c.translate(-150, -150)
+    cats.draw_cat(c, look)
     c.restore()
-    for sx in (-1, 1):
-        ellipse(c, 150 + sx * 30, 46, 16, 24, sx * 0.4)
-        fs(c, spec['fur'], darker(spec['fur'], 0.55), 4)
     return s
+
+
+def _arms_up(c, fur):
+    # In the cat's own coordinates; the head, drawn next, hides where the arms join the body.
+    out = darker(fur, 0.55)
+    for sx in (-1, 1):
+        c.move_to(150 + sx * 44, 170); c.curve_to(150 + sx * 40, 80, 150 + sx * 30, 30, 150 + sx * 22, 0)
+        stroke(c, out, 32)
+        c.move_to(150 + sx * 44, 170); c.curve_to(150 + sx * 40, 80, 150 + sx * 30, 30, 150 + sx * 22, 0)
+        stroke(c, fur, 23)
+        ellipse(c, 150 + sx * 21, -8, 19, 21)
+        fs(c, fur, out, 4.5)
+        for dx in (-6, 6):
+            c.move_to(150 + sx * 21 + dx, -24); c.line_to(150 + sx * 21 + dx, -14)
+        stroke(c, out, 2)
 
 
 def balloon(k):
@@ -146,8 +170,7 @@ def bubble_picture(kind):
     elif kind == 'huella':
         ui.paw(c, 0, 4, 44, '#b08df2')
     elif kind == 'raton':
-        c.translate(-56, -266); c.scale(1, 1)
-        c.translate(56, 266); c.scale(1.6, 1.6); c.translate(-56, -266)
+        c.scale(1.6, 1.6); c.translate(-56, -266)
         cats.it_mouse(c, '#c8c0d8')
     elif kind == 'leche':
         c.scale(1.5, 1.5); c.translate(-53, -262)
@@ -205,26 +228,25 @@ def gift():
 def tutorial_page(k):
     s, c = surface(800, 640)
     rrect(c, 6, 6, 788, 628, 40); fs(c, '#fff8f2', '#e0a8c0', 6)
-    for x in (60, 400, 740):
-        pass
     if k == 0:
-        # Two identical cats meet and become the next cat.
-        house = world.house_surface(0)
-        for x in (40, 260):
-            blit(c, world.fondo_casa_surface(), x, 60, 200, 200)
-            blit(c, house, x, 60, 200, 200)
-        blit(c, cats.cat_surface(1), 60, 110, 160, 160)
-        blit(c, cats.cat_surface(1), 100, 300, 200, 200)  # the dragged one
-        ui.paw(c, 250, 440, 30, (1, 1, 1, 0.9))
-        c.move_to(200, 380); c.curve_to(260, 300, 320, 260, 360, 230); c.set_dash([14, 10]); stroke(c, '#ff8fb8', 8); c.set_dash([])
-        ui.arrow(c, 560, 300, 40, 'right', '#ffd45c')
-        blit(c, world.fondo_casa_surface(), 600, 160, 180, 180)
-        blit(c, world.house_surface(0), 600, 160, 180, 180)
-        blit(c, cats.cat_surface(2), 610, 200, 160, 160)
-        for x, y in ((620, 150), (770, 180), (700, 120)):
-            sparkle(c, x, y, 18, '#ffd45c')
-        for x in (120, 340):
-            pass
+        # Two identical cats in their houses; one is dragged onto the other and they become the
+        # next cat.
+        house, back = world.house_surface(0), world.fondo_casa_surface()
+        for x in (130, 470):
+            blit(c, back, x, 40, 200, 200)
+            blit(c, house, x, 40, 200, 200)
+            blit(c, cats.cat_surface(1), x + 25, 85, 150, 150)
+        c.move_to(230, 130); c.curve_to(300, 10, 500, 10, 560, 110)
+        c.set_dash([14, 10]); stroke(c, '#ff8fb8', 8); c.set_dash([])
+        poly(c, [(548, 86), (572, 126), (528, 116)]); fill(c, '#ff8fb8')
+        ui.paw(c, 600, 200, 26, (1, 1, 1, 0.95))
+        ui.paw(c, 600, 200, 22, '#ffb3cf')
+        ui.arrow(c, 400, 300, 36, 'down', '#ffd45c')
+        blit(c, back, 290, 350, 220, 220)
+        blit(c, world.house_surface(0), 290, 350, 220, 220)
+        blit(c, cats.cat_surface(2), 310, 392, 180, 180)
+        for x, y, r in ((280, 380, 20), (530, 400, 16), (500, 340, 12), (260, 520, 12), (540, 540, 18)):
+            sparkle(c, x, y, r, '#ffd45c')
     else:
         blit(c, cats.cat_surface(7), 80, 160, 260, 260)
         c.move_to(320, 300); c.curve_to(400, 220, 480, 220, 540, 280); c.set_dash([14, 10]); stroke(c, '#ff8fb8', 8); c.set_dash([])

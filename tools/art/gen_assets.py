@@ -26,7 +26,7 @@ ICONS = ['shop', 'lucky', 'achievements', 'dailytasks', 'dailylogin', 'upgrades'
          'menu', 'close', 'next', 'previous', 'delete']
 PLAIN = ['moneda', 'diamante', 'badge', 'bloqueado', 'BOTONES_12', 'BOTONES_13',
          'caja_misteriosa', 'tap', 'ad_casa', 'ad_monedas', 'ad_diamantes', 'nuevo_gato',
-         'nuevo_gato_relleno', 'sello', 'dia_casilla', 'album_marco', 'album_mascara', 'pieza',
+         'nuevo_gato_relleno', 'sello', 'dia_casilla', 'album_marco', 'album_mascara',
          'gradiente', 'gradiente_manija']
 BARS = ['barra_fondo', 'barra_relleno', 'barra_relleno_verde', 'barra_relleno_azul',
         'barra_relleno_oro']
@@ -142,6 +142,7 @@ def task_capsules(out):
 
 def task_puzzle(out):
     save(games.puzzle_picture(), p(out, 'Sprites/Puzzle/puzzle.png'))
+    save(ui.plain('pieza'), p(out, 'Sprites/Puzzle/pieza.png'))
     T = games.PUZ_TILE
     placed = [('pieza_%d' % k, games.puzzle_tile(k), (k % games.PUZ_COLS) * T,
                (k // games.PUZ_COLS) * T) for k in range(90)]

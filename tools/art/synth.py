@@ -201,7 +201,7 @@ def meow(k):
     base = [620, 520, 760, 440][k]
     n = int(dur * RATE)
     t = np.linspace(0, 1, n)
-    f0 = base * (1 + 0.35 * np.sin(np.pi * t ** 0.8) - 0.15 * t) * (1 + 0.01 * np.sin(2 * np.pi * 6 * t * dur))
+    f0 = base * (1 + 0.5 * np.sin(np.pi * t ** 0.7)) * (1 - 0.3 * t * t) * (1 + 0.012 * np.sin(2 * np.pi * 7 * t * dur))
     f1 = 600 + 700 * np.sin(np.pi * np.clip(t * 1.3, 0, 1))
     f2 = 1700 + 900 * np.sin(np.pi * np.clip(t * 1.1, 0, 1)) - 600 * t
     ph = 2 * np.pi * np.cumsum(f0) / RATE
@@ -212,7 +212,8 @@ def meow(k):
         amp *= fh < 9000
         out += amp * np.sin(h * ph)
     e = np.sin(np.pi * np.clip(t * 1.15, 0, 1)) ** 0.6 * env(n, 0.02, 0.12)
-    return out * e
+    breath = lowpass(noise(dur, 20 + k), 3000)[:n] * 0.08
+    return (out + breath) * e
 
 
 # ---------------------------------------------------------------- music loop

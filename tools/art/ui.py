@@ -156,7 +156,6 @@ def icon(name):
         puzzle_piece(c, 80, 84, 42, '#ffe066')
     elif name == 'minigames':
         tile(c, '#c8a0f2')
-        P.controller.__wrapped__(c) if hasattr(P.controller, '__wrapped__') else None
         c.save(); c.translate(80, 84); c.scale(1.2, 1.2); c.translate(-150, -258); P.controller(c); c.restore()
     elif name == 'settings':
         tile(c, '#b8c4da')
@@ -200,15 +199,17 @@ def icon(name):
         circle(c, m, m, 66); _o(c, '#8fd6ff', 6)
         arrow(c, m, m, 40, 'right' if name == 'next' else 'left', '#ffffff')
     elif name == 'delete':
-        # Giving a cat up for adoption: a cosy basket with a heart.
+        # Giving a cat up for adoption: a pet carrier with a heart, ready to go to a new home.
         circle(c, m, m, 70); _o(c, '#ffc2d6', 6)
-        c.move_to(34, 82); c.line_to(126, 82); c.line_to(114, 134); c.line_to(46, 134); c.close_path()
-        _o(c, '#e8b070')
-        for x in range(52, 118, 14):
-            c.move_to(x, 86); c.line_to(x - 2, 130)
-        stroke(c, '#c98a4a', 3)
-        c.arc(80, 84, 36, math.pi, 0); stroke(c, '#c98a4a', 7)
-        heart(c, 80, 56, 18); fs(c, '#ff5e8a', '#c8345a', 4)
+        c.arc(80, 64, 26, math.pi, 0); stroke(c, '#8a6aa8', 9)
+        rrect(c, 30, 60, 100, 74, 18); _o(c, '#b59af2')
+        circle(c, 80, 98, 26); fs(c, '#fff6fa', '#7a5a98', 5)
+        c.save(); circle(c, 80, 98, 24); c.clip()
+        for x in (68, 80, 92):
+            c.move_to(x, 70); c.line_to(x, 126)
+        stroke(c, '#9a88b8', 4)
+        c.restore()
+        heart(c, 120, 44, 16); fs(c, '#ff5e8a', '#c8345a', 4)
     return s
 
 
@@ -270,7 +271,6 @@ def plain(name):
         rrect(c, 34, 64, 132, 30, 8); _o(c, '#c8a8ff')
         c.rectangle(90, 64, 20, 106); fill(c, '#ffd45c')
         P.bow(c, 100, 60, '#ffd45c', 22)
-        c.select_font_face('sans-serif', 0, 1)
         q_mark(c, 100, 132, 26)
         return s
     if name == 'tap':
@@ -340,9 +340,9 @@ def plain(name):
     if name == 'album_mascara':
         # The hidden cat: its silhouette in the family shape, for cats not reached yet.
         s, c = surface(cats.SIZE, cats.SIZE)
-        spec = dict(fur='#8a7aa0', belly='#8a7aa0', muzzle='#8a7aa0', innerear='#8a7aa0', eyes='none',
+        look = dict(fur='#8a7aa0', belly='#8a7aa0', muzzle='#8a7aa0', innerear='#8a7aa0', eyes='none',
                     mouth='none', whiskers=False, blush=0.0, nose='#8a7aa0', paws=True, wear=[])
-        cats.draw_cat(c, spec)
+        cats.draw_cat(c, look)
         q_mark(c, 150, 160, 50, '#ffffff')
         return s
     if name == 'gradiente':

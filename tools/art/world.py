@@ -82,12 +82,44 @@ def house_surface(n):
         fs(c, roofc, darker(roofc, 0.5), 5)
         for x, y, r in ((64, 58, 14), (128, 40, 12), (190, 62, 16), (100, 84, 9), (168, 88, 9)):
             circle(c, x, y, r); fill(c, '#ffffff')
-    # Flower boxes under the side windows and a little sign of the house's own.
+    # One decoration of the house's own, so that no two houses look alike.
+    deco = (n * 7 + n // 10) % 5
+    accent = ROOFS[(n * 5 + 2) % 10]
+    if deco == 0:
+        heart(c, 128, 104, 11); fs(c, accent, darker(accent, 0.5), 3)
+    elif deco == 1:
+        for k in range(5):
+            a = math.pi * (1.1 + k * 0.2)
+            star(c, 128 + 76 * math.cos(a), 176 + 76 * math.sin(a), 7, 0.45)
+            fs(c, '#ffe066', '#c9a21a', 1.5)
+    elif deco == 2:
+        for x, sgn in ((34, 1), (222, -1)):
+            c.move_to(x, 250); c.curve_to(x + sgn * 14, 210, x - sgn * 6, 170, x + sgn * 8, 150)
+            stroke(c, '#6cc46a', 4)
+            for k in range(4):
+                P.leaf(c, x + sgn * (4 - k % 2 * 6), 236 - k * 24, 16, -1.57 + sgn * (0.9 if k % 2 else -0.9) * -1, '#8fd67a')
+    elif deco == 3:
+        c.move_to(20, 96); c.curve_to(80, 118, 176, 118, 236, 96)
+        stroke(c, '#b8a8c8', 2)
+        for k in range(7):
+            t = (k + 0.5) / 7
+            x, y = 20 + 216 * t, 96 + 20 * math.sin(t * math.pi) * 0.9 + 2
+            poly(c, [(x - 8, y), (x + 8, y), (x, y + 13)]); fill(c, ROOFS[(k + n) % 10])
+    else:
+        rrect(c, 108, 98, 40, 16, 8); fs(c, '#fff8e8', '#c98a4a', 2.5)
+        ui_paw(c, 128, 106, 6, accent)
+    # Flower boxes under the side windows.
     for x in (47, 209):
         rrect(c, x - 16, 146, 32, 10, 3); fs(c, '#c98a4a', '#8a5a2a', 2.5)
         for k in (-9, 0, 9):
             P.flower(c, x + k, 142, 8, ROOFS[(n + k) % 10], '#ffe066')
     return s
+
+
+def ui_paw(c, x, y, r, color):
+    ellipse(c, x, y + r * 0.25, r * 0.55, r * 0.45); fill(c, color)
+    for dx, dy in ((-0.62, -0.25), (-0.24, -0.62), (0.24, -0.62), (0.62, -0.25)):
+        ellipse(c, x + dx * r, y + dy * r, r * 0.22, r * 0.27); fill(c, color)
 
 
 def fondo_casa_surface():
@@ -143,8 +175,11 @@ def _tower(c, x, w, top, base, wall, roofc, roof='cone', flag=None):
     out = darker(wall, 0.55)
     rrect(c, x - w / 2, top, w, base - top, 8)
     fs(c, wall, out, 4)
-    rrect(c, x - 6, top + (base - top) * 0.35, 12, 20, 6)
-    fs(c, '#fffbe0', out, 2.5)
+    wy = top + (base - top) * 0.35
+    c.move_to(x - 7, wy + 20); c.line_to(x - 7, wy + 7); c.arc(x, wy + 7, 7, math.pi, 0)
+    c.line_to(x + 7, wy + 20); c.close_path()
+    fs(c, '#bfe6ff', out, 2.5)
+    c.move_to(x, wy + 1); c.line_to(x, wy + 20); stroke(c, out, 1.5)
     if roof == 'cone':
         poly(c, [(x - w / 2 - 10, top + 4), (x, top - w * 1.3), (x + w / 2 + 10, top + 4)])
         fs(c, roofc, darker(roofc, 0.5), 4)

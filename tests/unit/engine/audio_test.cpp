@@ -73,6 +73,19 @@ TEST_F(AudioTest, PauseKeepsThePositionAndResumeGoesOnFromIt) {
     EXPECT_NEAR(audio->history()[2].from, 0.75, 1e-9);
 }
 
+TEST_F(AudioTest, InTheBackgroundTheSourceKeepsItsStateAndPosition) {
+    AudioSource& s = Source(3.0);
+    s.Play();
+    Frames(30);
+    engine->Pause();
+    Frames(120);
+    EXPECT_TRUE(s.isPlaying());
+    EXPECT_NEAR(s.time(), 0.5, 1e-9);
+    engine->Resume();
+    Frames(30);
+    EXPECT_NEAR(s.time(), 1.0, 1e-9);
+}
+
 TEST_F(AudioTest, AClipEndsAtItsLengthUnlessItLoops) {
     AudioSource& once = Source(1.0);
     AudioSource& looped = Source(1.0, true);
@@ -202,6 +215,9 @@ TEST_F(AudioTest, InAWindowTheMixerFollowsTheSameStateMachine) {
         windowed.Frame(0);
         s.Play();
         for (int i = 0; i < 15; ++i) windowed.Frame(1.0 / 60);
+        windowed.Pause();  // the app in the background: its channel pauses, the state stays
+        EXPECT_TRUE(s.isPlaying());
+        windowed.Resume();
         s.Pause();
         s.Play();  // resumes on its channel
         EXPECT_NEAR(s.time(), 0.25, 1e-6);

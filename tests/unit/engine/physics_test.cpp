@@ -221,6 +221,59 @@ TEST_F(PhysicsTest, KinematicBodyMovedIntoAStaticZoneAndDisabledWithinItReportEn
     EXPECT_EQ(zoneLog.enters.size(), 1u);
 }
 
+TEST_F(PhysicsTest, ColliderOnAChildMovesWithTheBodyAndBothObjectsHearItsContacts) {
+    SceneObject& coin = Box("Coin", {2, 0}, {0.5f, 0.5f});
+    coin.GetComponent<BoxCollider2D>()->setTrigger(true);
+    auto& coinLog = coin.AddComponent<TriggerLog>();
+    SceneObject& cat = engine->CreateObject("Cat");
+    auto& rb = cat.AddComponent<Rigidbody2D>();
+    rb.setGravityScale(0);
+    auto& catLog = cat.AddComponent<TriggerLog>();
+    SceneObject& hitbox = Box("Hitbox", {0, 0}, {0.5f, 0.5f}, &cat);
+    hitbox.setLocalPosition({0.5f, 0, 0});
+    auto& hitboxLog = hitbox.AddComponent<TriggerLog>();
+    EXPECT_EQ(hitbox.GetComponent<BoxCollider2D>()->attachedRigidbody(), &rb);
+
+    rb.setVelocity({3, 0});
+    for (int i = 0; i < 20; ++i) physics->Simulate(*engine, 0.02);  // 1.2 units to the right
+    EXPECT_NEAR(hitbox.position().x, 1.7f, 1e-3);
+    EXPECT_EQ(coinLog.enters, std::vector<std::string>{"Hitbox"});
+    EXPECT_EQ(hitboxLog.enters, std::vector<std::string>{"Coin"});
+    EXPECT_EQ(catLog.enters, std::vector<std::string>{"Coin"});
+    EXPECT_EQ(physics->OverlapPoint({1.7f, 0}), hitbox.GetComponent<BoxCollider2D>());
+}
+
+// Falls at a fixed speed through its rigid body, as a falling pick-up does.
+class Faller : public Component {
+public:
+    void FixedUpdate() override {
+        auto* rb = GetComponent<Rigidbody2D>();
+        rb->MovePosition(rb->position() +
+                         Vec2{0, -4.0f * static_cast<float>(time().fixedDeltaTime)});
+    }
+};
+
+TEST_F(PhysicsTest, MovePositionEveryStepMovesAtExactlyThatSpeedWhateverTheBodyType) {
+    const std::vector<RigidbodyType2D> types = {RigidbodyType2D::Dynamic,
+                                                RigidbodyType2D::Kinematic};
+    std::vector<SceneObject*> items;
+    Load([&](Engine& e) {
+        for (size_t i = 0; i < types.size(); ++i) {
+            SceneObject& item = e.CreateObject("Item" + std::to_string(i));
+            item.setPosition({static_cast<float>(i) * 2, 3, 0});
+            item.AddComponent<CircleCollider2D>().setTrigger(true);
+            item.AddComponent<Rigidbody2D>().setBodyType(types[i]);
+            item.AddComponent<Faller>();
+            items.push_back(&item);
+        }
+    });
+    Frames(61);  // one second of fixed steps (the first frame has no time)
+    for (SceneObject* item : items) {
+        EXPECT_NEAR(item->position().y, 3.0f - 4.0f, 1e-3) << item->name();
+        EXPECT_NEAR(item->GetComponent<Rigidbody2D>()->velocity().y, 0.0f, 1e-4) << item->name();
+    }
+}
+
 TEST_F(PhysicsTest, BodyBouncingBetweenWallsWithFullBouncinessKeepsItsSpeedForAMinute) {
     SceneObject* ball = nullptr;
     Load([&](Engine& e) {

@@ -348,6 +348,26 @@ TEST_F(DatabaseSchemaTest, PackagedCopyOnlyWhenNoLiveFile) {
     }
 }
 
+TEST_F(DatabaseSchemaTest, AnEngineOnAnotherFolderGetsThatFoldersFile) {
+    StartGame();
+    db().ActualizarMonedasJugadorById("GoldenCatCoin", 10);
+    const std::filesystem::path other = dataDir().parent_path() / "second";
+    SimulatedClock otherClock(StartInstant());
+    EngineConfig config;
+    config.clock = &otherClock;
+    config.paths.dataDir = other.string();
+    config.preferencesFile = "";
+    {
+        Engine second(config);  // the current engine from now on
+        StartGame();
+        EXPECT_EQ(db().DbPath(), (other / "QuillmoorDB.db").string());
+        EXPECT_EQ(db().ObtenerMonedasJugadorById("GoldenCatCoin"), 0.0);
+    }
+    MakeEngine();
+    EXPECT_EQ(db().ObtenerMonedasJugadorById("GoldenCatCoin"), 10.0);
+    EXPECT_EQ(db().DbPath(), dbFile());
+}
+
 TEST_F(DatabaseSchemaTest, ExplicitDataFolderWinsOverTheEngines) {
     const std::filesystem::path other = dataDir().parent_path() / "other";
     std::filesystem::create_directories(other);

@@ -1,0 +1,12 @@
+# Runs the asset generator into WORK and compares every file with the build's ASSETS.
+file(REMOVE_RECURSE ${WORK})
+execute_process(COMMAND ${PYTHON} ${GENERATOR} ${WORK} --jobs 2 RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "the generator failed: ${rc}")
+endif()
+get_filename_component(tools ${GENERATOR} DIRECTORY)
+execute_process(COMMAND ${PYTHON} ${tools}/compare_trees.py ${ASSETS} ${WORK} RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "a second run of the generator gave different files")
+endif()
+file(REMOVE_RECURSE ${WORK})

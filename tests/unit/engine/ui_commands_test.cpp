@@ -1,0 +1,137 @@
+// The play-script UI commands through the runner: taps, typing, expectations, the UI dump and
+// clear failures for unknown or covered names.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/Canvas.h"
+#include "engine/Log.h"
+#include "engine/Presentation.h"
+#include "engine/RectTransform.h"
+#include "engine/Runner.h"
+#include "engine/SceneObject.h"
+#include "engine/UiCommands.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
+#include "support/EngineFixture.h"
+
+namespace qm {
+namespace {
+
+void BuildForm(Engine& e) {
+    SceneObject& canvas = e.CreateObject("Canvas");
+    canvas.AddComponent<Canvas>();
+    auto label = [&](SceneObject& parent, const std::string& name, const std::string& text) {
+        SceneObject& o = e.CreateObject(name, &parent);
+        o.AddComponent<RectTransform>().Stretch();
+        o.AddComponent<Text>().setText(text);
+        return &o;
+    };
+    SceneObject& ok = e.CreateObject("Ok", &canvas);
+    ok.AddComponent<RectTransform>().Place({0, 1}, {100, -200}, {300, 100});
+    ok.AddComponent<Image>();
+    Text* okLabel = label(ok, "Label", "Ok")->GetComponent<Text>();
+    Handle<Text> h = okLabel;
+    ok.AddComponent<Button>().onClick().AddListener([h] { h->setText("Done"); });
+    SceneObject& off = e.CreateObject("Off", &canvas);
+    off.AddComponent<RectTransform>().Place({0, 1}, {100, -400}, {300, 100});
+    off.AddComponent<Image>();
+    off.AddComponent<Button>().setInteractable(false);
+    SceneObject& field = e.CreateObject("Field", &canvas);
+    field.AddComponent<RectTransform>().Place({0, 1}, {100, -600}, {600, 100});
+    field.AddComponent<Image>();
+    field.AddComponent<InputField>().setTextComponent(
+        label(field, "Text", "")->GetComponent<Text>());
+}
+
+class UiCommandsTest : public ::testing::Test {
+protected:
+    void SetUp() override { dir = test::MakeTempDir("qm-uicommands"); }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+    int Run(const std::string& script) {
+        std::filesystem::remove_all(dir + "/data");
+        std::ofstream(dir + "/play.qms") << script;
+        RunOptions options;
+        options.headless = true;
+        options.dataDir = dir + "/data";
+        options.assetsDir = dir;
+        options.clockStart = DateTime::FromParts(2026, 3, 1, 10, 0, 0, 0, DateTimeKind::Utc);
+        options.scriptPath = dir + "/play.qms";
+        Runner runner(options, [](Engine& e) {
+            InstallPresentation(e, nullptr);
+            e.RegisterScene(1, "form", BuildForm);
+            e.LoadSceneNow(1);
+        });
+        RegisterUiCommands(runner);
+        return runner.Run();
+    }
+    std::string Read(const std::string& name) {
+        std::ifstream in(dir + "/" + name);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    std::string dir;
+};
+
+TEST_F(UiCommandsTest, TapsTypingAndTheUiDump) {
+    const std::string json = dir + "/ui.json";
+    EXPECT_EQ(Run("wait 0.1\n"
+                  "expect-text Ok Ok\n"
+                  "tap Ok\n"
+                  "expect-text Ok/Label Done\n"
+                  "tap 400 650\n"
+                  "type Hola mundo\n"
+                  "key Backspace\n"
+                  "key Return\n"
+                  "expect-text Field Hola mund\n"
+                  "screenshot " +
+                  dir +
+                  "/shot.png\n"
+                  "dump-ui " +
+                  json + "\n"),
+              0);
+    EXPECT_TRUE(std::filesystem::file_size(dir + "/shot.png") > 1000);
+    const std::string dump = Read("ui.json");
+    EXPECT_NE(dump.find("{\"path\": \"Canvas/Ok\", \"kind\": \"button\", \"text\": \"Done\", "
+                        "\"rect\": [100, 200, 300, 100], \"interactable\": true}"),
+              std::string::npos)
+        << dump;
+    EXPECT_NE(dump.find("\"path\": \"Canvas/Off\", \"kind\": \"button\", \"text\": \"\", "
+                        "\"rect\": [100, 400, 300, 100], \"interactable\": false"),
+              std::string::npos)
+        << dump;
+    EXPECT_NE(dump.find("\"path\": \"Canvas/Field/Text\", \"kind\": \"text\", \"text\": "
+                        "\"Hola mund\""),
+              std::string::npos)
+        << dump;
+}
+
+TEST_F(UiCommandsTest, FailuresNameWhatWentWrong) {
+    struct Case {
+        const char* script;
+        int status;
+    };
+    const Case cases[] = {
+        {"tap Nobody\n", 1},
+        {"wait 0.1\nexpect-text Ok Cancel\n", 1},
+        {"expect-text Off Something\n", 1},  // no text at all
+        {"tap\n", 2},
+        {"tap 10\n", 2},
+        {"drag Ok\n", 2},
+        {"key NoSuchKey\n", 2},
+        {"drag Ok 500 900\n", 0},
+    };
+    for (const Case& c : cases) {
+        LogCapture quiet;
+        EXPECT_EQ(Run(c.script), c.status) << c.script;
+    }
+}
+
+}  // namespace
+}  // namespace qm

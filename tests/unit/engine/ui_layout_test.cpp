@@ -1,0 +1,196 @@
+// Rect transforms under several window sizes, letterboxing, grid placement and column count,
+// screen <-> world conversion.
+
+#include <gtest/gtest.h>
+
+#include "engine/ui/GridLayout.h"
+#include "ui_fixture.h"
+
+namespace qm {
+namespace {
+
+using test::UiTest;
+
+struct WindowCase {
+    int w, h;
+    ScreenRect viewport;  // expected letterboxed canvas area
+};
+
+const WindowCase kWindows[] = {
+    {1080, 1920, {0, 0, 1080, 1920}},
+    {540, 960, {0, 0, 540, 960}},
+    {1920, 1080, {656, 0, 607.5f, 1080}},  // wide: bars left and right
+    {720, 1600, {0, 160, 720, 1280}},      // tall: bars above and below
+    {1000, 1000, {218, 0, 562.5f, 1000}}   // whole-pixel bars,
+};
+
+// A rectangle in reference units (origin top left of the canvas, y down) for checking.
+struct RectCase {
+    const char* what;
+    Vec2 anchorMin, anchorMax, pivot, position, sizeDelta;
+    ScreenRect expected;
+};
+
+const RectCase kRects[] = {
+    {"centred", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 100}, {440, 910, 200, 100}},
+    {"top left corner", {0, 1}, {0, 1}, {0, 1}, {10, -20}, {100, 50}, {10, 20, 100, 50}},
+    {"bottom right, pivot at its corner",
+     {1, 0},
+     {1, 0},
+     {1, 0},
+     {-30, 40},
+     {300, 60},
+     {750, 1820, 300, 60}},
+    {"stretched with insets",
+     {0, 0},
+     {1, 1},
+     {0.5f, 0.5f},
+     {0, 0},
+     {-100, -200},
+     {50, 100, 980, 1720}},
+    {"top bar stretched across",
+     {0, 1},
+     {1, 1},
+     {0.5f, 1},
+     {0, -10},
+     {-40, 150},
+     {20, 10, 1040, 150}},
+    {"pivot off centre moved up",
+     {0.5f, 0.5f},
+     {0.5f, 0.5f},
+     {0, 0},
+     {0, 100},
+     {100, 100},
+     {540, 760, 100, 100}},
+};
+
+class LayoutTableTest : public UiTest, public ::testing::WithParamInterface<WindowCase> {};
+
+TEST_P(LayoutTableTest, AnchorsAndPivotsScaleWithTheLetterboxedCanvas) {
+    const WindowCase wc = GetParam();
+    Install(wc.w, wc.h);
+    SceneObject& canvas = MakeCanvas();
+    std::vector<RectTransform*> rts;
+    for (const RectCase& rc : kRects) {
+        auto& rt = engine->CreateObject(rc.what, &canvas).AddComponent<RectTransform>();
+        rt.SetAnchors(rc.anchorMin, rc.anchorMax);
+        rt.SetPivot(rc.pivot);
+        rt.SetAnchoredPosition(rc.position);
+        rt.SetSizeDelta(rc.sizeDelta);
+        rts.push_back(&rt);
+    }
+    Frames(1);
+    const ScreenRect vp = render->camera().viewport();
+    EXPECT_NEAR(vp.x, wc.viewport.x, 0.01f);
+    EXPECT_NEAR(vp.y, wc.viewport.y, 0.01f);
+    EXPECT_NEAR(vp.w, wc.viewport.w, 0.01f);
+    EXPECT_NEAR(vp.h, wc.viewport.h, 0.01f);
+    const float k = vp.h / 1920;
+    for (size_t i = 0; i < rts.size(); ++i) {
+        SCOPED_TRACE(kRects[i].what);
+        const ScreenRect r = rts[i]->screenRect(), e = kRects[i].expected;
+        EXPECT_NEAR(r.x, vp.x + e.x * k, 0.05f);
+        EXPECT_NEAR(r.y, vp.y + e.y * k, 0.05f);
+        EXPECT_NEAR(r.w, e.w * k, 0.05f);
+        EXPECT_NEAR(r.h, e.h * k, 0.05f);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, LayoutTableTest, ::testing::ValuesIn(kWindows));
+
+TEST_F(UiTest, LetterboxBarsStayOutsideTheCanvas) {
+    Install(1920, 1080);
+    SceneObject& canvas = MakeCanvas();
+    auto& bg = canvas.AddComponent<Image>();
+    bg.setColor({1, 0, 0, 1});
+    Frames(1);
+    Picture p = render->Capture(*engine);
+    ASSERT_EQ(p.width, 1920);
+    EXPECT_EQ(p.At(960, 540), 0xFF0000u);
+    EXPECT_NE(p.At(100, 540), 0xFF0000u);   // bar on the left
+    EXPECT_NE(p.At(1800, 540), 0xFF0000u);  // and on the right
+}
+
+TEST_F(UiTest, GridPlacesCellsRowByRowAndFollowsAColumnCountChange) {
+    Install();
+    SceneObject& canvas = MakeCanvas();
+    SceneObject& grid = Node("Grid", canvas, {0, 1}, {0, 0}, {1080, 600});
+    auto& layout = grid.AddComponent<GridLayout>();
+    layout.setCellSize({100, 50});
+    layout.setSpacing({10, 20});
+    layout.setPadding({5, 0, 7, 0});
+    layout.setFixedColumnCount(2);
+    std::vector<SceneObject*> cells;
+    for (int i = 0; i < 5; ++i) {
+        SceneObject& c = engine->CreateObject("Cell" + std::to_string(i), &grid);
+        c.AddComponent<RectTransform>();
+        cells.push_back(&c);
+    }
+    cells[1]->SetActive(false);  // inactive children take no cell
+    Frames(1);
+    auto at = [&](int i) { return cells[i]->GetComponent<RectTransform>()->screenRect(); };
+    EXPECT_EQ(at(0), (ScreenRect{5, 7, 100, 50}));
+    EXPECT_EQ(at(2), (ScreenRect{115, 7, 100, 50}));
+    EXPECT_EQ(at(3), (ScreenRect{5, 77, 100, 50}));
+    EXPECT_EQ(at(4), (ScreenRect{115, 77, 100, 50}));
+
+    layout.setFixedColumnCount(3);
+    Frames(1);
+    EXPECT_EQ(layout.columnCount(), 3);
+    EXPECT_EQ(at(3), (ScreenRect{225, 7, 100, 50}));
+    EXPECT_EQ(at(4), (ScreenRect{5, 77, 100, 50}));
+
+    layout.setFixedColumnCount(0);  // as many as fit: (1080 - 5 + 10) / 110 = 9
+    Frames(1);
+    EXPECT_EQ(layout.columnCount(), 9);
+}
+
+TEST_F(UiTest, ScreenAndWorldRoundTripAtEverySize) {
+    for (const WindowCase& wc : kWindows) {
+        Camera cam;
+        cam.SetScreenSize(wc.w, wc.h);
+        for (Vec3 s : {Vec3{0, 0, 100}, Vec3{wc.w * 0.3f, wc.h * 0.8f, 5},
+                       Vec3{static_cast<float>(wc.w), static_cast<float>(wc.h), 0}}) {
+            const Vec3 w = cam.ScreenToWorldPoint(s);
+            const Vec3 back = cam.WorldToScreenPoint(w);
+            EXPECT_NEAR(back.x, s.x, 1e-3f);
+            EXPECT_NEAR(back.y, s.y, 1e-3f);
+            EXPECT_NEAR(back.z, s.z, 1e-4f);
+        }
+        // Ten world units fill the canvas height; the centre is the origin.
+        const Vec3 top = cam.ScreenToWorldPoint({cam.viewport().Center().x, cam.viewport().y, 0});
+        EXPECT_NEAR(top.x, 0, 1e-4f);
+        EXPECT_NEAR(top.y, 5, 1e-4f);
+    }
+}
+
+TEST_F(UiTest, UiObjectsHaveWorldPositionsOnTheCameraView) {
+    Install(540, 960);
+    SceneObject& canvas = MakeCanvas();
+    SceneObject& corner = Node("Corner", canvas, {1, 1}, {0, 0}, {10, 10});
+    SceneObject& middle = Node("Middle", canvas, {0.5f, 0.5f}, {0, 0}, {10, 10});
+    Frames(1);
+    EXPECT_NEAR(middle.position().x, 0, 1e-4f);
+    EXPECT_NEAR(middle.position().y, 0, 1e-4f);
+    EXPECT_NEAR(corner.position().x, 5.0f * 1080 / 1920, 1e-4f);
+    EXPECT_NEAR(corner.position().y, 5, 1e-4f);
+    // The world position maps back onto where it is drawn.
+    const Vec3 s = render->camera().WorldToScreenPoint(corner.position());
+    EXPECT_NEAR(s.x, 540, 1e-2f);
+    EXPECT_NEAR(s.y, 0, 1e-2f);
+}
+
+TEST_F(UiTest, AMoveByGameCodeSurvivesTheNextLayout) {
+    Install();
+    SceneObject& canvas = MakeCanvas();
+    SceneObject& piece = Node("Piece", canvas, {0.5f, 0.5f}, {0, 0}, {100, 100});
+    Frames(1);
+    piece.setPosition({1, 2, 0});
+    Frames(2);
+    EXPECT_NEAR(piece.position().x, 1, 1e-4f);
+    EXPECT_NEAR(piece.position().y, 2, 1e-4f);
+    EXPECT_NEAR(piece.GetComponent<RectTransform>()->screenRect().Center().x, 540 + 192, 0.01f);
+}
+
+}  // namespace
+}  // namespace qm
