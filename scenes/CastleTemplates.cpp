@@ -98,11 +98,12 @@ void BuildGato(SceneObject& root, int numero) {
     AddImage(root, Color::White(), SheetSprite(engine, kHojaGatos, numero));
 
     ItemsGato& items = root.AddComponent<ItemsGato>();
+    items.hojaItems = std::string(kHojaItems);
+    items.primerSprite = numero * 3;
     for (int i = 0; i < 3; ++i) {
         // The item pictures are drawn in the cat's own frame, so each covers the whole cat.
         SceneObject& item = Fill(root, "item_" + std::to_string(i));
-        AddImage(item, Color::White(), SheetSprite(engine, kHojaItems, numero * 3 + i))
-            .setRaycastTarget(false);
+        AddImage(item, Color::White()).setRaycastTarget(false);
         item.SetActive(false);
         items.items.push_back(&item);
     }
