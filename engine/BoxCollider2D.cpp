@@ -2,9 +2,21 @@
 
 #include <cmath>
 
+#include "engine/RectTransform.h"
 #include "engine/SceneObject.h"
 
 namespace qm {
+
+LocalBox BoxCollider2D::localBox() const {
+    const RectTransform* rect = fitRect_ ? object().GetComponent<RectTransform>() : nullptr;
+    if (!rect) return {offset(), size_};
+    // Before its first layout a rect with both anchors at one point already knows its size.
+    Vec2 size = rect->size();
+    if (!rect->laidOut() && rect->anchorMin() == rect->anchorMax()) size = rect->sizeDelta();
+    const Vec2 pivot = rect->pivot();
+    const Vec2 centre{(0.5f - pivot.x) * size.x, (0.5f - pivot.y) * size.y};
+    return {centre + offset(), size};
+}
 
 ColliderGeometry BoxCollider2D::WorldGeometry() const {
     const LocalBox box = localBox();

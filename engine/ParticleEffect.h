@@ -3,10 +3,9 @@
 // a lifetime, a speed and direction drawn from ranges, gravity, and a size and alpha that move
 // from their start to their end value over the particle's life. Particles live in world space:
 // they stay where they were emitted when the effect moves on. The ParticleEffectSystem
-// advances every active effect in LateUpdate with scaled game time; the renderer draws
-// particles() (positions, sizes, alphas) with the settings' sprite and colour.
+// advances every active effect in LateUpdate with scaled game time; a ParticleRenderer on the
+// same object draws particles() (positions, sizes, alphas) with its sprite and colour.
 
-#include <string>
 #include <vector>
 
 #include "engine/Component.h"
@@ -27,8 +26,6 @@ struct ParticleSettings {
     Vec2 gravity{0, 0};                      // world units per second squared
     float sizeStart = 0.2f, sizeEnd = 0.2f;  // world units
     float alphaStart = 1, alphaEnd = 0;
-    Color color = Color::White();
-    std::string sprite;  // resource path of the particle picture
     int maxParticles = 500;
     bool playOnAwake = false;
 };

@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Canvas.h"
 #include "engine/Collider2D.h"
 #include "engine/Log.h"
 #include "engine/Rigidbody2D.h"
 #include "engine/SceneObject.h"
+#include "engine/ui/SpriteRenderer.h"
 
 namespace qm {
 
@@ -50,11 +52,24 @@ bool SameShape(const ColliderGeometry& a, const ColliderGeometry& b) {
            (a.circle || Near(a.rotation, b.rotation));
 }
 
-// Sibling indices from the root: later in hierarchy order compares greater.
-std::vector<int> HierarchyKey(const SceneObject& object) {
+// Draw order, as the renderer draws: world objects behind the canvases (by their sprite's
+// sorting order), canvases by sort order, then hierarchy order (sibling indices from the root).
+// Later compares greater.
+std::vector<int> DrawOrderKey(const SceneObject& object) {
+    std::vector<int> path;
+    const SceneObject* root = &object;
+    for (const SceneObject* o = &object; o; o = o->parent()) {
+        path.push_back(o->siblingIndex());
+        root = o;
+    }
     std::vector<int> key;
-    for (const SceneObject* o = &object; o; o = o->parent()) key.push_back(o->siblingIndex());
-    std::reverse(key.begin(), key.end());
+    if (const Canvas* canvas = root->GetComponent<Canvas>(); canvas && canvas->enabled()) {
+        key = {1, canvas->sortOrder()};
+    } else {
+        const SpriteRenderer* sprite = object.GetComponent<SpriteRenderer>();
+        key = {0, sprite ? sprite->sortingOrder() : 0};
+    }
+    key.insert(key.end(), path.rbegin(), path.rend());
     return key;
 }
 
@@ -462,10 +477,10 @@ std::vector<Collider2D*> Physics2D::PointCandidates(Vec2 point) {
     return q.found;
 }
 
-void Physics2D::SortByHierarchy(std::vector<Collider2D*>& colliders) const {
+void Physics2D::SortByDrawOrder(std::vector<Collider2D*>& colliders) const {
     std::vector<std::pair<std::vector<int>, Collider2D*>> keyed;
     keyed.reserve(colliders.size());
-    for (Collider2D* c : colliders) keyed.push_back({HierarchyKey(c->object()), c});
+    for (Collider2D* c : colliders) keyed.push_back({DrawOrderKey(c->object()), c});
     std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
         if (a.first != b.first) return a.first < b.first;
         return a.second->colliderId() < b.second->colliderId();
@@ -476,7 +491,7 @@ void Physics2D::SortByHierarchy(std::vector<Collider2D*>& colliders) const {
 Collider2D* Physics2D::Topmost(const std::vector<Collider2D*>& candidates) const {
     if (candidates.empty()) return nullptr;
     std::vector<Collider2D*> sorted = candidates;
-    SortByHierarchy(sorted);
+    SortByDrawOrder(sorted);
     return sorted.back();
 }
 
@@ -525,7 +540,7 @@ Collider2D* Physics2D::OverlapPoint(Vec2 point) {
 std::vector<Collider2D*> Physics2D::OverlapPointAll(Vec2 point) {
     SyncTransforms();
     auto found = PointCandidates(point);
-    SortByHierarchy(found);
+    SortByDrawOrder(found);
     return found;
 }
 
@@ -551,7 +566,7 @@ std::vector<Collider2D*> Physics2D::OverlapCircleAll(Vec2 center, float radius) 
     box.lowerBound = {center.x - radius, center.y - radius};
     box.upperBound = {center.x + radius, center.y + radius};
     world_->QueryAABB(&q, box);
-    SortByHierarchy(q.found);
+    SortByDrawOrder(q.found);
     return q.found;
 }
 

@@ -63,13 +63,15 @@ public:
     // The first collider along the ray from `origin`. A zero direction is a point test: the
     // collider under `origin`. A ray that starts inside colliders hits the one under its
     // origin at distance 0. Where several colliders are under a point, the one drawn on top
-    // wins: the last in hierarchy order (later siblings and children draw over earlier ones).
+    // wins, in the renderer's draw order: canvases over world objects, a canvas of a higher
+    // sort order over a lower one, world objects by their sprite's sorting order, then the
+    // last in hierarchy order (later siblings and children draw over earlier ones).
     RaycastHit2D Raycast(Vec2 origin, Vec2 direction, float distance = kDefaultRayDistance);
     // The collider under a point (the topmost, as above), or nullptr.
     Collider2D* OverlapPoint(Vec2 point);
-    // Every collider under a point, in hierarchy order.
+    // Every collider under a point, in draw order (bottom first).
     std::vector<Collider2D*> OverlapPointAll(Vec2 point);
-    // Every collider whose shape overlaps the circle, in hierarchy order.
+    // Every collider whose shape overlaps the circle, in draw order (bottom first).
     std::vector<Collider2D*> OverlapCircleAll(Vec2 center, float radius);
 
     // Brings Box2D in line with the transforms now (steps and queries do it themselves).
@@ -106,7 +108,7 @@ private:
     void Deliver(Engine& engine, Collider2D& self, Collider2D& other, bool enter);
     std::vector<Collider2D*> PointCandidates(Vec2 point);
     Collider2D* Topmost(const std::vector<Collider2D*>& candidates) const;
-    void SortByHierarchy(std::vector<Collider2D*>& colliders) const;
+    void SortByDrawOrder(std::vector<Collider2D*>& colliders) const;
 
     std::unique_ptr<b2World> world_;
     std::unique_ptr<ContactFilter> filter_;

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/Resources.h"
 #include "engine/ui/Image.h"
 
 namespace qm {
@@ -23,10 +24,31 @@ int ItemsGato::ObtenerNumeroGato() const {
     return numero;
 }
 
+namespace {
+// The item's picture, loaded from the sheet when the image has none yet.
+Image* ImagenDeItem(const ItemsGato& gato, SceneObject& item, int index) {
+    Image* image = item.GetComponent<Image>();
+    if (!image || image->sprite() || gato.hojaItems.empty()) return image;
+    if (Resources* resources = Resources::Of(item.engine())) {
+        const auto sprites = resources->LoadAll(gato.hojaItems);
+        const int i = gato.primerSprite + index;
+        if (i >= 0 && i < static_cast<int>(sprites.size())) image->setSprite(sprites[i]);
+    }
+    return image;
+}
+}  // namespace
+
+void ItemsGato::MostrarItem(int index, bool mostrar) {
+    SceneObject* item = items.at(index).get();
+    if (!item) return;
+    if (mostrar) ImagenDeItem(*this, *item, index);
+    item->SetActive(mostrar);
+}
+
 std::optional<Sprite> ItemsGato::obtenerSpriteItem(int index) const {
     SceneObject* item = items.at(index).get();
     if (!item) return std::nullopt;
-    if (auto* image = item->GetComponent<Image>()) return image->sprite();
+    if (Image* image = ImagenDeItem(*this, *item, index)) return image->sprite();
     return std::nullopt;
 }
 

@@ -139,10 +139,8 @@ void SpawnCatManager::MostrarOcultarItems(SceneObject& cat, int idGato) {
     DatabaseManager& db = DatabaseManager::Instance();
     const auto filas = db.ObtenerObjetosByIdGato(idGato);
     if (ItemsGato* items = cat.GetComponent<ItemsGato>()) {
-        for (size_t i = 0; i < items->items.size(); ++i) {
-            if (SceneObject* item = items->items[i].get())
-                item->SetActive(filas.at(i).desbloqueado);
-        }
+        for (size_t i = 0; i < items->items.size(); ++i)
+            items->MostrarItem(static_cast<int>(i), filas.at(i).desbloqueado);
     }
     const double g = db.ObtenerGananciaGatoById(idGato);
     const double m = db.ObtenerMultiplicadorTotalGCC();
@@ -163,7 +161,7 @@ void SpawnCatManager::MostrarItemDesbloqueadoEnTodosLosGatos(int idGato, int idO
         if (!items || items->ObtenerNumeroGato() != idGato) continue;
         Log::Info(std::to_string(items->items.size()));
         Log::Info(std::to_string(idObjeto));
-        if (SceneObject* item = items->items.at(idObjeto).get()) item->SetActive(true);
+        items->MostrarItem(idObjeto, true);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "engine/Canvas.h"
 #include "engine/Engine.h"
 #include "engine/ParticleEffect.h"
+#include "engine/ParticleRenderer.h"
 #include "engine/RectTransform.h"
 #include "engine/Resources.h"
 #include "engine/ui/Button.h"
@@ -19,7 +20,7 @@
 #include "game/CatShopManager.h"
 #include "scenes/CastleScene.h"
 #include "scenes/SceneKit.h"
-#include "ui/ParticulasUI.h"
+#include "ui/ConfetiRenderer.h"
 #include "ui/UIManager.h"
 
 namespace qm::castle {
@@ -145,14 +146,17 @@ SceneObject& Tarjeta(SceneObject& canvas, const std::string& nombre, Vec2 size, 
 // An effect on a small object placed at `anchor` of the screen; effects played at a position
 // move there first.
 ParticleEffect& Efecto(SceneObject& capa, const std::string& nombre, Vec2 anchor, Vec2 pos,
-                       ParticleSettings s, const char* sprite, std::vector<Color> paleta = {}) {
+                       ParticleSettings s, const char* sprite, Color color,
+                       std::vector<Color> paleta = {}) {
     SceneObject& o = Ui(capa, nombre, anchor, pos, {10, 10});
     ParticleEffect& e = o.AddComponent<ParticleEffect>();
     e.setSettings(std::move(s));
-    ParticulasUI& dibujo = o.AddComponent<ParticulasUI>();
-    dibujo.efecto = &e;
-    dibujo.sprite = LoadSprite(capa.engine(), sprite);
-    dibujo.paleta = std::move(paleta);
+    ParticleRenderer& dibujo =
+        paleta.empty() ? o.AddComponent<ParticleRenderer>() : o.AddComponent<ConfetiRenderer>();
+    dibujo.setSprite(LoadSprite(capa.engine(), sprite));
+    dibujo.setColor(color);
+    if (auto* confeti = dynamic_cast<ConfetiRenderer*>(&dibujo))
+        confeti->paleta = std::move(paleta);
     return e;
 }
 
@@ -167,9 +171,8 @@ void BuildEfectos(SceneObject& canvas, UIManager& ui) {
     destellos.speedMax = 1.8f;
     destellos.sizeStart = 0.20f;
     destellos.sizeEnd = 0.03f;
-    destellos.color = {1.0f, 0.93f, 0.55f, 1};
-    ui.particulasDestellos =
-        &Efecto(capa, "particulasDestellos", kCentro, {}, destellos, "Sprites/Particulas/destello");
+    ui.particulasDestellos = &Efecto(capa, "particulasDestellos", kCentro, {}, destellos,
+                                     "Sprites/Particulas/destello", Color{1.0f, 0.93f, 0.55f, 1});
 
     ParticleSettings compra;
     compra.count = 18;
@@ -180,9 +183,9 @@ void BuildEfectos(SceneObject& canvas, UIManager& ui) {
     compra.gravity = {0, -5};
     compra.sizeStart = 0.32f;
     compra.sizeEnd = 0.10f;
-    compra.color = {1.0f, 0.82f, 0.25f, 1};
-    ui.particulasEstrellasCompra = &Efecto(capa, "particulasEstrellasCompra", kCentro, {}, compra,
-                                           "Sprites/Particulas/estrella");
+    ui.particulasEstrellasCompra =
+        &Efecto(capa, "particulasEstrellasCompra", kCentro, {}, compra,
+                "Sprites/Particulas/estrella", Color{1.0f, 0.82f, 0.25f, 1});
 
     ParticleSettings estrellas;
     estrellas.count = 28;
@@ -192,10 +195,9 @@ void BuildEfectos(SceneObject& canvas, UIManager& ui) {
     estrellas.speedMax = 3.2f;
     estrellas.sizeStart = 0.42f;
     estrellas.sizeEnd = 0.0f;
-    estrellas.color = {1.0f, 0.86f, 0.35f, 1};
     // Around the prize of the reward panel.
     ui.particulasEstrella = &Efecto(capa, "particulasEstrella", kCentro, {0, 150}, estrellas,
-                                    "Sprites/Particulas/estrella");
+                                    "Sprites/Particulas/estrella", Color{1.0f, 0.86f, 0.35f, 1});
 
     // Confetti rains from the top of the screen over the reward panel.
     ParticleSettings confeti;
@@ -213,13 +215,13 @@ void BuildEfectos(SceneObject& canvas, UIManager& ui) {
     confeti.sizeEnd = 0.13f;
     confeti.alphaStart = 1;
     confeti.alphaEnd = 0.6f;
-    ParticleEffect& c =
-        Efecto(capa, "particulasConfeti", {0.5f, 1}, {0, 20}, confeti, "Sprites/Particulas/confeti",
-               {{1.0f, 0.42f, 0.55f, 1},
-                {1.0f, 0.80f, 0.22f, 1},
-                {0.45f, 0.80f, 1.0f, 1},
-                {0.55f, 0.90f, 0.50f, 1},
-                {0.75f, 0.55f, 1.0f, 1}});
+    ParticleEffect& c = Efecto(capa, "particulasConfeti", {0.5f, 1}, {0, 20}, confeti,
+                               "Sprites/Particulas/confeti", Color::White(),
+                               {{1.0f, 0.42f, 0.55f, 1},
+                                {1.0f, 0.80f, 0.22f, 1},
+                                {0.45f, 0.80f, 1.0f, 1},
+                                {0.55f, 0.90f, 0.50f, 1},
+                                {0.75f, 0.55f, 1.0f, 1}});
     ui.particulasConfeti = &c;
 }
 

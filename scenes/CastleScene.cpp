@@ -53,7 +53,7 @@ Text& Saldo(SceneObject& parent, const std::string& nombre, const std::string& n
     Image& fondo =
         AddImage(pill, colors::kPill, LoadSprite(parent.engine(), "Sprites/UI/barra_fondo"));
     fondo.setType(ImageType::Sliced);
-    fondo.setSliceBorder(20, 2);
+    fondo.setSliceBorder(24, 100.0f / 48);  // the border spans the whole height
     AddImage(Ui(pill, "Icono", {0, 0.5f}, {-6, 0}, {size.y + 16, size.y + 16}), Color::White(),
              std::move(icono))
         .setPreserveAspect(true);

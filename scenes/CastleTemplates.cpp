@@ -39,8 +39,8 @@ SceneObject& ParteDeCasa(SceneObject& root, std::string nombre) {
 }
 
 // The slot: exactly five children of its own. Later siblings draw on top: the coloured
-// background shows through the house's door, the bed lies in the door, and a placed cat
-// becomes the sixth child, in front of all.
+// background and the bed show through the house's door, and a placed cat becomes the sixth
+// child, in front of all.
 void BuildEspacio(SceneObject& root) {
     Engine& engine = root.engine();
     root.setTag("EspacioSpawn");
@@ -49,6 +49,9 @@ void BuildEspacio(SceneObject& root) {
     // A new slot starts with the colours every slot has on the first run.
     AddImage(ParteDeCasa(root, "fondoCasa"), kColorFondoCasaInicial,
              LoadSprite(engine, "Sprites/Espacio/fondoCasa"));
+
+    AddImage(ParteDeCasa(root, "cama"), kColorCamaInicial,
+             LoadSprite(engine, "Sprites/Espacio/cama"));
 
     SceneObject& casa = ParteDeCasa(root, "casa");
     // House 0 until the slot layout shows the saved one; its number is read back from the
@@ -61,9 +64,6 @@ void BuildEspacio(SceneObject& root) {
     Ui(casa, "anclaSuelo", {0.5f, 0}, {0, 0}, {10, 10});
     Ui(casa, "anclaIzquierda", {0, 0.5f}, {0, 0}, {10, 10});
     Ui(casa, "anclaDerecha", {1, 0.5f}, {0, 0}, {10, 10});
-
-    AddImage(ParteDeCasa(root, "cama"), kColorCamaInicial,
-             LoadSprite(engine, "Sprites/Espacio/cama"));
 
     SceneObject& boton = Fill(root, "btnSeleccionado");
     AddImage(boton, Color::Clear());
@@ -88,7 +88,7 @@ void BuildGanancia(SceneObject& root) {
     AddImage(root, colors::kPill, LoadSprite(root.engine(), "Sprites/UI/barra_fondo"))
         .setType(ImageType::Sliced);
     if (Image* fondo = root.GetComponent<Image>()) {
-        fondo->setSliceBorder(20, 1);
+        fondo->setSliceBorder(24, 40.0f / 48);
         fondo->setRaycastTarget(false);
     }
     AddText(Fill(root, "texto"), "", 28, colors::kGold, TextAnchor::MiddleCenter, true);
@@ -100,11 +100,12 @@ void BuildGato(SceneObject& root, int numero) {
     AddImage(root, Color::White(), SheetSprite(engine, kHojaGatos, numero));
 
     ItemsGato& items = root.AddComponent<ItemsGato>();
+    items.hojaItems = std::string(kHojaItems);
+    items.primerSprite = numero * 3;
     for (int i = 0; i < 3; ++i) {
         // The item pictures are drawn in the cat's own frame, so each covers the whole cat.
         SceneObject& item = Fill(root, "item_" + std::to_string(i));
-        AddImage(item, Color::White(), SheetSprite(engine, kHojaItems, numero * 3 + i))
-            .setRaycastTarget(false);
+        AddImage(item, Color::White()).setRaycastTarget(false);
         item.SetActive(false);
         items.items.push_back(&item);
     }

@@ -154,8 +154,13 @@ TEST_F(CastleTest, APlacedCatShowsOnlyItsUnlockedItems) {
     EXPECT_FALSE(items->items[0]->activeSelf());
     EXPECT_TRUE(items->items[1]->activeSelf());
     EXPECT_FALSE(items->items[2]->activeSelf());
+    // The shown item wears its own picture; the others are not even loaded.
+    EXPECT_EQ(NombreImagen(items->items[1].get()), "Item_0_2");
+    EXPECT_EQ(NombreImagen(items->items[2].get()), "<none>");
     spawn().MostrarItemDesbloqueadoEnTodosLosGatos(0, 2);
     EXPECT_TRUE(items->items[2]->activeSelf());
+    EXPECT_EQ(NombreImagen(items->items[2].get()), "Item_0_3");
+    EXPECT_EQ(items->obtenerSpriteItem(0)->name, "Item_0_1");
 }
 
 }  // namespace

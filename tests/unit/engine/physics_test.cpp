@@ -4,14 +4,20 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "engine/AnimatorSystem.h"
+#include "engine/AudioSystem.h"
 #include "engine/BoxCollider2D.h"
 #include "engine/CircleCollider2D.h"
+#include "engine/ParticleEffectSystem.h"
 #include "engine/Physics2D.h"
 #include "engine/Rigidbody2D.h"
+#include "engine/Runner.h"
 #include "engine/SceneObject.h"
+#include "engine/SimulationSystems.h"
 #include "support/EngineFixture.h"
 
 namespace qm {
@@ -352,6 +358,30 @@ TEST_F(PhysicsTest, GravityForcesAndBodyTypes) {
     EXPECT_LT(fall.position().y, -4.5f);
     EXPECT_NEAR(pushed.velocity().x, 3.0f, 1e-3);
     EXPECT_EQ(stay.position(), (Vec3{-5, 0, 0}));
+}
+
+TEST(SimulationSystemsTest, TheRunnerInstallsThemForTheGameItStarts) {
+    const std::string dir = test::MakeTempDir("qm-sim-runner");
+    RunOptions options;
+    options.headless = true;
+    options.dataDir = dir + "/data";
+    options.assetsDir = dir;
+    options.seconds = 0.1;
+    int games = 0;
+    bool complete = false;
+    Runner runner(options, [&](Engine& e) {
+        ++games;
+        complete = Physics2D::Of(e) && AnimatorSystem::Of(e) && ParticleEffectSystem::Of(e) &&
+                   AudioSystem::Of(e);
+        Physics2D* first = Physics2D::Of(e);
+        SimulationSystems::Install(e);  // a second call keeps the systems there are
+        complete = complete && Physics2D::Of(e) == first;
+    });
+    EXPECT_EQ(runner.Run(), 0);
+    EXPECT_EQ(games, 1);
+    EXPECT_TRUE(complete);
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
 }
 
 }  // namespace

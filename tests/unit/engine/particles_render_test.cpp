@@ -1,0 +1,62 @@
+// Particles drawn through the renderer: each particle is a quad of its size at its world
+// position, over the widgets drawn before it, and gone when it has lived its life.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include "engine/ParticleEffect.h"
+#include "engine/ParticleEffectSystem.h"
+#include "engine/ParticleRenderer.h"
+#include "ui_fixture.h"
+
+namespace qm {
+namespace {
+
+class ParticlesRenderTest : public test::UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        engine->AddSystem(std::make_unique<ParticleEffectSystem>());
+        Install(1080, 1920);
+    }
+    Vec2 Screen(Vec2 world) {
+        const Vec3 s = render->camera().WorldToScreenPoint({world.x, world.y, 0});
+        return {s.x, s.y};
+    }
+};
+
+TEST_F(ParticlesRenderTest, ParticlesDrawAtTheirWorldPositionsOverTheWidgetsAndThenGo) {
+    SceneObject& canvas = MakeCanvas();
+    Node("Panel", canvas, {0.5f, 0.5f}, {0, 0}, {1080, 1920})
+        .AddComponent<Image>()
+        .setColor({0, 0, 1, 1});
+    SceneObject& fx = engine->CreateObject("Confetti", &canvas);
+    auto& effect = fx.AddComponent<ParticleEffect>();
+    ParticleSettings s;
+    s.count = 1;
+    s.speedMin = s.speedMax = 0;
+    s.lifetimeMin = s.lifetimeMax = 0.5f;
+    s.sizeStart = s.sizeEnd = 1.0f;  // one world unit: 192 reference pixels
+    s.alphaStart = s.alphaEnd = 1;
+    effect.setSettings(s);
+    fx.AddComponent<ParticleRenderer>().setColor({1, 0, 0, 1});
+    Frames(1);
+    effect.MoveTo({1, 2, 0});
+    effect.Play();
+    Frames(1);
+
+    const Vec2 at = Screen({1, 2});
+    Picture frame = render->Capture(*engine);
+    const int x = static_cast<int>(std::lround(at.x)), y = static_cast<int>(std::lround(at.y));
+    EXPECT_EQ(frame.At(x, y), 0xFF0000u);
+    EXPECT_EQ(frame.At(x + 80, y - 80), 0xFF0000u);  // inside the 192-pixel square
+    EXPECT_EQ(frame.At(x + 110, y), 0x0000FFu);      // beside it, the panel
+    Frames(40);
+    frame = render->Capture(*engine);
+    EXPECT_EQ(frame.At(x, y), 0x0000FFu);
+}
+
+}  // namespace
+}  // namespace qm
