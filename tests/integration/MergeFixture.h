@@ -62,8 +62,11 @@ protected:
         ASSERT_NE(gato, nullptr) << "no cat in slot " << espacio;
         Arrastrar(Centro(*gato), hasta, soltar);
     }
+    // Taps an object found by name, or by a name and a path of children below it.
     void Tocar(const std::string& nombre) {
-        SceneObject* o = engine->Find(nombre);
+        const size_t slash = nombre.find('/');
+        SceneObject* o = engine->Find(nombre.substr(0, slash));
+        if (o && slash != std::string::npos) o = o->FindChild(nombre.substr(slash + 1));
         ASSERT_NE(o, nullptr) << nombre;
         const Vec2 p = Centro(*o);
         input().PointerDown(0, p);
@@ -72,6 +75,10 @@ protected:
         Frames(1);
     }
     // A lifetime counter, read straight from its row.
+    void DarMonedas(double cantidad) {
+        db().ActualizarMonedasJugadorById("GoldenCatCoin", cantidad);
+        ui().ActualizarGoldenCatCoinText();
+    }
     int Contador(const std::string& id) {
         sqlite3* handle = nullptr;
         int valor = -1;
