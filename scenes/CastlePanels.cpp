@@ -98,7 +98,7 @@ struct Panel {
 Panel PanelCompleto(SceneObject& canvas, const std::string& nombre, const std::string& titulo,
                     const char* icono, Accion cerrar) {
     Engine& engine = canvas.engine();
-    SceneObject& raiz = Ui(canvas, nombre, kCentro, {0, -30}, {1000, 1540});
+    SceneObject& raiz = Ui(canvas, nombre, kCentro, {0, -110}, {1000, 1460});
     Marco(raiz, "Sprites/UI/marco_panel", 64);
     AnimarPanel(raiz, 0.25f, 0.3f);
 
