@@ -294,11 +294,15 @@ void BuildPopUps(SceneObject& canvas, UIManager& ui) {
 
     // The amount gained: a pill under the balances with the currency and the amount.
     SceneObject& monedas = Ui(canvas, "MonedasPanel", {0.5f, 1}, {0, -300}, {460, 130});
-    Marco(monedas, "Sprites/UI/barra_fondo", 24, 2.5f).setColor(colors::kPill);
+    Image& fondoMonedas = Marco(monedas, "Sprites/UI/barra_fondo", 24, 2.5f);
+    fondoMonedas.setColor(colors::kPill);
+    fondoMonedas.setRaycastTarget(false);
     AnimarPanel(monedas, 0.25f, 0.2f);
     SceneObject& moneda = Ui(monedas, "moneda", {0, 0.5f}, {10, 0}, {130, 130});
-    AddImage(moneda, Color::White(), SheetSprite(engine, "Sprites/UI/monedas", 0))
-        .setPreserveAspect(true);
+    Image& imagenMoneda =
+        AddImage(moneda, Color::White(), SheetSprite(engine, "Sprites/UI/monedas", 0));
+    imagenMoneda.setPreserveAspect(true);
+    imagenMoneda.setRaycastTarget(false);
     AddText(Ui(monedas, "Texto", {1, 0.5f}, {-30, 0}, {290, 100}), "", 60, colors::kGold,
             TextAnchor::MiddleRight, true)
         .setBestFit(true, 24, 60);
@@ -308,8 +312,10 @@ void BuildPopUps(SceneObject& canvas, UIManager& ui) {
 
     // A diamond that pops up beside the diamond balance.
     SceneObject& diamante = Ui(canvas, "DiamantesAnim", {1, 1}, {-330, -200}, {150, 150});
-    AddImage(diamante, Color::White(), LoadSprite(engine, "Sprites/UI/diamante"))
-        .setPreserveAspect(true);
+    Image& imagenDiamante =
+        AddImage(diamante, Color::White(), LoadSprite(engine, "Sprites/UI/diamante"));
+    imagenDiamante.setPreserveAspect(true);
+    imagenDiamante.setRaycastTarget(false);
     Animator& brillo = diamante.AddComponent<Animator>();
     brillo.AddState("isOpen", AnimationClip("isOpen", 1.0f)
                                   .Scale(0, 0.3f)

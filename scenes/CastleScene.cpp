@@ -233,6 +233,8 @@ void BuildCastleScene(Engine& engine) {
         AddImage(confirmacion, Color::White(), LoadSprite(engine, "Sprites/UI/marco_popup"));
     fondoConfirmacion.setType(ImageType::Sliced);
     fondoConfirmacion.setSliceBorder(40, 1);
+    // A message only informs: taps go through it to what lies below.
+    fondoConfirmacion.setRaycastTarget(false);
     Text& textoConfirmacion = AddText(Fill(confirmacion, "Texto", 24), "", 42, colors::kInk,
                                       TextAnchor::MiddleCenter, true);
     confirmacion.SetActive(false);
