@@ -197,14 +197,20 @@ Routine MergeCat::RutinaGanarPuntos() {
     const double base = db.ObtenerGananciaGatoById(NumeroGato());
     while (object().activeInHierarchy()) {
         co_await Wait(shortWait);
-        const double m = db.ObtenerMultiplicadorTotalGCC();
-        const double cantidad = base + base * (m / 100);
-        if (Text* texto = textoGanancia.get())
-            texto->setText("+" + Helper::BigNumberAbbreviation(cantidad, 2));
-        db.ActualizarMonedasJugadorById("GoldenCatCoin",
-                                        db.ObtenerMonedasJugadorById("GoldenCatCoin") + cantidad);
-        if (UIManager* ui = UIManager::Instance()) ui->ActualizarGoldenCatCoinText();
+        GanarPuntos(base);
     }
+}
+
+void MergeCat::GanarPuntos(double base) {
+    DatabaseManager& db = DatabaseManager::Instance();
+    // Read at every payment, so newly unlocked items count at once.
+    const double m = db.ObtenerMultiplicadorTotalGCC();
+    const double cantidad = base + base * (m / 100);
+    if (Text* texto = textoGanancia.get())
+        texto->setText("+" + Helper::BigNumberAbbreviation(cantidad, 2));
+    db.ActualizarMonedasJugadorById("GoldenCatCoin",
+                                    db.ObtenerMonedasJugadorById("GoldenCatCoin") + cantidad);
+    if (UIManager* ui = UIManager::Instance()) ui->ActualizarGoldenCatCoinText();
 }
 
 }  // namespace qm

@@ -33,6 +33,10 @@ public:
     // The cat's number, from its object name.
     int NumeroGato() const;
 
+    // One payment of the earning routine: `base` (the cat's earnings) plus the item
+    // multiplier read now goes onto the coin balance, and the label and balance text follow.
+    void GanarPuntos(double base);
+
     void Start() override;
     bool HandlesDrag() const override { return true; }
     void OnBeginDrag(const PointerEventData& event) override;
