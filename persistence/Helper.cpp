@@ -1,6 +1,8 @@
 #include "persistence/Helper.h"
 
+#include <array>
 #include <charconv>
+#include <cstdio>
 #include <sstream>
 #include <stdexcept>
 
@@ -142,6 +144,47 @@ std::vector<Color> Helper::DeserializeColors(std::string_view text) {
         out.emplace_back(channel("r"), channel("g"), channel("b"), channel("a"));
     }
     return out;
+}
+
+// --- big-number text ---
+
+namespace {
+
+struct Unidad {
+    double divisor;
+    const char* sufijo;
+};
+
+// Each unit covers [divisor, next divisor); the last one has no upper bound.
+constexpr std::array<Unidad, 11> kUnidades{{{1e3, "K"},
+                                            {1e6, "M"},
+                                            {1e9, "B"},
+                                            {1e12, "t"},
+                                            {1e15, "q"},
+                                            {1e18, "Q"},
+                                            {1e21, "s"},
+                                            {1e24, "S"},
+                                            {1e27, "o"},
+                                            {1e30, "n"},
+                                            {1e33, "d"}}};
+
+// Fixed-point text; printf follows the numeric locale for the decimal separator and writes no
+// group separators.
+std::string FormatoFijo(double value, int decimals) {
+    if (decimals < 0) decimals = 0;
+    char buffer[512];
+    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
+    return buffer;
+}
+
+}  // namespace
+
+std::string Helper::BigNumberAbbreviation(double number, int decimals) {
+    if (number < 1000) return FormatoFijo(number, decimals);
+    const Unidad* unidad = &kUnidades.front();
+    for (const Unidad& u : kUnidades)
+        if (number >= u.divisor) unidad = &u;
+    return FormatoFijo(number / unidad->divisor, decimals) + unidad->sufijo;
 }
 
 }  // namespace qm

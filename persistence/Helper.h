@@ -1,5 +1,6 @@
 #pragma once
-// The game's small static helpers. Today: the XML encoding of preference values. Every value
+// The game's small static helpers: the short text of big amounts, a random pick without
+// repetition, and the XML encoding of preference values. Every value
 // becomes a complete XML document (declaration plus one root element) and is read back by the
 // same type:
 //   bool                -> <boolean>true</boolean>
@@ -18,13 +19,30 @@
 #include <vector>
 
 #include "engine/DateTime.h"
+#include "engine/Engine.h"
 #include "engine/Math.h"
+#include "engine/Random.h"
 
 namespace qm {
 
 class Helper {
 public:
     Helper() = delete;
+
+    // An amount as text with `decimals` digits after the decimal separator of the current
+    // numeric locale (no group separators), divided down to the largest unit of 1000 it
+    // reaches: "K", "M", "B", "t", "q", "Q", "s", "S", "o", "n", "d" (1e33 and above). Amounts
+    // below 1000, negatives included, are written in full without a suffix.
+    static std::string BigNumberAbbreviation(double number, int decimals);
+
+    // Up to `quantity` distinct entries of `list`, picked uniformly at random, in pick order;
+    // the caller's list is left alone. Draws from the engine's random source when an engine
+    // runs, so seeded runs repeat; otherwise from a freshly seeded generator.
+    template <class T>
+    static std::vector<T> GetRandomItemsFromList(const std::vector<T>& list, int quantity);
+    template <class T>
+    static std::vector<T> GetRandomItemsFromList(const std::vector<T>& list, int quantity,
+                                                 Random& random);
 
     template <class T>
     static std::string Serialize(const T& value);
@@ -44,6 +62,27 @@ private:
     static DateTime DeserializeDateTime(std::string_view text);
     static std::vector<Color> DeserializeColors(std::string_view text);
 };
+
+template <class T>
+std::vector<T> Helper::GetRandomItemsFromList(const std::vector<T>& list, int quantity) {
+    if (Engine* engine = Engine::Current())
+        return GetRandomItemsFromList(list, quantity, engine->random());
+    Random random;
+    return GetRandomItemsFromList(list, quantity, random);
+}
+
+template <class T>
+std::vector<T> Helper::GetRandomItemsFromList(const std::vector<T>& list, int quantity,
+                                              Random& random) {
+    std::vector<T> copy = list;
+    std::vector<T> result;
+    while (static_cast<int>(result.size()) < quantity && !copy.empty()) {
+        const int index = random.Range(0, static_cast<int>(copy.size()));
+        result.push_back(std::move(copy[index]));
+        copy.erase(copy.begin() + index);
+    }
+    return result;
+}
 
 template <class T>
 std::string Helper::Serialize(const T& value) {

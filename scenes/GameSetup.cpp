@@ -1,21 +1,28 @@
 #include "scenes/GameSetup.h"
 
 #include "engine/Engine.h"
+#include "scenes/CastleScene.h"
+#include "scenes/CastleTemplates.h"
 
 namespace qm {
 
 namespace {
-constexpr int kCastleScene = 1;
 constexpr int kFloatingCatScene = 2;
 constexpr int kBubblesScene = 3;
 }  // namespace
 
-void SetUpGame(Engine& engine) {
-    engine.RegisterScene(kCastleScene, "Castle", [](Engine& e) { e.CreateObject("Castle"); });
+void RegisterGame(Engine& engine) {
+    castle::SetCastleExecutionOrder(engine);
+    castle::RegisterCastleTemplates(engine);
+    engine.RegisterScene(castle::kCastleScene, "Castle", castle::BuildCastleScene);
     engine.RegisterScene(kFloatingCatScene, "FloatingCat",
                          [](Engine& e) { e.CreateObject("FloatingCat"); });
     engine.RegisterScene(kBubblesScene, "Bubbles", [](Engine& e) { e.CreateObject("Bubbles"); });
-    engine.LoadSceneNow(kCastleScene);
+}
+
+void SetUpGame(Engine& engine) {
+    RegisterGame(engine);
+    engine.LoadSceneNow(castle::kCastleScene);
 }
 
 }  // namespace qm

@@ -4,6 +4,8 @@
 namespace qm {
 class Engine;
 
-// Registers every scene and template and loads the castle scene.
+// Registers every scene and template and the execution order, without loading a scene.
+void RegisterGame(Engine& engine);
+// RegisterGame, then loads the castle scene.
 void SetUpGame(Engine& engine);
 }  // namespace qm

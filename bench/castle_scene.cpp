@@ -1,0 +1,131 @@
+// The castle scene: start to the first drawn frame (a first run that seeds the database, and
+// a warm start on a played file), and one frame with sixteen cats on the board.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Presentation.h"
+#include "engine/RenderSystem.h"
+#include "engine/SimulationSystems.h"
+#include "game/EspaciosManager.h"
+#include "game/SpawnCatManager.h"
+#include "persistence/DatabaseManager.h"
+#include "scenes/GameSetup.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string TempDir() {
+    std::mt19937_64 gen{std::random_device{}()};
+    auto dir = fs::temp_directory_path() / ("qm-bench-" + std::to_string(gen() % 1000000000ULL));
+    fs::create_directories(dir);
+    return dir.string();
+}
+
+struct Castle {
+    qm::SimulatedClock clock{
+        qm::DateTime::FromParts(2026, 3, 1, 10, 0, 0, 0, qm::DateTimeKind::Utc)};
+    std::unique_ptr<qm::Engine> engine;
+
+    // Builds the engine and loads the castle; returns once the first frame is drawn.
+    void Start(const std::string& dataDir) {
+        qm::EngineConfig config;
+        config.clock = &clock;
+        config.seed = 7;
+        config.paths = {dataDir, QM_ASSETS_DIR};
+        engine = std::make_unique<qm::Engine>(config);
+        qm::DatabaseManager::Instance().SetDataFolder("");
+        qm::InstallPresentation(*engine, nullptr);
+        qm::SimulationSystems::Install(*engine);
+        qm::RegisterGame(*engine);
+        engine->LoadSceneNow(1);
+        engine->Frame(1.0 / 60.0);
+        qm::RenderSystem::Of(*engine)->DrawIfChanged(*engine);
+    }
+    void Quit() {
+        engine->Quit();
+        engine.reset();
+    }
+};
+
+void BM_CastleFirstRunToFirstFrame(benchmark::State& state) {
+    qm::LogCapture quiet;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const std::string dir = TempDir();
+        Castle castle;
+        state.ResumeTiming();
+        castle.Start(dir);
+        state.PauseTiming();
+        castle.Quit();
+        fs::remove_all(dir);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_CastleFirstRunToFirstFrame)->Unit(benchmark::kMillisecond);
+
+void BM_CastleWarmStartToFirstFrame(benchmark::State& state) {
+    qm::LogCapture quiet;
+    const std::string dir = TempDir();
+    {
+        Castle first;
+        first.Start(dir);
+        for (int i = 0; i < 8; ++i) qm::SpawnCatManager::Instance()->BuyNewCat(i);
+        first.Quit();
+    }
+    for (auto _ : state) {
+        Castle castle;
+        castle.Start(dir);
+        state.PauseTiming();
+        castle.engine.reset();  // no quit: the next start finds the same file
+        state.ResumeTiming();
+    }
+    fs::remove_all(dir);
+}
+BENCHMARK(BM_CastleWarmStartToFirstFrame)->Unit(benchmark::kMillisecond);
+
+// A full board: 16 slots, a cat in each. Every frame the spawn fill moves. A headless frame
+// lays out but draws only when read; the drawn variant also renders it (software renderer,
+// 1080 x 1920), as a window does every frame that changed.
+Castle& FullBoard(Castle& castle, const std::string& dir) {
+    castle.Start(dir);
+    auto* espacios = castle.engine->FindComponent<qm::EspaciosManager>();
+    for (int i = 0; i < 8; ++i) espacios->agregarEspacio();
+    for (int i = 0; i < 16; ++i) qm::SpawnCatManager::Instance()->BuyNewCat(i % 12);
+    castle.engine->Frame(1.0 / 60.0);
+    return castle;
+}
+
+void BM_CastleFrameWith16Cats(benchmark::State& state) {
+    qm::LogCapture quiet;
+    const std::string dir = TempDir();
+    Castle castle;
+    FullBoard(castle, dir);
+    for (auto _ : state) castle.engine->Frame(1.0 / 60.0);
+    castle.Quit();
+    fs::remove_all(dir);
+}
+BENCHMARK(BM_CastleFrameWith16Cats)->Unit(benchmark::kMillisecond);
+
+void BM_CastleDrawnFrameWith16Cats(benchmark::State& state) {
+    qm::LogCapture quiet;
+    const std::string dir = TempDir();
+    Castle castle;
+    FullBoard(castle, dir);
+    qm::RenderSystem* render = qm::RenderSystem::Of(*castle.engine);
+    for (auto _ : state) {
+        castle.engine->Frame(1.0 / 60.0);
+        render->DrawIfChanged(*castle.engine);
+    }
+    castle.Quit();
+    fs::remove_all(dir);
+}
+BENCHMARK(BM_CastleDrawnFrameWith16Cats)->Unit(benchmark::kMillisecond);
+
+}  // namespace

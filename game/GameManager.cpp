@@ -1,0 +1,198 @@
+#include "game/GameManager.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "ads/RewardedAdsManager.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "game/CostoBaseGatosShop.h"
+#include "game/EspaciosManager.h"
+#include "game/GananciaBaseGatos.h"
+#include "game/ItemsGato.h"
+#include "game/SpawnCatManager.h"
+#include "persistence/DatabaseManager.h"
+#include "persistence/Helper.h"
+#include "persistence/ManejadorDatos.h"
+#include "progression/DailyTasksManager.h"
+#include "ui/AudioManager.h"
+#include "ui/UIManager.h"
+
+namespace qm {
+
+namespace {
+constexpr std::string_view kFormatoFecha = "dd-MM-yyyy HH:mm:ss";
+constexpr std::string_view kPrefijoEspacio = "Espacio_";
+constexpr int kHijosPropiosEspacio = 5;
+constexpr int kDailyTaskLogin = 5;
+
+std::optional<DateTime> LeerFechaUltimoLogin() {
+    const std::string texto = ManejadorDatos::Instance().ObtenerFechaUltimoLogin();
+    if (texto.empty()) return std::nullopt;
+    auto fecha = DateTime::ParseExact(texto, kFormatoFecha, DateTimeKind::Utc);
+    if (!fecha) {
+        throw std::runtime_error("FechaUltimoLogin no tiene el formato dd-MM-yyyy HH:mm:ss: " +
+                                 texto);
+    }
+    return fecha;
+}
+}  // namespace
+
+void GameManager::Awake() {
+    // A second copy destroys its own object, yet still makes sure the database is there.
+    ClaimInstance();
+    DatabaseManager& db = DatabaseManager::Instance();
+    db.InsertarTodasTablasJuego();
+    db.InsertarDatosIniciales();
+}
+
+void GameManager::Start() {
+    _listaGatosActualesEnPantalla.clear();
+
+    _listaGatosDisponibles = engine().templates().ListUnder(kRutaGatos);
+    std::stable_sort(_listaGatosDisponibles.begin(), _listaGatosDisponibles.end(),
+                     [](const Template* a, const Template* b) {
+                         return ItemsGato::NumeroEnNombre(a->name) <
+                                ItemsGato::NumeroEnNombre(b->name);
+                     });
+
+    const int cantidad = static_cast<int>(_listaGatosDisponibles.size());
+    GananciaBaseGatos::IniciarGananciaBaseGatos(cantidad);
+    CostoBaseGatosShop::IniciarCostoBaseGatosShop(cantidad);
+
+    if (SpawnCatManager* spawn = SpawnCatManager::Instance()) spawn->BuscarEspacios();
+    RestaurarTablero();
+    VerificarLoginDiario();
+    if (!ManejadorDatos::Instance().mostrarTutorial()) AcreditarGananciasOffline();
+}
+
+void GameManager::Update() {
+    if (guardadoPendiente_) GuardarTableroYEspacios();
+}
+
+void GameManager::OnApplicationPause(bool) {
+    if (!ManejadorDatos::Instance().mostrarTutorial()) {
+        ManejadorDatos::Instance().GuardarFechaUltimoLogin();
+    }
+    GuardarJuego();
+    guardadoPendiente_ = false;
+}
+
+const Template& GameManager::ObtenerGatoPorNumero(int numeroGato) const {
+    if (numeroGato < 0 || numeroGato >= static_cast<int>(_listaGatosDisponibles.size())) {
+        throw std::out_of_range("numeroGato fuera de rango: " + std::to_string(numeroGato));
+    }
+    return *_listaGatosDisponibles[numeroGato];
+}
+
+const Template* GameManager::ObtenerSiguienteGato(int indiceGatoActual) const {
+    const std::string nombre = "Gato_" + std::to_string(indiceGatoActual + 1);
+    for (const Template* t : _listaGatosDisponibles)
+        if (t->name == nombre) return t;
+    return nullptr;
+}
+
+const Template& GameManager::ObtenerGatoInicial() const {
+    return ObtenerGatoPorNumero(0);
+}
+
+void GameManager::RestaurarTablero() {
+    DatabaseManager& db = DatabaseManager::Instance();
+    const std::vector<GatoMerge> gatos = db.ObtenerJuegoMerge();
+    if (gatos.empty()) {
+        Log::Warning("No hay datos guardados para cargar");
+        return;
+    }
+    SpawnCatManager* spawn = SpawnCatManager::Instance();
+    if (!spawn) throw std::runtime_error("SpawnCatManager no está en la escena");
+    for (const GatoMerge& gato : gatos) {
+        SceneObject* espacio = spawn->Espacios().at(gato.posicionGato).get();
+        if (!espacio) throw std::runtime_error("El espacio guardado ya no existe");
+        const Template* plantilla = nullptr;
+        const std::string nombre = "Gato_" + std::to_string(gato.numeroGato);
+        for (const Template* t : _listaGatosDisponibles)
+            if (t->name == nombre) plantilla = t;
+        if (!plantilla) throw std::runtime_error("No hay plantilla para " + nombre);
+        SceneObject* copia = engine().Instantiate(*plantilla, espacio, espacio->position());
+        copia->setLocalRotation(0);
+        spawn->MostrarOcultarItems(*copia, gato.numeroGato);
+        _listaGatosActualesEnPantalla.push_back(gato.numeroGato);
+    }
+    actualizarListaIndiceGatos();
+    // What was just read back needs no writing.
+    guardadoPendiente_ = false;
+}
+
+void GameManager::VerificarLoginDiario() {
+    if (auto fecha = LeerFechaUltimoLogin()) {
+        const double segundos = engine().clock().UtcNow().SecondsSince(*fecha);
+        const double dias = std::trunc(segundos / 86400.0);
+        if (dias < 1) return;
+    }
+    if (DailyTasksManager* tareas = DailyTasksManager::Instance()) {
+        tareas->SumarUnoDailyTaskById(kDailyTaskLogin);
+    }
+}
+
+double GameManager::MinutosFuera(double segundosFuera) {
+    const double minutos = segundosFuera / 60.0;
+    if (minutos < 0) return 0;  // a clock set back must never take coins away
+    return std::min(minutos, kMinutosMaximosFuera);
+}
+
+void GameManager::AcreditarGananciasOffline() {
+    const auto fecha = LeerFechaUltimoLogin();
+    if (!fecha) return;
+    DatabaseManager& db = DatabaseManager::Instance();
+    const double g = db.ObtenerGananciaGatoById(db.ObtenerIdGatoMaximo());
+    const double minutos = MinutosFuera(engine().clock().UtcNow().SecondsSince(*fecha));
+    const double cantidad = g / 5 * minutos;
+    db.ActualizarMonedasJugadorById("GoldenCatCoin",
+                                    cantidad + db.ObtenerMonedasJugadorById("GoldenCatCoin"));
+    AudioManager* audio = AudioManager::Instance();
+    if (!ManejadorDatos::Instance().mostrarTutorial() && audio && audio->AplicacionSeabrio) {
+        if (RewardedAdsManager* ads = RewardedAdsManager::Instance()) {
+            ads->duplicarGananciaPorAd(cantidad);
+        }
+    }
+}
+
+void GameManager::actualizarListaIndiceGatos() {
+    DatabaseManager& db = DatabaseManager::Instance();
+    double suma = 0;
+    for (int n : _listaGatosActualesEnPantalla) suma += db.ObtenerGananciaGatoById(n);
+    const double m = db.ObtenerMultiplicadorTotalGCC();
+    const double valor = (suma + suma * (m / 100)) / 3;
+    if (UIManager* ui = UIManager::Instance()) {
+        if (Text* texto = ui->CoinsPerSecondText1()) {
+            texto->setText(Helper::BigNumberAbbreviation(valor, 2) + "/s");
+        }
+    }
+    guardadoPendiente_ = true;
+}
+
+void GameManager::GuardarJuego() {
+    SpawnCatManager* spawn = SpawnCatManager::Instance();
+    if (!spawn) return;
+    std::vector<GatoMerge> gatos;
+    for (const Handle<SceneObject>& h : spawn->Espacios()) {
+        SceneObject* espacio = h.get();
+        if (!espacio || espacio->childCount() <= kHijosPropiosEspacio) continue;
+        ItemsGato* items = espacio->GetComponentInChildren<ItemsGato>();
+        if (!items) continue;
+        const int posicion = std::stoi(espacio->name().substr(kPrefijoEspacio.size()));
+        gatos.emplace_back(items->ObtenerNumeroGato(), posicion);
+    }
+    DatabaseManager::Instance().GuardarEspaciojuego(gatos);
+}
+
+void GameManager::GuardarTableroYEspacios() {
+    guardadoPendiente_ = false;
+    GuardarJuego();
+    if (auto* espacios = engine().FindComponent<EspaciosManager>()) espacios->guardarEspacios();
+}
+
+}  // namespace qm
