@@ -695,32 +695,12 @@ void Engine::Frame(double dt) {
             break;
         }
         time_.fixedTime += time_.fixedDeltaTime;
-        scratch_.clear();
-        for (auto& root : roots_) CollectComponents(*root, scratch_, true);
-        SortByExecutionOrder(scratch_);
-        std::vector<Handle<Component>> handles(scratch_.begin(), scratch_.end());
-        for (auto& h : handles) {
-            Component* c = h.get();
-            if (c && c->started_ && c->enabled_ && !c->destroyed_ &&
-                c->object_->activeInHierarchy())
-                GuardCall(c, "FixedUpdate", [c] { c->FixedUpdate(); });
-        }
+        ForEachRunning("FixedUpdate", [](Component& c) { c.FixedUpdate(); });
         for (auto& s : systems_) s->FixedStep(*this, time_.fixedDeltaTime);
     }
 
     StartPending();
-    scratch_.clear();
-    for (auto& root : roots_) CollectComponents(*root, scratch_, true);
-    SortByExecutionOrder(scratch_);
-    {
-        std::vector<Handle<Component>> handles(scratch_.begin(), scratch_.end());
-        for (auto& h : handles) {
-            Component* c = h.get();
-            if (c && c->started_ && c->enabled_ && !c->destroyed_ &&
-                c->object_->activeInHierarchy())
-                GuardCall(c, "Update", [c] { c->Update(); });
-        }
-    }
+    ForEachRunning("Update", [](Component& c) { c.Update(); });
 
     RunDue();
     for (auto& s : systems_) s->LateUpdate(*this);
@@ -734,6 +714,19 @@ void Engine::Frame(double dt) {
         LoadSceneNow(scene);
     }
     for (auto& s : systems_) s->EndFrame(*this);
+}
+
+void Engine::ForEachRunning(const char* callback, void (*hook)(Component&)) {
+    scratch_.clear();
+    for (auto& root : roots_) CollectComponents(*root, scratch_, true);
+    SortByExecutionOrder(scratch_);
+    // Weak handles: a hook may destroy or deactivate components that come later in the list.
+    std::vector<Handle<Component>> handles(scratch_.begin(), scratch_.end());
+    for (auto& h : handles) {
+        Component* c = h.get();
+        if (c && c->started_ && c->enabled_ && !c->destroyed_ && c->object_->activeInHierarchy())
+            GuardCall(c, callback, [c, hook] { hook(*c); });
+    }
 }
 
 void Engine::SendPause(bool paused) {

@@ -222,6 +222,8 @@ private:
     void ResumeRoutine(RoutineEntry& entry, bool endOfFramePhase);
     void Sweep();
     void SendPause(bool paused);
+    // Runs a per-frame hook on every started, enabled, active component in execution order.
+    void ForEachRunning(const char* callback, void (*hook)(Component&));
     std::vector<std::unique_ptr<SceneObject>>& ContainerOf(SceneObject& object);
 
     EngineConfig config_;

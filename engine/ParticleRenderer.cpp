@@ -15,7 +15,6 @@ void ParticleRenderer::Draw(DrawContext& c) {
     SDL_Texture* tex =
         sprite() && sprite()->valid() ? c.target.TextureFor(sprite()->bitmap) : nullptr;
     const Color base = drawColor();
-    const float fade = Animator::AlphaOf(object());
     // Particles live in world units; the context maps this object's local units.
     const SceneObject& o = object();
     const Vec3 scale = o.lossyScale();
@@ -25,7 +24,7 @@ void ParticleRenderer::Draw(DrawContext& c) {
         const Vec3 at = o.InverseTransformPoint({p.position.x, p.position.y, 0});
         const float hx = p.size * 0.5f * kx, hy = p.size * 0.5f * ky;
         Color col = base;
-        col.a *= p.alpha * fade;
+        col.a *= p.alpha;  // drawColor() carries the animators' fade
         const Vec2 p0{at.x - hx, at.y - hy}, p1{at.x + hx, at.y + hy};
         if (tex)
             DrawQuad(c, tex, static_cast<float>(sprite()->x), static_cast<float>(sprite()->y),

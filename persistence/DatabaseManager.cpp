@@ -12,7 +12,9 @@
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
+#include <type_traits>
 #include <typeinfo>
+#include <variant>
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -367,6 +369,65 @@ auto DatabaseManager::Guarded(const char* operation, std::string_view message, F
     }
 }
 
+void DatabaseManager::Run(const char* operation, std::string_view message, const char* sql,
+                          std::initializer_list<Param> params) {
+    Guarded(operation, message, [&] {
+        CrearConexion();
+        Prepare(sql);
+        Bind(params);
+        Execute();
+        CerrarConexion();
+    });
+}
+
+template <class F>
+auto DatabaseManager::Query(const char* operation, std::string_view message, const char* sql,
+                            std::initializer_list<Param> params, F&& read) -> decltype(read()) {
+    return Guarded(operation, message, [&] {
+        CrearConexion();
+        Prepare(sql);
+        Bind(params);
+        auto result = read();
+        CerrarConexion();
+        return result;
+    });
+}
+
+template <class T>
+T DatabaseManager::Scalar(const char* operation, std::string_view message, const char* sql,
+                          std::initializer_list<Param> params, int column) {
+    return Query(operation, message, sql, params, [&] {
+        T value{};
+        while (Read()) {
+            if constexpr (std::is_same_v<T, bool>)
+                value = ColumnBool(column);
+            else if constexpr (std::is_same_v<T, int>)
+                value = ColumnInt(column);
+            else {
+                static_assert(std::is_same_v<T, double>);
+                value = ColumnDouble(column);
+            }
+        }
+        return value;
+    });
+}
+
+template <class List, class F>
+void DatabaseManager::RunEach(const char* operation, std::string_view message, const char* sql,
+                              const List& entries, F&& bind) {
+    Guarded(operation, message, [&] {
+        CrearConexion();
+        BeginTransaction();
+        Prepare(sql);
+        for (const auto& entry : entries) {
+            bind(entry);
+            Execute();
+        }
+        Commit();
+        CerrarConexion();
+    });
+}
+
 void DatabaseManager::Prepare(std::string_view sql) {
     if (!connection) throw DatabaseError("no open connection", SQLITE_MISUSE);
     if (reader) {
@@ -412,6 +473,11 @@ void DatabaseManager::Bind(const char* name, std::string_view value) {
 void DatabaseManager::BindNull(const char* name) {
     const int rc = sqlite3_bind_null(command, ParameterIndex(command, name));
     if (rc != SQLITE_OK) Fail(rc);
+}
+
+void DatabaseManager::Bind(std::initializer_list<Param> params) {
+    for (const Param& param : params)
+        std::visit([&](auto value) { Bind(param.name, value); }, param.value);
 }
 
 bool DatabaseManager::Read() {
@@ -488,14 +554,7 @@ DateTime DatabaseManager::UtcNow() const {
 // Start-up: tables, seed rows, process marks
 
 void DatabaseManager::InsertarTodasTablasJuego() {
-    for (const char* sql : kCreateTables) {
-        Guarded(__func__, kErrorTabla, [&] {
-            CrearConexion();
-            Prepare(sql);
-            Execute();
-            CerrarConexion();
-        });
-    }
+    for (const char* sql : kCreateTables) Run(__func__, kErrorTabla, sql);
     ActualizarProcesosBaseDatos(kInsertTablas, 1);
 }
 
@@ -705,143 +764,72 @@ void DatabaseManager::ActualizarProcesosBaseDatos(const std::string& idProceso, 
 }
 
 bool DatabaseManager::VerificarEstatusProcesoBaseDatos(const std::string& idProceso) {
-    return Guarded(__func__, kErrorVerificarProceso, [&] {
-        CrearConexion();
-        Prepare(kVerificarProceso);
-        Bind("@idProceso", idProceso);
-        bool procesado = false;
-        while (Read()) procesado = ColumnBool(0);
-        CerrarConexion();
-        return procesado;
-    });
+    return Scalar<bool>(__func__, kErrorVerificarProceso, kVerificarProceso,
+                        {{"@idProceso", idProceso}});
 }
 
 // ---------------------------------------------------------------------------------------------
 // Currencies
 
 double DatabaseManager::ObtenerMonedasJugadorById(const std::string& idMoneda) {
-    return Guarded(__func__, "Error al obtener las monedas jugador por ID", [&] {
-        CrearConexion();
-        Prepare(kObtenerMonedas);
-        Bind("@idMoneda", idMoneda);
-        double cantidad = 0;
-        while (Read()) cantidad = ColumnDouble(0);
-        CerrarConexion();
-        return cantidad;
-    });
+    return Scalar<double>(__func__, "Error al obtener las monedas jugador por ID", kObtenerMonedas,
+                          {{"@idMoneda", idMoneda}});
 }
 
 void DatabaseManager::ActualizarMonedasJugadorById(const std::string& idMoneda,
                                                    double cantidadMoneda) {
-    Guarded(__func__, "Error al actualizar las monedas jugador por ID", [&] {
-        CrearConexion();
-        Prepare(kActualizarMonedas);
-        Bind("@cantidadMoneda", cantidadMoneda);
-        Bind("@idMoneda", idMoneda);
-        Execute();
-        CerrarConexion();
-    });
+    Run(__func__, "Error al actualizar las monedas jugador por ID", kActualizarMonedas,
+        {{"@cantidadMoneda", cantidadMoneda}, {"@idMoneda", idMoneda}});
 }
 
 // ---------------------------------------------------------------------------------------------
 // Shop prices and earnings
 
 bool DatabaseManager::IsTablaCostoGatoVacia() {
-    return Guarded(__func__, "Error al obtener el row count de la tabla costo gato", [&] {
-        CrearConexion();
-        Prepare(kContarCostoGato);
-        int count = 0;
-        while (Read()) count = ColumnInt(0);
-        CerrarConexion();
-        return count == 0;
-    });
+    return Scalar<int>(__func__, "Error al obtener el row count de la tabla costo gato",
+                       kContarCostoGato, {}) == 0;
 }
 
 std::map<int, double> DatabaseManager::ObtenerTodosCostoGato() {
-    return Guarded(__func__, "Error al obtener todos los costos gatos", [&] {
-        CrearConexion();
-        Prepare(kTodosCostoGato);
+    return Query(__func__, "Error al obtener todos los costos gatos", kTodosCostoGato, {}, [&] {
         std::map<int, double> costos;
         while (Read()) costos[ColumnInt(0)] = ColumnDouble(1);
-        CerrarConexion();
         return costos;
     });
 }
 
 double DatabaseManager::ObtenerCostoGatoById(int idGato) {
-    return Guarded(__func__, "Error al obtener costo gato by id", [&] {
-        CrearConexion();
-        Prepare(kCostoGatoById);
-        Bind("@idGato", idGato);
-        double costo = 0;
-        while (Read()) costo = ColumnDouble(0);
-        CerrarConexion();
-        return costo;
-    });
+    return Scalar<double>(__func__, "Error al obtener costo gato by id", kCostoGatoById,
+                          {{"@idGato", idGato}});
 }
 
 void DatabaseManager::AgregarCostosGatos(const std::map<int, double>& costosGatos) {
-    Guarded(__func__, "Error al agregar los costos de los gatos", [&] {
-        CrearConexion();
-        BeginTransaction();
-        Prepare(kAgregarCostoGato);
-        for (const auto& [idGato, costo] : costosGatos) {
-            Bind("@idGato", idGato);
-            Bind("@costoGato", costo);
-            Execute();
-        }
-        Commit();
-        CerrarConexion();
-    });
+    RunEach(__func__, "Error al agregar los costos de los gatos", kAgregarCostoGato, costosGatos,
+            [&](const auto& par) {
+                Bind({{"@idGato", par.first}, {"@costoGato", par.second}});
+            });
 }
 
 void DatabaseManager::ActualizarCostoGato(int idGato, double costoGato) {
-    Guarded(__func__, "Error al actualizar costo gato por ID", [&] {
-        CrearConexion();
-        Prepare(kActualizarCostoGato);
-        Bind("@costoGato", costoGato);
-        Bind("@idGato", idGato);
-        Execute();
-        CerrarConexion();
-    });
+    Run(__func__, "Error al actualizar costo gato por ID", kActualizarCostoGato,
+        {{"@costoGato", costoGato}, {"@idGato", idGato}});
 }
 
 bool DatabaseManager::IsTablaGananciaGatoVacia() {
-    return Guarded(__func__, "Error al obtener el row count de la tabla ganancia gato", [&] {
-        CrearConexion();
-        Prepare(kContarGananciaGato);
-        int count = 0;
-        while (Read()) count = ColumnInt(0);
-        CerrarConexion();
-        return count == 0;
-    });
+    return Scalar<int>(__func__, "Error al obtener el row count de la tabla ganancia gato",
+                       kContarGananciaGato, {}) == 0;
 }
 
 double DatabaseManager::ObtenerGananciaGatoById(int idGato) {
-    return Guarded(__func__, "Error al obtener la ganancia gato por id", [&] {
-        CrearConexion();
-        Prepare(kGananciaGatoById);
-        Bind("@idGato", idGato);
-        double ganancia = 0;
-        while (Read()) ganancia = ColumnDouble(0);
-        CerrarConexion();
-        return ganancia;
-    });
+    return Scalar<double>(__func__, "Error al obtener la ganancia gato por id", kGananciaGatoById,
+                          {{"@idGato", idGato}});
 }
 
 void DatabaseManager::AgregarGananciasGatos(const std::map<int, double>& gananciasGatos) {
-    Guarded(__func__, "Error al agregar las ganancias de los gatos", [&] {
-        CrearConexion();
-        BeginTransaction();
-        Prepare(kAgregarGananciaGato);
-        for (const auto& [idGato, ganancia] : gananciasGatos) {
-            Bind("@idGato", idGato);
-            Bind("@gananciaGato", ganancia);
-            Execute();
-        }
-        Commit();
-        CerrarConexion();
-    });
+    RunEach(__func__, "Error al agregar las ganancias de los gatos", kAgregarGananciaGato,
+            gananciasGatos, [&](const auto& par) {
+                Bind({{"@idGato", par.first}, {"@gananciaGato", par.second}});
+            });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -866,30 +854,16 @@ void DatabaseManager::ActualizarLogroFromBitacoraLogro() {
 }
 
 int DatabaseManager::ObtenerIdGatoMaximo() {
-    return Guarded(__func__, "Error al obtener el id del gato Maxinmo", [&] {
-        CrearConexion();
-        Prepare(kIdGatoMaximo);
-        int cantidad = 0;
-        while (Read()) cantidad = ColumnInt(1);
-        CerrarConexion();
-        return cantidad;
-    });
+    return Scalar<int>(__func__, "Error al obtener el id del gato Maxinmo", kIdGatoMaximo, {}, 1);
 }
 
 void DatabaseManager::ActualizarGatoMaximo(int numGatoMaximo) {
-    Guarded(__func__, "Error al actualizar Gato maximo", [&] {
-        CrearConexion();
-        Prepare(kActualizarGatoMaximo);
-        Bind("@numGatoMaximo", numGatoMaximo);
-        Execute();
-        CerrarConexion();
-    });
+    Run(__func__, "Error al actualizar Gato maximo", kActualizarGatoMaximo,
+        {{"@numGatoMaximo", numGatoMaximo}});
 }
 
 std::vector<Logro> DatabaseManager::ObtenerLogrosActuales() {
-    return Guarded(__func__, "Error al obtener los logros actuales", [&] {
-        CrearConexion();
-        Prepare(kLogrosActuales);
+    return Query(__func__, "Error al obtener los logros actuales", kLogrosActuales, {}, [&] {
         Log::Info("Obteniendo logros actuales");
         std::vector<Logro> logros;
         while (Read()) {
@@ -901,29 +875,18 @@ std::vector<Logro> DatabaseManager::ObtenerLogrosActuales() {
             Log::Info("Logro " + std::to_string(logros.back().idLogro));
         }
         Log::Info("logrosActuales Count: " + std::to_string(logros.size()));
-        CerrarConexion();
         return logros;
     });
 }
 
 void DatabaseManager::ActualizarLogroCompletado(int idLogro) {
-    Guarded(__func__, "Error al actualizar el logro como completado", [&] {
-        CrearConexion();
-        Prepare(kLogroCompletado);
-        Bind("@idLogro", idLogro);
-        Execute();
-        CerrarConexion();
-    });
+    Run(__func__, "Error al actualizar el logro como completado", kLogroCompletado,
+        {{"@idLogro", idLogro}});
 }
 
 void DatabaseManager::ActualizarLogroReclamado(int idLogro) {
-    Guarded(__func__, "Error al actualizar el logro como reclamado", [&] {
-        CrearConexion();
-        Prepare(kLogroReclamado);
-        Bind("@idLogro", idLogro);
-        Execute();
-        CerrarConexion();
-    });
+    Run(__func__, "Error al actualizar el logro como reclamado", kLogroReclamado,
+        {{"@idLogro", idLogro}});
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -940,9 +903,7 @@ DateTime ParseClaimDate(const std::string& text) {
 }  // namespace
 
 std::vector<DailyTask> DatabaseManager::ObtenerTodosDailyTask() {
-    return Guarded(__func__, "Error al obtener todos los daily tasks", [&] {
-        CrearConexion();
-        Prepare(kTodosDailyTask);
+    return Query(__func__, "Error al obtener todos los daily tasks", kTodosDailyTask, {}, [&] {
         std::vector<DailyTask> tasks;
         while (Read()) {
             const DateTime fecha =
@@ -950,50 +911,32 @@ std::vector<DailyTask> DatabaseManager::ObtenerTodosDailyTask() {
             tasks.emplace_back(ColumnInt(0), ColumnText(1), ColumnText(2), ColumnInt(3),
                                ColumnInt(4), ColumnBool(5), fecha, ColumnInt(7));
         }
-        CerrarConexion();
         return tasks;
     });
 }
 
 void DatabaseManager::SumarUnoDailyTaskById(int idDailyTask) {
-    Guarded(__func__, "Error al actualizar el progreso del daily task", [&] {
-        CrearConexion();
-        Prepare(kSumarUnoDailyTask);
-        Bind("@idDailyTask", idDailyTask);
-        Execute();
-        CerrarConexion();
-    });
+    Run(__func__, "Error al actualizar el progreso del daily task", kSumarUnoDailyTask,
+        {{"@idDailyTask", idDailyTask}});
 }
 
 void DatabaseManager::ReclamarDailyTask(int idDailyTask) {
-    Guarded(__func__, "Error al reclamar el daily task", [&] {
-        CrearConexion();
-        Prepare(kReclamarDailyTask);
-        Bind("@idDailyTask", idDailyTask);
-        Execute();
-        CerrarConexion();
-    });
+    Run(__func__, "Error al reclamar el daily task", kReclamarDailyTask,
+        {{"@idDailyTask", idDailyTask}});
 }
 
 void DatabaseManager::RestablecerDailyTasks() {
-    Guarded(__func__, "Error al reclamar el daily task", [&] {
-        CrearConexion();
-        Prepare(kRestablecerDailyTasks);
-        Execute();
-        CerrarConexion();
-    });
+    Run(__func__, "Error al reclamar el daily task", kRestablecerDailyTasks);
 }
 
 DateTime DatabaseManager::ObtenerFechaReclamadoDailyTask() {
-    return Guarded(__func__, "Error al obtener la fecha reclamado de los daily tasks", [&] {
-        CrearConexion();
-        Prepare(kFechaReclamado);
-        DateTime fecha = UtcNow();
-        // Groups come in date order, so the last one is the latest claim.
-        while (Read()) fecha = ParseClaimDate(ColumnText(0));
-        CerrarConexion();
-        return fecha;
-    });
+    return Query(__func__, "Error al obtener la fecha reclamado de los daily tasks",
+                 kFechaReclamado, {}, [&] {
+                     DateTime fecha = UtcNow();
+                     // Groups come in date order, so the last one is the latest claim.
+                     while (Read()) fecha = ParseClaimDate(ColumnText(0));
+                     return fecha;
+                 });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1011,79 +954,42 @@ std::vector<ObjetoDesbloqueable> DatabaseManager::ReadObjetosDesbloqueables() {
 }
 
 double DatabaseManager::ObtenerMultiplicadorTotalGCC() {
-    return Guarded(__func__,
-                   "Error al obtener el multiplicador total gcc de la tabla objeto desbloqueable",
-                   [&] {
-                       CrearConexion();
-                       Prepare(kMultiplicadorTotal);
-                       double total = 0;
-                       // sum() of no rows is NULL: nothing unlocked yet.
-                       while (Read()) total = ColumnIsNull(0) ? 0.0 : ColumnDouble(0);
-                       CerrarConexion();
-                       return total;
-                   });
+    // sum() of no rows is NULL (nothing unlocked yet), which reads as 0.
+    return Scalar<double>(
+        __func__, "Error al obtener el multiplicador total gcc de la tabla objeto desbloqueable",
+        kMultiplicadorTotal, {});
 }
 
 std::vector<ObjetoDesbloqueable> DatabaseManager::ObtenerObjetosByIdGato(int idGato) {
-    return Guarded(
+    return Query(
         __func__,
         "Error al obtener los objectos desbloqueables por IdGato Maximo y disponibole para mejora",
-        [&] {
-            CrearConexion();
-            Prepare(kObjetosByIdGato);
-            Bind("@idGato", idGato);
-            auto objetos = ReadObjetosDesbloqueables();
-            CerrarConexion();
-            return objetos;
-        });
+        kObjetosByIdGato, {{"@idGato", idGato}}, [&] { return ReadObjetosDesbloqueables(); });
 }
 
 std::vector<ObjetoDesbloqueable> DatabaseManager::ObtenerPosiblesObjetosByIdGatoMaximo(
     int idGatoMax) {
-    return Guarded(
+    return Query(
         __func__,
         "Error al obtener los objectos desbloqueables por IdGato Maximo y disponibole para mejora",
-        [&] {
-            CrearConexion();
-            Prepare(kPosiblesObjetos);
-            Bind("@idGato", idGatoMax);
-            Bind("@disponibleParaMejorar", 1);
-            auto objetos = ReadObjetosDesbloqueables();
-            CerrarConexion();
-            return objetos;
-        });
+        kPosiblesObjetos, {{"@idGato", idGatoMax}, {"@disponibleParaMejorar", 1}},
+        [&] { return ReadObjetosDesbloqueables(); });
 }
 
 void DatabaseManager::ActualizarObjetoDesbloqueableSumarProgresoActual(int idObjeto) {
-    Guarded(__func__, "Error al actualizar objeto desbloqueable por ID", [&] {
-        CrearConexion();
-        Prepare(kObjetoSumarProgreso);
-        Bind("@idObjeto", idObjeto);
-        Execute();
-        CerrarConexion();
-    });
+    Run(__func__, "Error al actualizar objeto desbloqueable por ID", kObjetoSumarProgreso,
+        {{"@idObjeto", idObjeto}});
 }
 
 void DatabaseManager::ActualizarObjetoDesbloqueableDesbloquearObjeto(int idObjeto) {
-    Guarded(__func__, "Error al actualizar objeto desbloqueable por ID", [&] {
-        CrearConexion();
-        Prepare(kObjetoDesbloquear);
-        Bind("@idObjeto", idObjeto);
-        Execute();
-        CerrarConexion();
-    });
+    Run(__func__, "Error al actualizar objeto desbloqueable por ID", kObjetoDesbloquear,
+        {{"@idObjeto", idObjeto}});
 }
 
 void DatabaseManager::ActualizarObjetoDesbloqueableDisponibleParaMejora(int idObjeto,
                                                                         bool disponibleMejora) {
-    Guarded(__func__, "Error al actualizar objeto desbloqueable por ID", [&] {
-        CrearConexion();
-        Prepare(kObjetoDisponible);
-        Bind("@disponibleParaMejorar", disponibleMejora ? 1 : 0);
-        Bind("@idObjeto", idObjeto);
-        Execute();
-        CerrarConexion();
-    });
+    Run(__func__, "Error al actualizar objeto desbloqueable por ID", kObjetoDisponible,
+        {{"@disponibleParaMejorar", disponibleMejora ? 1 : 0}, {"@idObjeto", idObjeto}});
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1094,58 +1000,36 @@ Upgrade DatabaseManager::ReadUpgrade() const {
 }
 
 std::vector<Upgrade> DatabaseManager::ObtenerUpgrades() {
-    return Guarded(__func__, "Error al obtener Upgrades ", [&] {
-        CrearConexion();
-        Prepare(kUpgrades);
+    return Query(__func__, "Error al obtener Upgrades ", kUpgrades, {}, [&] {
         std::vector<Upgrade> upgrades;
         while (Read()) upgrades.push_back(ReadUpgrade());
-        CerrarConexion();
         return upgrades;
     });
 }
 
 std::optional<Upgrade> DatabaseManager::ObtenerUpgradeById(int id) {
-    return Guarded(__func__, "Error al obtener Upgrade by ID", [&] {
-        CrearConexion();
-        Prepare(kUpgradeById);
-        Bind("@idObjeto", id);
-        std::optional<Upgrade> upgrade;
-        while (Read()) upgrade = ReadUpgrade();
-        CerrarConexion();
-        return upgrade;
-    });
+    return Query(__func__, "Error al obtener Upgrade by ID", kUpgradeById, {{"@idObjeto", id}},
+                 [&] {
+                     std::optional<Upgrade> upgrade;
+                     while (Read()) upgrade = ReadUpgrade();
+                     return upgrade;
+                 });
 }
 
 void DatabaseManager::ActualizarUpgrade(int idObjeto) {
-    Guarded(__func__, "Error al actualizar Upgrade por ID", [&] {
-        CrearConexion();
-        Prepare(kActualizarUpgrade);
-        Bind("@idObjeto", idObjeto);
-        Execute();
-        CerrarConexion();
-    });
+    Run(__func__, "Error al actualizar Upgrade por ID", kActualizarUpgrade,
+        {{"@idObjeto", idObjeto}});
 }
 
 void DatabaseManager::ActualizarUpgradeNoDisponibleMejora(int idObjeto) {
-    Guarded(__func__, "Error al actualizar no disponible mejora Upgrade por ID", [&] {
-        CrearConexion();
-        Prepare(kUpgradeNoDisponible);
-        Bind("@idObjeto", idObjeto);
-        Execute();
-        CerrarConexion();
-    });
+    Run(__func__, "Error al actualizar no disponible mejora Upgrade por ID", kUpgradeNoDisponible,
+        {{"@idObjeto", idObjeto}});
 }
 
 double DatabaseManager::ObtenerPorcentajeReduccionCostoGatosTienda() {
-    return Guarded(__func__,
-                   "Error al obtener el porcentaje de reducción de costo de la tabla Upgrade", [&] {
-                       CrearConexion();
-                       Prepare(kPorcentajeReduccion);
-                       double porcentaje = 0;
-                       while (Read()) porcentaje = ColumnDouble(0);
-                       CerrarConexion();
-                       return porcentaje;
-                   });
+    return Scalar<double>(
+        __func__, "Error al obtener el porcentaje de reducción de costo de la tabla Upgrade",
+        kPorcentajeReduccion, {});
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1170,55 +1054,29 @@ std::vector<PiezaPuzzle> DatabaseManager::ReadPiezasPuzzle() {
 }
 
 std::vector<ObjetoEstetico> DatabaseManager::ObtenerObjetosEsteticos() {
-    return Guarded(__func__, "Error al obtener objetos Esteticos", [&] {
-        CrearConexion();
-        Prepare(kObjetosEsteticos);
-        auto objetos = ReadObjetosEsteticos();
-        CerrarConexion();
-        return objetos;
-    });
+    return Query(__func__, "Error al obtener objetos Esteticos", kObjetosEsteticos, {},
+                 [&] { return ReadObjetosEsteticos(); });
 }
 
 std::vector<ObjetoEstetico> DatabaseManager::ObtenerObjetosEsteticosPorCategoria(
     const std::string& categoria) {
-    return Guarded(__func__, "Error al obtener objetos Esteticos", [&] {
-        CrearConexion();
-        Prepare(kObjetosEsteticosCategoria);
-        Bind("@categoria", categoria);
-        auto objetos = ReadObjetosEsteticos();
-        CerrarConexion();
-        return objetos;
-    });
+    return Query(__func__, "Error al obtener objetos Esteticos", kObjetosEsteticosCategoria,
+                 {{"@categoria", categoria}}, [&] { return ReadObjetosEsteticos(); });
 }
 
 void DatabaseManager::ActualizarDesbloquearElementoEstetico(const std::string& nombre) {
-    Guarded(__func__, "Error al actualizar objeto estetico ", [&] {
-        CrearConexion();
-        Prepare(kDesbloquearEstetico);
-        Bind("@nombre", nombre);
-        Execute();
-        CerrarConexion();
-    });
+    Run(__func__, "Error al actualizar objeto estetico ", kDesbloquearEstetico,
+        {{"@nombre", nombre}});
 }
 
 std::vector<PiezaPuzzle> DatabaseManager::ObtenerPiezasPuzzle() {
-    return Guarded(__func__, "Error al obtener puzzles ", [&] {
-        CrearConexion();
-        Prepare(kPiezasPuzzle);
-        auto piezas = ReadPiezasPuzzle();
-        CerrarConexion();
-        return piezas;
-    });
+    return Query(__func__, "Error al obtener puzzles ", kPiezasPuzzle, {},
+                 [&] { return ReadPiezasPuzzle(); });
 }
 
 std::vector<PiezaPuzzle> DatabaseManager::ObtenerPiezasPuzzleBloqueadas() {
-    return Guarded(__func__, "Error al obtener puzzles bloqueados", [&] {
-        CrearConexion();
-        Prepare(kPiezasPuzzleBloqueadas);
-        auto piezas = ReadPiezasPuzzle();
-        CerrarConexion();
-        return piezas;
-    });
+    return Query(__func__, "Error al obtener puzzles bloqueados", kPiezasPuzzleBloqueadas, {},
+                 [&] { return ReadPiezasPuzzle(); });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1245,61 +1103,40 @@ std::array<std::string, DatosIniciales::kCantidadGatos> DatabaseManager::Obtener
 // Castle slots and the saved board
 
 std::vector<EspacioJuego> DatabaseManager::ObtenerEspaciosjuego() {
-    return Guarded(__func__, "Error al obtener objetos Esteticos", [&] {
-        CrearConexion();
-        Prepare(kEspaciosJuego);
+    return Query(__func__, "Error al obtener objetos Esteticos", kEspaciosJuego, {}, [&] {
         std::vector<EspacioJuego> espacios;
         while (Read()) {
             espacios.emplace_back(ColumnInt(1), ColumnInt(0), ColumnInt(2),
                                   formatearColor(ColumnText(3)), formatearColor(ColumnText(4)),
                                   ColumnInt(5));
         }
-        CerrarConexion();
         return espacios;
     });
 }
 
 void DatabaseManager::InsertarEspaciojuego(const std::vector<EspacioJuego>& espaciosJuego) {
-    Guarded(__func__, "Error al agregar espacio Juego ", [&] {
-        CrearConexion();
-        BeginTransaction();
-        Prepare(kInsertarEspacioJuego);
-        for (const EspacioJuego& espacio : espaciosJuego) {
-            Bind("@posicion", espacio.posicion);
-            Bind("@idGato", espacio.idGato);
-            Bind("@numeroCasa", espacio.numeroCasa);
-            Bind("@ColorFondoCasa", TextoColor(espacio.colorFondoCasa()));
-            Bind("@ColorCama", TextoColor(espacio.colorCama()));
-            Bind("@numeroCastillo", espacio.numeroCastillo);
-            Execute();
-        }
-        Commit();
-        CerrarConexion();
-    });
+    RunEach(__func__, "Error al agregar espacio Juego ", kInsertarEspacioJuego, espaciosJuego,
+            [&](const EspacioJuego& espacio) {
+                Bind({{"@posicion", espacio.posicion},
+                      {"@idGato", espacio.idGato},
+                      {"@numeroCasa", espacio.numeroCasa},
+                      {"@ColorFondoCasa", TextoColor(espacio.colorFondoCasa())},
+                      {"@ColorCama", TextoColor(espacio.colorCama())},
+                      {"@numeroCastillo", espacio.numeroCastillo}});
+            });
 }
 
 void DatabaseManager::GuardarEspaciojuego(const std::vector<GatoMerge>& gatosMerge) {
-    Guarded(__func__, "Error al guardar los espacios del Juego ", [&] {
-        CrearConexion();
-        BeginTransaction();
-        Prepare(kGuardarEspacioJuego);
-        for (const GatoMerge& gato : gatosMerge) {
-            Bind("@idGato", gato.numeroGato);
-            Bind("@posicion", gato.posicionGato);
-            Execute();
-        }
-        Commit();
-        CerrarConexion();
-    });
+    RunEach(__func__, "Error al guardar los espacios del Juego ", kGuardarEspacioJuego, gatosMerge,
+            [&](const GatoMerge& gato) {
+                Bind({{"@idGato", gato.numeroGato}, {"@posicion", gato.posicionGato}});
+            });
 }
 
 std::vector<GatoMerge> DatabaseManager::ObtenerJuegoMerge() {
-    return Guarded(__func__, "Error al obtener objetos Esteticos", [&] {
-        CrearConexion();
-        Prepare(kJuegoMerge);
+    return Query(__func__, "Error al obtener objetos Esteticos", kJuegoMerge, {}, [&] {
         std::vector<GatoMerge> gatos;
         while (Read()) gatos.emplace_back(ColumnInt(1), ColumnInt(0));
-        CerrarConexion();
         return gatos;
     });
 }

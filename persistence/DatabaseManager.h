@@ -14,10 +14,12 @@
 // Main thread only; operations never overlap.
 
 #include <array>
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "engine/DateTime.h"
@@ -171,8 +173,30 @@ public:
 private:
     DatabaseManager();
 
+    // One named parameter of a statement, bound with its own SQLite type. A text is only viewed:
+    // it must outlive the call that binds it.
+    struct Param {
+        const char* name;
+        std::variant<int, double, std::string_view> value;
+    };
+
     template <class F>
     auto Guarded(const char* operation, std::string_view message, F&& body) -> decltype(body());
+    // The usual operation, guarded: open, run one fixed statement with `params`, close.
+    void Run(const char* operation, std::string_view message, const char* sql,
+             std::initializer_list<Param> params = {});
+    // Guarded: open, prepare `sql` with `params`, map its rows with `read`, close.
+    template <class F>
+    auto Query(const char* operation, std::string_view message, const char* sql,
+               std::initializer_list<Param> params, F&& read) -> decltype(read());
+    // Guarded: one value, from `column` of the last row; 0 (false) when there is no row.
+    template <class T>
+    T Scalar(const char* operation, std::string_view message, const char* sql,
+             std::initializer_list<Param> params, int column = 0);
+    // Guarded, in one transaction: open, prepare `sql`, then per entry `bind(entry)` and run.
+    template <class List, class F>
+    void RunEach(const char* operation, std::string_view message, const char* sql,
+                 const List& entries, F&& bind);
     template <class F>
     void SeedTable(const char* operation, std::string_view table, F&& body);
     void ResolvePath();
@@ -184,6 +208,7 @@ private:
     void Bind(const char* name, double value);
     void Bind(const char* name, std::string_view value);
     void BindNull(const char* name);
+    void Bind(std::initializer_list<Param> params);
     bool Read();
     void Execute();
     void BeginTransaction();

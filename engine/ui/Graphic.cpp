@@ -5,10 +5,16 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Animator.h"
 #include "engine/RectTransform.h"
 #include "engine/SceneObject.h"
 
 namespace qm {
+
+Color Graphic::drawColor() const {
+    const float fade = Animator::AlphaOf(object());
+    return {color_.r * tint_.r, color_.g * tint_.g, color_.b * tint_.b, color_.a * tint_.a * fade};
+}
 
 namespace {
 Uint8 Channel(float v) {

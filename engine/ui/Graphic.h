@@ -35,10 +35,9 @@ public:
     void setRaycastTarget(bool on) { raycastTarget_ = on; }
     const Color& tint() const { return tint_; }
     void setTint(Color c) { tint_ = c; }
-    // Colour times tint.
-    Color drawColor() const {
-        return {color_.r * tint_.r, color_.g * tint_.g, color_.b * tint_.b, color_.a * tint_.a};
-    }
+    // Colour times tint, faded by the animators of this object and its ancestors (panels fade
+    // in and out as a whole).
+    Color drawColor() const;
     RectTransform* rectTransform() const;
 
     virtual void Draw(DrawContext& context) = 0;

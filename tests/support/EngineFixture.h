@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/Engine.h"
+#include "engine/SimulationSystems.h"
 
 namespace qm::test {
 
@@ -40,7 +41,9 @@ protected:
         config.seed = 42;
         config.paths = {dataDir, QM_ASSETS_DIR};
         config.headless = true;
-        return std::make_unique<Engine>(config);
+        auto made = std::make_unique<Engine>(config);
+        SimulationSystems::Install(*made);  // as the runner does for every game it starts
+        return made;
     }
     // Registers scene 1 with `build` and loads it.
     void Load(SceneBuilder build) {

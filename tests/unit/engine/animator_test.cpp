@@ -18,7 +18,7 @@ class AnimatorTest : public test::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        engine->AddSystem(std::make_unique<AnimatorSystem>());
+        // the fixture installs the animator system
     }
     // A panel: opens by growing for 0.3 s, "isClose" shrinks and fades it for 0.5 s.
     Animator& Panel(SceneObject& o) {

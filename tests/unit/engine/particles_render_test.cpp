@@ -18,7 +18,7 @@ class ParticlesRenderTest : public test::UiTest {
 protected:
     void SetUp() override {
         UiTest::SetUp();
-        engine->AddSystem(std::make_unique<ParticleEffectSystem>());
+        // the fixture installs the particle system
         Install(1080, 1920);
     }
     Vec2 Screen(Vec2 world) {

@@ -18,7 +18,7 @@ class ParticlesTest : public test::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        engine->AddSystem(std::make_unique<ParticleEffectSystem>());
+        // the fixture installs the particle system
         Frames(1);
     }
     ParticleEffect& Effect(ParticleSettings s) {

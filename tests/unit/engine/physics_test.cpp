@@ -27,7 +27,7 @@ class PhysicsTest : public test::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        physics = &engine->AddSystem(std::make_unique<Physics2D>());
+        physics = Physics2D::Of(*engine);  // the fixture installs the simulation systems
     }
     SceneObject& Box(const std::string& name, Vec2 at, Vec2 size, SceneObject* parent = nullptr) {
         SceneObject& o = engine->CreateObject(name, parent);

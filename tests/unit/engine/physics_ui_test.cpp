@@ -20,7 +20,7 @@ protected:
     void SetUp() override {
         UiTest::SetUp();
         Install(540, 960);
-        physics = &engine->AddSystem(std::make_unique<Physics2D>());
+        physics = Physics2D::Of(*engine);  // the fixture installs the simulation systems
     }
     // What a touch at a screen point finds.
     std::string At(Vec2 screen) {
