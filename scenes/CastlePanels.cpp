@@ -414,22 +414,26 @@ void BuildMinigames(Panel& p) {
         const char* nombre;
         const char* etiqueta;
         const char* imagen;
+        const char* interior;  // a picture inside the first one
         Accion accion;
         float y;
     };
     const Juego juegos[] = {
-        {"MiniJuego1Button", "Floating cat", "Sprites/GatoFlotador/gato",
+        {"MiniJuego1Button", "Floating cat", "Sprites/GatoFlotador/gato", nullptr,
          &UIManager::AbrirMiniJuego1, 300},
-        {"MiniJuego2Button", "Bubbles", "Sprites/Burbujas/burbuja", &UIManager::AbrirMiniJuego2,
-         -260},
+        {"MiniJuego2Button", "Bubbles", "Sprites/Burbujas/burbuja", "Sprites/Burbujas/pez",
+         &UIManager::AbrirMiniJuego2, -260},
     };
     for (const Juego& j : juegos) {
         SceneObject& o = Ui(*p.contenido, j.nombre, kCentro, {0, j.y}, {760, 500});
         Marco(o, "Sprites/UI/marco_linea", 36, 2);
         AddButton(o).onClick().AddListener(Llamar(j.accion));
-        AddImage(Ui(o, "Imagen", {0, 0.5f}, {40, 0}, {360, 360}), Color::White(),
-                 LoadSprite(o.engine(), j.imagen))
-            .setPreserveAspect(true);
+        SceneObject& imagen = Ui(o, "Imagen", {0, 0.5f}, {40, 0}, {360, 360});
+        AddImage(imagen, Color::White(), LoadSprite(o.engine(), j.imagen)).setPreserveAspect(true);
+        if (j.interior)
+            AddImage(Ui(imagen, "Interior", kCentro, {}, {210, 210}), Color::White(),
+                     LoadSprite(o.engine(), j.interior))
+                .setPreserveAspect(true);
         AddText(Ui(o, "Texto", {1, 0.5f}, {-30, 0}, {330, 200}), j.etiqueta, 56, kTitulo,
                 TextAnchor::MiddleCenter, true)
             .setWrap(true);

@@ -191,6 +191,24 @@ TEST_F(PanelsTest, TheDiamondTextHasDecimalsOnlyAbove1000) {
     }
 }
 
+TEST_F(PanelsTest, TheEffectsPlayWhereTheyAreAsked) {
+    const Vec3 donde = Espacio(2).position();
+    ui().mostrarDestellos(donde);
+    EXPECT_NEAR(ui().particulasDestellos->object().position().x, donde.x, 1e-4);
+    EXPECT_NEAR(ui().particulasDestellos->object().position().y, donde.y, 1e-4);
+    EXPECT_GT(ui().particulasDestellos->particleCount(), 0);
+    ui().mostrarEstrellaCompra(donde);
+    EXPECT_GT(ui().particulasEstrellasCompra->particleCount(), 0);
+    ui().mostrarConfetti();
+    EXPECT_TRUE(ui().particulasConfeti->isEmitting());
+    ui().detenerConfetti();
+    EXPECT_FALSE(ui().particulasConfeti->isEmitting());
+    ui().mostrarEstrellas();
+    EXPECT_GT(ui().particulasEstrella->particleCount(), 0);
+    Seconds(2);
+    EXPECT_EQ(ui().particulasDestellos->particleCount(), 0) << "sparkles are brief";
+}
+
 TEST_F(PanelsTest, TheDiamondAnimationShowsForOneSecond) {
     ui().mostrarDiamantesAnim();
     EXPECT_TRUE(Activo("DiamantesAnim"));
