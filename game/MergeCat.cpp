@@ -83,6 +83,7 @@ void MergeCat::AnclarAlCentro() {
 }
 
 void MergeCat::OnBeginDrag(const PointerEventData&) {
+    arrastrando_ = true;
     if (UIManager* ui = UIManager::Instance()) ui->ocultarMostrarUpgradeBorrar();
     if (SceneObject* arriba = _temporalParent.get()) object().SetParent(arriba, true);
     // The drop test below must never find the dragged cat itself.
@@ -90,6 +91,9 @@ void MergeCat::OnBeginDrag(const PointerEventData&) {
 }
 
 void MergeCat::OnEndDrag(const PointerEventData&) {
+    // A drag the app's pause already ended leaves the cat where it is.
+    if (!arrastrando_) return;
+    arrastrando_ = false;
     Collider2D* hit = nullptr;
     if (Physics2D* fisica = Physics2D::Of(engine())) {
         const Vec3 p = object().position();
@@ -118,8 +122,21 @@ void MergeCat::OnEndDrag(const PointerEventData&) {
         VolverPosicionOriginal();
     }
 
+    TerminarArrastre();
+}
+
+void MergeCat::TerminarArrastre() {
     if (UIManager* ui = UIManager::Instance()) ui->ocultarMostrarUpgradeBorrar();
     if (BoxCollider2D* collider = _boxCollider2D.get()) collider->setEnabled(true);
+}
+
+void MergeCat::OnApplicationPause(bool paused) {
+    if (!paused || !arrastrando_) return;
+    arrastrando_ = false;
+    VolverPosicionOriginal();
+    TerminarArrastre();
+    // The board was written before this cat heard of the pause, while its slot looked free.
+    if (GameManager* game = GameManager::Instance()) game->GuardarJuego();
 }
 
 void MergeCat::Borrar() {

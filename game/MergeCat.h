@@ -41,6 +41,10 @@ public:
     bool HandlesDrag() const override { return true; }
     void OnBeginDrag(const PointerEventData& event) override;
     void OnEndDrag(const PointerEventData& event) override;
+    // The app going to the background ends a drag in progress: the cat goes back into its
+    // slot and the board is saved with it, so a kill in the background cannot lose it.
+    void OnApplicationPause(bool paused) override;
+    bool Arrastrando() const { return arrastrando_; }
 
 private:
     void HacerMerge(SceneObject& gatoHit);
@@ -51,6 +55,9 @@ private:
     void CambiarTextoNumeroGato();
     void Borrar();
     void LimpiarTextoNumeroGato();
+    void TerminarArrastre();
+
+    bool arrastrando_ = false;
 };
 
 }  // namespace qm

@@ -118,6 +118,26 @@ TEST_F(MergeTest, TheButtonsSwapWhileACatIsDragged) {
     EXPECT_EQ(GatoEn(0), 1);
 }
 
+TEST_F(MergeTest, APauseDuringADragPutsTheCatBackAndSavesIt) {
+    Tablero({{2, 0}, {2, 1}}, 2);
+    ArrastrarGato(0, Centro(*GatoDe(1)), false);
+    ASSERT_EQ(GatoEn(0), -1) << "a dragged cat is out of its slot";
+    engine->Pause();
+    EXPECT_EQ(GatoEn(0), 2);
+    EXPECT_EQ(db().ObtenerJuegoMerge().size(), 2u) << "a kill in the background loses no cat";
+    EXPECT_TRUE(Activo("UpgradeButton"));
+    EXPECT_FALSE(Activo("BorrarButton"));
+    engine->Resume();
+    // The finger lifting afterwards ends nothing: no merge, not even with itself.
+    Soltar(Centro(*GatoDe(1)));
+    Frames(1);
+    EXPECT_EQ(GatoEn(0), 2);
+    EXPECT_EQ(GatoEn(1), 2);
+    EXPECT_EQ(Lista(), (std::vector<int>{2, 2}));
+    EXPECT_TRUE(Activo("UpgradeButton"));
+    EXPECT_FALSE(Activo("BorrarButton"));
+}
+
 TEST_F(MergeTest, TheFirstCatFiveOpensTheRewardAndAddsItToTheShop) {
     Tablero({{4, 0}, {4, 1}, {4, 2}, {4, 3}}, 4);
     ASSERT_EQ(tienda().listaGatosEnLaTienda.size(), 5u);
