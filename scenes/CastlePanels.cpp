@@ -161,6 +161,10 @@ ParticleEffect& Efecto(SceneObject& capa, const std::string& nombre, Vec2 anchor
 }
 
 void BuildEfectos(SceneObject& canvas, UIManager& ui) {
+    // Sparkles belong to the board: panels cover them. The other effects play over everything.
+    SceneObject& tablero = Fill(canvas, "EfectosTablero");
+    if (SceneObject* grilla = canvas.FindChild("_PanelEspacios"))
+        tablero.SetSiblingIndex(grilla->siblingIndex() + 1);
     SceneObject& capa = Fill(canvas, "Efectos");
 
     ParticleSettings destellos;
@@ -171,7 +175,7 @@ void BuildEfectos(SceneObject& canvas, UIManager& ui) {
     destellos.speedMax = 1.8f;
     destellos.sizeStart = 0.20f;
     destellos.sizeEnd = 0.03f;
-    ui.particulasDestellos = &Efecto(capa, "particulasDestellos", kCentro, {}, destellos,
+    ui.particulasDestellos = &Efecto(tablero, "particulasDestellos", kCentro, {}, destellos,
                                      "Sprites/Particulas/destello", Color{1.0f, 0.93f, 0.55f, 1});
 
     ParticleSettings compra;

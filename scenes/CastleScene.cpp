@@ -228,7 +228,8 @@ void BuildCastleScene(Engine& engine) {
     rutina.mascara = &mascara;
     Animator& animador = AnimarBotonNuevoGato(nuevo);
 
-    SceneObject& confirmacion = Ui(canvas, "ConfirmacionPanel", kCentro, {0, 160}, {900, 160});
+    // Low on the screen, by the buttons that raise it and over the empty foot of the panels.
+    SceneObject& confirmacion = Ui(canvas, "ConfirmacionPanel", kCentro, {0, -560}, {900, 160});
     Image& fondoConfirmacion =
         AddImage(confirmacion, Color::White(), LoadSprite(engine, "Sprites/UI/marco_popup"));
     fondoConfirmacion.setType(ImageType::Sliced);
