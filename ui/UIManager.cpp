@@ -59,11 +59,26 @@ void UIManager::Start() {
 void UIManager::Update() {
     Input* input = Input::Of(engine());
     if (!input || !input->escapePressed()) return;
-    // The pop-ups first, then the panels drawn last, the way the player sees them.
-    if (Activo(recompenzasPanel)) return CerrarPanelRecompenzas();
-    if (Activo(porAdPanel)) return CerrarPanelPorAD();
-    if (Activo(infoLuckyMachinePanel)) return CerrarPanelInfoLuckyMachine();
-    if (Activo(editScenePanel)) return CerrarPanelEditScene();
+    // The pop-ups first, then the panels drawn last, the way the player sees them. A pop-up
+    // or panel already closing is left to its wait.
+    if (Activo(recompenzasPanel)) {
+        // Back claims, as the button does: whoever opened the panel decided what that means.
+        if (Button* reclamar = _BtnClaim.get(); reclamar && !Cerrando(recompenzasPanel))
+            reclamar->Click();
+        return;
+    }
+    if (Activo(porAdPanel)) {
+        if (!Cerrando(porAdPanel)) CerrarPanelPorAD();
+        return;
+    }
+    if (Activo(infoLuckyMachinePanel)) {
+        if (!Cerrando(infoLuckyMachinePanel)) CerrarPanelInfoLuckyMachine();
+        return;
+    }
+    if (Activo(editScenePanel)) {
+        if (!Cerrando(editScenePanel)) CerrarPanelEditScene();
+        return;
+    }
     const std::pair<const Handle<SceneObject>*, void (UIManager::*)()> paneles[] = {
         {&screenshotContent, &UIManager::CerrarScreeshotContent},
         {&SettingsContent, &UIManager::CerrarSettingsContent},
@@ -78,18 +93,19 @@ void UIManager::Update() {
         {&minigamesContent, &UIManager::CerrarMinigamesContent},
         {&puzzlesContent, &UIManager::CerrarPuzzlesContent},
     };
-    for (const auto& [panel, cerrar] : paneles) {
-        // A panel already closing has fired its close trigger; leave it to its wait.
-        Animator* animador = AnimadorDe(panel->get());
-        if (Activo(*panel) && !(animador && animador->IsInState("isClose")))
-            return (this->*cerrar)();
-    }
+    for (const auto& [panel, cerrar] : paneles)
+        if (Activo(*panel) && !Cerrando(*panel)) return (this->*cerrar)();
     if (Activo(extraMenuPanel)) CerrarExtraMenuPanel();
 }
 
 bool UIManager::Activo(const Handle<SceneObject>& objeto) const {
     SceneObject* o = objeto.get();
     return o && o->activeSelf();
+}
+
+bool UIManager::Cerrando(const Handle<SceneObject>& objeto) const {
+    Animator* animador = AnimadorDe(objeto.get());
+    return animador && animador->IsInState("isClose");
 }
 
 void UIManager::DispararCierre(SceneObject* objeto) {

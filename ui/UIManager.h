@@ -191,6 +191,8 @@ private:
     Routine RutinaCerrar(Handle<SceneObject> panel, std::function<bool()> quitarFondo);
     void DispararCierre(SceneObject* objeto);
     bool Activo(const Handle<SceneObject>& objeto) const;
+    // Whether its close animation is playing.
+    bool Cerrando(const Handle<SceneObject>& objeto) const;
     void AbrirMiniJuego(int escena);
 
     Routine RutinaCerrarPuzzlesContent();

@@ -296,6 +296,24 @@ TEST_F(PanelsTest, EscapeClosesThePanelOnTop) {
     EXPECT_FALSE(Fondo());
 }
 
+TEST_F(PanelsTest, EscapeOnTheRewardPanelClaimsOnce) {
+    int reclamados = 0;
+    ui().AbrirPanelRecompenzas();
+    ui().BtnClaim()->onClick().RemoveAllListeners();
+    ui().BtnClaim()->onClick().AddListener([&] {
+        ++reclamados;
+        ui().CerrarPanelRecompenzas();
+    });
+    Seconds(0.4);
+    for (int i = 0; i < 3; ++i) {
+        input().KeyDown("Escape");
+        Frames(1);
+    }
+    EXPECT_EQ(reclamados, 1) << "presses during the close animation claim nothing more";
+    Seconds(0.6);
+    EXPECT_FALSE(Activo("RecompenzasPanel"));
+}
+
 TEST_F(PanelsTest, TheMinigamesLoadTheirScenesAndComeBack) {
     const std::pair<const char*, int> juegos[] = {{"MiniJuego1Button", 2}, {"MiniJuego2Button", 3}};
     for (const auto& [boton, escena] : juegos) {
