@@ -5,8 +5,8 @@
 #include "MergeFixture.h"
 #include "engine/Animator.h"
 #include "engine/Log.h"
-#include "engine/ui/ScrollView.h"
 #include "engine/ParticleEffect.h"
+#include "engine/ui/ScrollView.h"
 #include "persistence/Helper.h"
 
 namespace qm::test {
