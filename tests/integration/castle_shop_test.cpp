@@ -8,6 +8,7 @@
 #include "engine/ParticleEffect.h"
 #include "engine/ui/ScrollView.h"
 #include "persistence/Helper.h"
+#include "ui/IdiomaController.h"
 
 namespace qm::test {
 namespace {
@@ -48,7 +49,9 @@ TEST_F(ShopTest, BuyingCatZeroWith300CoinsLeaves50AndRaisesThePrice) {
     Frames(1);
     DarMonedas(300);
     AbrirTienda();
+    LogCapture log;
     Comprar(0);
+    EXPECT_TRUE(log.Has("1  num Gato 0")) << "entries, then the cat bought";
     EXPECT_DOUBLE_EQ(Monedas(), 50);
     EXPECT_EQ(GatoEn(0), 0);
     EXPECT_DOUBLE_EQ(db().ObtenerCostoGatoById(0), 287.5);
@@ -68,6 +71,16 @@ TEST_F(ShopTest, BuyingCatZeroWith300CoinsLeaves50AndRaisesThePrice) {
     // The message goes by itself.
     Seconds(1.6);
     EXPECT_FALSE(Activo("ConfirmacionPanel"));
+}
+
+TEST_F(ShopTest, ALanguageChangeRenamesEveryEntry) {
+    Tablero({}, 2);
+    IdiomaController& idioma = *IdiomaController::Instance();
+    const auto nombres = db().ObtenerNombreGatoIdioma("Espanol");
+    idioma.listaNombresGato.assign(nombres.begin(), nombres.end());
+    tienda().ActualizarNombresGatos();
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(TextoDe(CatShopManager::NombreEntrada(i) + "/Nombre"), nombres.at(i));
 }
 
 TEST_F(ShopTest, ExactlyThePriceIsEnough) {
