@@ -343,7 +343,8 @@ struct EntradaMenu {
 };
 
 void BuildMenuExtra(SceneObject& canvas, UIManager& ui) {
-    SceneObject& menu = Ui(canvas, "ExtraMenuPanel", {1, 0}, {-20, 300}, {640, 860});
+    // Inside the full-screen panels' width, so a panel opened over it hides it whole.
+    SceneObject& menu = Ui(canvas, "ExtraMenuPanel", {1, 0}, {-40, 300}, {640, 860});
     Marco(menu, "Sprites/UI/marco_popup", 72).setColor({1, 1, 1, 0.97f});
     AnimarPanel(menu, 0.18f, 0.2f);
     if (auto* rt = menu.GetComponent<RectTransform>()) rt->SetPivot({1, 0});
