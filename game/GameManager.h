@@ -41,8 +41,9 @@ public:
     // Writes every occupied slot's cat to the database.
     void GuardarJuego();
     // Recomputes the coins-per-second line from the board list. Every change of the board
-    // ends with this call, so it also schedules a save of the board and the slot layout for
-    // the end of the frame: a crash after buying or merging must not lose paid-for cats.
+    // ends with this call, so it also schedules a save of the board and the slot layout, which
+    // runs at this manager's next Update (the same frame for taps and drags): a crash after
+    // buying or merging must not lose paid-for cats.
     void actualizarListaIndiceGatos();
 
     std::vector<int>& ListaGatosActualesEnPantalla() { return _listaGatosActualesEnPantalla; }

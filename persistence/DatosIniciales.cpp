@@ -47,9 +47,9 @@ constexpr DatosIniciales::FamiliaLogro kFamilias[] = {
     {68, "Unlock new cats", "GatoMaximoDesbloqueado", kUmbralesGatos, kRecompensasGatos},
 };
 
-// English, Spanish, Portuguese, Arabic, Japanese, Russian. The English and Spanish names keep
-// their original spelling and capitals. The Russian name of cat 33 keeps the two zero-width
-// spaces (U+200B) of its original text between its third and fourth words.
+// English, Spanish, Portuguese, Arabic, Japanese, Russian. The English and Spanish names are
+// stored exactly as the game shows them, odd spellings and capitals included. The Russian name
+// of cat 33 carries two zero-width spaces (U+200B) between its third and fourth words.
 constexpr DatosIniciales::NombreGatoInicial kNombres[DatosIniciales::kCantidadGatos] = {
     {"Orange cat", "Gatito naranja", "gatinho laranja", "قطة برتقالية", "オレンジ色の猫",
      "оранжевый кот"},

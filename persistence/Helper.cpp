@@ -9,6 +9,7 @@
 #include <pugixml.hpp>
 
 #include "engine/Engine.h"
+#include "engine/Locale.h"
 
 namespace qm {
 
@@ -168,13 +169,9 @@ constexpr std::array<Unidad, 11> kUnidades{{{1e3, "K"},
                                             {1e30, "n"},
                                             {1e33, "d"}}};
 
-// Fixed-point text; printf follows the numeric locale for the decimal separator and writes no
-// group separators.
+// Fixed-point text with the device's decimal separator and no group separators.
 std::string FormatoFijo(double value, int decimals) {
-    if (decimals < 0) decimals = 0;
-    char buffer[512];
-    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
-    return buffer;
+    return Locale::FormatFixed(value, decimals);
 }
 
 }  // namespace

@@ -13,8 +13,9 @@ foreach(line IN LISTS header)
         separate_arguments(extra_args UNIX_COMMAND "${CMAKE_MATCH_1}")
     endif()
 endforeach()
+# The locale is pinned: number texts follow the player's region.
 execute_process(
-    COMMAND ${BINARY} --headless --data-dir ${WORK}/data --assets-dir ${ASSETS}
+    COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C ${BINARY} --headless --data-dir ${WORK}/data --assets-dir ${ASSETS}
             --clock 2026-03-01T10:00:00Z --seed 7 ${extra_args} --script ${SCRIPT}
     WORKING_DIRECTORY ${WORK}
     RESULT_VARIABLE status)

@@ -3,20 +3,21 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <clocale>
 #include <string>
 #include <vector>
 
+#include "engine/Locale.h"
 #include "engine/Random.h"
 #include "persistence/Helper.h"
 
 namespace qm {
 namespace {
 
-// The decimal separator follows the numeric locale; these cases are written for a point.
+// These cases are written for a point, so the fixture pins the device's separator to one.
 class NumberTextTest : public ::testing::Test {
 protected:
-    void SetUp() override { std::setlocale(LC_NUMERIC, "C"); }
+    void SetUp() override { Locale::SetDecimalSeparator('.'); }
+    void TearDown() override { Locale::SetDecimalSeparator('\0'); }
 };
 
 struct Caso {
@@ -66,6 +67,26 @@ TEST_F(NumberTextTest, EveryUnitAndBound) {
         EXPECT_EQ(Helper::BigNumberAbbreviation(c.number, c.decimals), c.expected)
             << c.number << " with " << c.decimals << " decimals";
     }
+}
+
+// The decimal separator is the device's: a Spanish or Russian phone writes a comma.
+TEST_F(NumberTextTest, UsesTheDevicesDecimalSeparator) {
+    struct Caso {
+        const char* locale;
+        char separator;
+    };
+    const Caso casos[] = {{"es_ES.UTF-8", ','}, {"pt_BR", ','},       {"ru_RU.UTF-8", ','},
+                          {"de-DE", ','},       {"en_US.UTF-8", '.'}, {"ja_JP.UTF-8", '.'},
+                          {"ar_SA.UTF-8", '.'}, {"C", '.'},           {"", '.'}};
+    for (const Caso& c : casos)
+        EXPECT_EQ(Locale::DecimalSeparatorOf(c.locale), c.separator) << c.locale;
+
+    Locale::SetDecimalSeparator(',');
+    EXPECT_EQ(Helper::BigNumberAbbreviation(1500, 2), "1,50K");
+    EXPECT_EQ(Helper::BigNumberAbbreviation(999.99, 2), "999,99");
+    EXPECT_EQ(Helper::BigNumberAbbreviation(1234, 0), "1K");
+    Locale::SetDecimalSeparator('.');
+    EXPECT_EQ(Helper::BigNumberAbbreviation(1500, 2), "1.50K");
 }
 
 TEST(RandomPickTest, PicksDistinctEntriesUpToTheQuantity) {
