@@ -1,10 +1,10 @@
 #include "ui/UIManager.h"
 
 #include <charconv>
-#include <clocale>
 
 #include "engine/Engine.h"
 #include "engine/Input.h"
+#include "engine/Locale.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "persistence/DatabaseManager.h"
@@ -382,11 +382,8 @@ std::string UIManager::TextoMonedas(double cantidad) {
     char buffer[64];
     auto [fin, error] = std::to_chars(buffer, buffer + sizeof buffer, cantidad);
     std::string texto(buffer, error == std::errc() ? fin : buffer);
-    const char* separador = std::localeconv()->decimal_point;
-    if (separador && *separador && *separador != '.') {
-        if (const size_t punto = texto.find('.'); punto != std::string::npos)
-            texto.replace(punto, 1, separador);
-    }
+    if (const size_t punto = texto.find('.'); punto != std::string::npos)
+        texto[punto] = Locale::DecimalSeparator();
     return texto;
 }
 

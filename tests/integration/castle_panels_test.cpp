@@ -7,6 +7,7 @@
 
 #include "MergeFixture.h"
 #include "engine/Animator.h"
+#include "engine/Locale.h"
 #include "engine/Log.h"
 #include "persistence/ManejadorDatos.h"
 
@@ -180,6 +181,15 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoMonedas{"cero", "GoldenCatCoin", 0, "0", "moneda"},
                       CasoMonedas{"negativo", "DiamondCatCoin", -2.5, "-2.5", "diamante"}),
     [](const auto& info) { return std::string(info.param.nombre); });
+
+TEST(TextoMonedas, APlainAmountUsesTheDevicesDecimalSeparator) {
+    Locale::SetDecimalSeparator(',');
+    EXPECT_EQ(UIManager::TextoMonedas(-2.5), "-2,5");
+    EXPECT_EQ(UIManager::TextoMonedas(1500), "+2K") << "positive amounts are big-number text";
+    Locale::SetDecimalSeparator('.');
+    EXPECT_EQ(UIManager::TextoMonedas(-2.5), "-2.5");
+    Locale::SetDecimalSeparator('\0');
+}
 
 TEST_F(PanelsTest, TheDiamondTextHasDecimalsOnlyAbove1000) {
     const std::pair<double, const char*> casos[] = {
