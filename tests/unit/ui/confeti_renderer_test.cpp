@@ -1,0 +1,70 @@
+// Confetti: every piece takes the next colour of the palette, in emission order.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/ParticleEffect.h"
+#include "ui/ConfetiRenderer.h"
+#include "unit/engine/ui_fixture.h"
+
+namespace qm {
+namespace {
+
+class ConfetiTest : public test::UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        Install(1080, 1920);
+    }
+    uint32_t PixelAt(const Picture& frame, Vec2 world) {
+        const Vec3 s = render->camera().WorldToScreenPoint({world.x, world.y, 0});
+        return frame.At(static_cast<int>(std::lround(s.x)), static_cast<int>(std::lround(s.y)));
+    }
+};
+
+TEST_F(ConfetiTest, EachPieceWearsThePaletteColourOfItsTurn) {
+    SceneObject& canvas = MakeCanvas();
+    SceneObject& fx = engine->CreateObject("Confeti", &canvas);
+    auto& effect = fx.AddComponent<ParticleEffect>();
+    ParticleSettings s;
+    s.count = 1;
+    s.speedMin = s.speedMax = 0;
+    s.lifetimeMin = s.lifetimeMax = 5;
+    s.sizeStart = s.sizeEnd = 0.5f;
+    s.alphaStart = s.alphaEnd = 1;
+    effect.setSettings(s);
+    auto& confeti = fx.AddComponent<ConfetiRenderer>();
+    confeti.paleta = {{1, 0, 0, 1}, {0, 1, 0, 1}};
+    Frames(1);
+    const Vec2 lugares[] = {{-1.5f, 2}, {0, 2}, {1.5f, 2}};
+    for (Vec2 p : lugares) {
+        effect.MoveTo({p.x, p.y, 0});
+        effect.Play();
+    }
+    Frames(1);
+    const Picture frame = render->Capture(*engine);
+    EXPECT_EQ(PixelAt(frame, lugares[0]), 0xFF0000u);
+    EXPECT_EQ(PixelAt(frame, lugares[1]), 0x00FF00u);
+    EXPECT_EQ(PixelAt(frame, lugares[2]), 0xFF0000u) << "the palette starts over";
+}
+
+TEST_F(ConfetiTest, WithoutAPaletteItDrawsLikeAnyParticle) {
+    SceneObject& canvas = MakeCanvas();
+    SceneObject& fx = engine->CreateObject("Confeti", &canvas);
+    auto& effect = fx.AddComponent<ParticleEffect>();
+    ParticleSettings s;
+    s.count = 1;
+    s.speedMin = s.speedMax = 0;
+    s.sizeStart = s.sizeEnd = 0.5f;
+    s.alphaStart = s.alphaEnd = 1;
+    effect.setSettings(s);
+    fx.AddComponent<ConfetiRenderer>().setColor({0, 0, 1, 1});
+    Frames(1);
+    effect.Play();
+    Frames(1);
+    EXPECT_EQ(PixelAt(render->Capture(*engine), {0, 0}), 0x0000FFu);
+}
+
+}  // namespace
+}  // namespace qm
