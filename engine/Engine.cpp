@@ -147,6 +147,8 @@ SceneObject& Engine::CreateObject(std::string name, SceneObject* parent) {
     auto object = std::unique_ptr<SceneObject>(new SceneObject(*this, std::move(name)));
     SceneObject& ref = *object;
     ref.parent_ = parent;
+    // A child of a destroyed object goes with it: no callbacks, freed at the same flush.
+    ref.destroyed_ = parent && parent->destroyed_;
     (parent ? parent->children_ : roots_).push_back(std::move(object));
     return ref;
 }
@@ -371,6 +373,8 @@ int Engine::OrderOf(const Component& c) const {
 
 void Engine::ComponentAttached(Component& c) {
     c.order_ = OrderOf(c);
+    // Added to a destroyed object: it goes with the object and never runs (nor starts routines).
+    if (c.object_->destroyed_) c.destroyed_ = true;
     if (building_ > 0 || c.object_->destroyed_ || !c.object_->activeInHierarchy()) return;
     std::vector<Component*> one{&c};
     AwakeAndEnable(one);

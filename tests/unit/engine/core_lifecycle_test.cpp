@@ -151,6 +151,62 @@ TEST_F(LifecycleTest, DestroyIsDeferredToTheEndOfTheFrame) {
     EXPECT_EQ(parent->GetChild(0)->name(), "sibling");
 }
 
+// Keeps a sequence going from its Awake; it would run on a freed component if the engine
+// freed its object without stopping it.
+class Looper final : public Recorder {
+public:
+    void Awake() override {
+        Recorder::Awake();
+        loop = StartRoutine(Loop());
+    }
+    Routine Loop() {
+        for (;;) co_await NextFrame();
+    }
+    RoutineId loop = 0;
+};
+
+TEST_F(LifecycleTest, ObjectsThatJoinADestroyedParentGoWithIt) {
+    Load([](Engine& e) {
+        e.CreateObject("slot");
+        e.CreateObject("cat").AddComponent<Looper>();
+        e.CreateObject("other");
+    });
+    Frames(1);
+    SceneObject* slot = engine->Find("slot");
+    Handle<SceneObject> cat = engine->Find("cat");
+    Looper* looper = cat->GetComponent<Looper>();
+    engine->Destroy(slot);
+    gEvents.clear();
+
+    engine->CreateObject("made late", slot).AddComponent<Looper>();
+    cat->SetParent(slot);
+    EXPECT_TRUE(cat->destroyed());
+    EXPECT_FALSE(looper->IsRoutineRunning(looper->loop)) << "its sequence stops at once";
+    Handle<SceneObject> late = slot->FindChild("made late");
+    EXPECT_TRUE(late->destroyed());
+    EXPECT_TRUE(gEvents.empty()) << "a component added under a destroyed parent never wakes";
+
+    Frames(2);
+    EXPECT_EQ(gEvents, (std::vector<std::string>{"cat.OnDisable", "cat.OnDestroy"}));
+    EXPECT_FALSE(cat);
+    EXPECT_FALSE(late);
+}
+
+TEST_F(LifecycleTest, AChildTakenOutOfADestroyedParentIsStillFreedAtTheFlush) {
+    Load([](Engine& e) {
+        e.CreateObject("child", &e.CreateObject("parent")).AddComponent<Recorder>();
+        e.CreateObject("other");
+    });
+    Handle<SceneObject> child = engine->FindPath("parent/child");
+    engine->Destroy(engine->Find("parent"));
+    child->SetParent(engine->Find("other"));
+    gEvents.clear();
+    Frames(1);
+    EXPECT_FALSE(child);
+    EXPECT_EQ(engine->Find("other")->childCount(), 0);
+    EXPECT_EQ(gEvents, (std::vector<std::string>{"child.OnDisable", "child.OnDestroy"}));
+}
+
 TEST_F(LifecycleTest, MisuseIsLoggedAndRefused) {
     SceneObject* obj = nullptr;
     Load([&](Engine& e) { obj = &e.CreateObject("thing"); });
