@@ -153,6 +153,20 @@ TEST(ClockTest, SimulatedClockMovesOnlyWhenTold) {
     EXPECT_EQ(clock.UtcNow().Format("yyyy-MM-dd HH:mm"), "2026-03-02 23:30");
 }
 
+TEST(ClockTest, FramesMoveTheSimulatedClockByExactlyTheirTotalLength) {
+    const DateTime start = DateTime::FromParts(2026, 3, 1, 0, 0, 0, 0, DateTimeKind::Utc);
+    struct Case {
+        double frame;  // seconds
+        int64_t frames;
+    };
+    // A day of frames at 60 a second, and at --speed 10.
+    for (const Case& c : {Case{1.0 / 60.0, 86400 * 60}, Case{10.0 / 60.0, 86400 * 6}}) {
+        SimulatedClock clock(start);
+        for (int64_t i = 0; i < c.frames; ++i) clock.Tick(c.frame);
+        EXPECT_EQ(clock.UtcNow().Ticks(), start.AddDays(1).Ticks()) << c.frame;
+    }
+}
+
 TEST(RandomTest, SeededSourcesRepeatAndStayInRange) {
     Random a(7), b(7);
     for (int i = 0; i < 200; ++i) {
