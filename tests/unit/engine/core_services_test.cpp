@@ -131,6 +131,10 @@ TEST(DateTimeTest, TicksCalendarAndTextRoundTrip) {
     EXPECT_EQ(*parsed, DateTime::FromParts(2026, 11, 5, 7, 8, 9));
     EXPECT_FALSE(DateTime::ParseExact("31-02-2026 07:08:09", "dd-MM-yyyy HH:mm:ss"));
     EXPECT_FALSE(DateTime::ParseExact("5-11-2026 07:08:09", "dd-MM-yyyy HH:mm:ss"));
+    for (const char* pattern : {"yyyy-MM-dd HH:mm:ss.fffffff", "dd/MM/yyyy HH:mm:ss.fff"}) {
+        const DateTime t = leap.AddTicks(pattern[0] == 'y' ? 1234567 : 1230000);
+        EXPECT_EQ(DateTime::ParseExact(t.Format(pattern), pattern), t) << pattern;
+    }
 
     std::string iso = leap.AddTicks(1234567).ToIso8601();
     EXPECT_EQ(iso, "2028-02-29T23:59:58.1234567Z");
