@@ -261,12 +261,16 @@ void Engine::FreeObject(SceneObject* object) {
 }
 
 void Engine::DestroyAllExcept(bool keepSurvivors) {
-    std::vector<SceneObject*> doomed;
-    for (auto& root : roots_)
-        if (!keepSurvivors || !root->survives_) doomed.push_back(root.get());
-    for (SceneObject* o : doomed)
-        if (!o->destroyed_) MarkDestroyed(*o);
-    for (SceneObject* o : doomed) FreeObject(o);
+    // An OnDestroy may make new root objects; they belong to the scene that is going too.
+    for (int pass = 0; pass < kMaxFlushPasses; ++pass) {
+        std::vector<SceneObject*> doomed;
+        for (auto& root : roots_)
+            if (!keepSurvivors || !root->survives_) doomed.push_back(root.get());
+        if (doomed.empty()) break;
+        for (SceneObject* o : doomed)
+            if (!o->destroyed_) MarkDestroyed(*o);
+        for (SceneObject* o : doomed) FreeObject(o);
+    }
     std::erase_if(pendingDestroy_, [](auto& h) { return !h; });
 }
 

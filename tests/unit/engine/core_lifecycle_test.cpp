@@ -129,6 +129,25 @@ TEST_F(LifecycleTest, SurvivorsOfASceneLoadKeepTheirStateAndAwakeOnce) {
     EXPECT_EQ(engine->Find("goes"), nullptr);
 }
 
+// Leaves something behind when it goes (a farewell effect at the root of the scene).
+class LeavesAGhost final : public Component {
+public:
+    void OnDestroy() override { engine().CreateObject("ghost").AddComponent<Recorder>(); }
+};
+
+TEST_F(LifecycleTest, ObjectsMadeWhileASceneUnloadsGoWithIt) {
+    engine->RegisterScene(1, "one",
+                          [](Engine& e) { e.CreateObject("old").AddComponent<LeavesAGhost>(); });
+    engine->RegisterScene(2, "two", [](Engine& e) { e.CreateObject("new"); });
+    engine->LoadSceneNow(1);
+    engine->LoadScene(2);
+    Frames(1);
+    EXPECT_EQ(engine->Find("ghost", true), nullptr);
+    EXPECT_EQ(engine->roots().size(), 1u);
+    EXPECT_EQ(gEvents, (std::vector<std::string>{"ghost.Awake", "ghost.OnEnable", "ghost.OnDisable",
+                                                 "ghost.OnDestroy"}));
+}
+
 TEST_F(LifecycleTest, DestroyIsDeferredToTheEndOfTheFrame) {
     SceneObject* parent = nullptr;
     Load([&](Engine& e) {
