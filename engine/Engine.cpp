@@ -206,8 +206,11 @@ void Engine::Destroy(SceneObject* object) {
         return;
     }
     if (object->destroyed_) {
-        LogMisuse("Destroy called twice on '" + object->path() + "'",
-                  "check destroyed() before destroying");
+        // Destroying a child of an object destroyed earlier in the frame is fine: it goes anyway.
+        if (std::find(pendingDestroy_.begin(), pendingDestroy_.end(), Handle(object)) !=
+            pendingDestroy_.end())
+            LogMisuse("Destroy called twice on '" + object->path() + "'",
+                      "check destroyed() before destroying");
         return;
     }
     MarkDestroyed(*object);
@@ -220,9 +223,12 @@ void Engine::Destroy(Component* component) {
         return;
     }
     if (component->destroyed_) {
-        LogMisuse("Destroy called twice on a " + component->typeName() + " of '" +
-                      component->object().path() + "'",
-                  "check destroyed() before destroying");
+        // A component of an object destroyed earlier in the frame goes with it anyway.
+        if (std::find(pendingComponentDestroy_.begin(), pendingComponentDestroy_.end(),
+                      Handle(component)) != pendingComponentDestroy_.end())
+            LogMisuse("Destroy called twice on a " + component->typeName() + " of '" +
+                          component->object().path() + "'",
+                      "check destroyed() before destroying");
         return;
     }
     component->destroyed_ = true;

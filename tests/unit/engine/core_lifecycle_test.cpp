@@ -239,6 +239,23 @@ TEST_F(LifecycleTest, MisuseIsLoggedAndRefused) {
     Frames(1);
 }
 
+TEST_F(LifecycleTest, DestroyingWhatADestroyedParentTakesAlongIsNoMisuse) {
+    Load(
+        [](Engine& e) { e.CreateObject("cat", &e.CreateObject("slot")).AddComponent<Recorder>(); });
+    Handle<SceneObject> cat = engine->FindPath("slot/cat");
+    Component* recorder = cat->GetComponent<Recorder>();
+    SceneObject* slot = engine->Find("slot");
+    LogCapture log;
+    engine->Destroy(slot);
+    engine->Destroy(cat.get());
+    engine->Destroy(recorder);
+    EXPECT_EQ(log.Count(LogLevel::Error), 0);
+    engine->Destroy(slot);
+    EXPECT_TRUE(log.Contains("Destroy called twice on 'slot'"));
+    Frames(1);
+    EXPECT_FALSE(cat);
+}
+
 // Throws from Update on every frame; the engine must log it and go on.
 class Thrower final : public Component {
 public:
