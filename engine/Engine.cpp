@@ -514,7 +514,8 @@ RoutineId Engine::StartRoutineFor(Component& owner, Routine routine) {
 void Engine::ResumeRoutine(RoutineEntry& entry, bool endOfFramePhase) {
     Routine::Handle top = entry.routine.handle();
     entry.running = true;
-    entry.lastFrame = time_.frameCount;
+    // Run before the first frame (a scene's load), it has not run in frame 0 yet.
+    entry.lastFrame = framesStarted_ ? time_.frameCount : -1;
     if (endOfFramePhase) entry.lastEndOfFrame = time_.frameCount;
     for (;;) {
         Routine::Handle h = Innermost(top);
