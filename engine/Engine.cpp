@@ -52,7 +52,8 @@ struct Engine::TimerEntry {
 Engine::Engine(EngineConfig config)
     : config_(std::move(config)),
       random_(config_.seed),
-      preferences_(config_.preferencesFile.empty()
+      // No data folder is an in-memory run (as for App): never a file at the filesystem root.
+      preferences_(config_.preferencesFile.empty() || config_.paths.dataDir.empty()
                        ? std::string()
                        : config_.paths.dataDir + "/" + config_.preferencesFile) {
     if (config_.clock) {

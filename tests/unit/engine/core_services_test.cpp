@@ -116,6 +116,16 @@ TEST_F(PreferencesTest, TheEngineSavesAtPauseResumeAndQuit) {
     EXPECT_NE(ReadFile(File()).find("Screen_Shots\t3"), std::string::npos);
 }
 
+TEST_F(PreferencesTest, AnEngineWithoutADataFolderKeepsThemInMemory) {
+    SimulatedClock clock(DateTime::FromParts(2026, 3, 1));
+    EngineConfig config;
+    config.clock = &clock;
+    Engine engine(config);
+    EXPECT_EQ(engine.preferences().filePath(), "");
+    engine.preferences().SetInt("Screen_Shots", 1);
+    EXPECT_TRUE(engine.preferences().Save());
+}
+
 TEST(DateTimeTest, TicksCalendarAndTextRoundTrip) {
     // Tick counts from 0001-01-01 as stored by the game (a well-known value for 2000-01-01).
     EXPECT_EQ(DateTime::FromParts(2000, 1, 1).Ticks(), 630822816000000000LL);
