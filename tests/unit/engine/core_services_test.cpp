@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/App.h"
 #include "engine/DateTime.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
@@ -124,6 +125,18 @@ TEST_F(PreferencesTest, AnEngineWithoutADataFolderKeepsThemInMemory) {
     EXPECT_EQ(engine.preferences().filePath(), "");
     engine.preferences().SetInt("Screen_Shots", 1);
     EXPECT_TRUE(engine.preferences().Save());
+}
+
+using PackagedFileTest = PreferencesTest;  // a temporary folder as the assets
+
+TEST_F(PackagedFileTest, AReadFindsFilesOnly) {
+    std::filesystem::create_directories(dir + "/Sprites");
+    std::ofstream(dir + "/Sprites/sheet.txt") << "cat";
+    App app({dir, dir}, true);
+    ASSERT_TRUE(app.ReadPackagedFile("Sprites/sheet.txt"));
+    EXPECT_EQ(app.ReadPackagedFile("Sprites/sheet.txt")->size(), 3u);
+    for (const char* missing : {"Sprites", "", "Sprites/none.txt", "../x"})
+        EXPECT_FALSE(app.ReadPackagedFile(missing)) << missing;
 }
 
 TEST(DateTimeTest, TicksCalendarAndTextRoundTrip) {
