@@ -55,7 +55,11 @@ std::optional<std::vector<unsigned char>> App::ReadPackagedFile(
                      std::string(relativePath));
         return std::nullopt;
     }
-    std::ifstream in(fs::path(paths_.assetsDir) / rel, std::ios::binary);
+    const fs::path path = fs::path(paths_.assetsDir) / rel;
+    std::error_code ec;
+    // A folder opens like a file here and then throws on the first read.
+    if (!fs::is_regular_file(path, ec)) return std::nullopt;
+    std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
     return std::vector<unsigned char>(std::istreambuf_iterator<char>(in), {});
 }

@@ -2,6 +2,7 @@
 // The wall clock. Game code never reads the system clock directly: it asks the engine's Clock,
 // which in tests and headless runs is simulated and moves with simulated time.
 
+#include <cmath>
 #include <memory>
 
 #include "engine/DateTime.h"
@@ -38,15 +39,26 @@ public:
         : now_(startUtc.WithKind(DateTimeKind::Utc)), offset_(localOffsetMinutes) {}
     DateTime UtcNow() const override { return now_; }
     int LocalOffsetMinutes() const override { return offset_; }
-    void Tick(double seconds) override { now_ = now_.AddSeconds(seconds); }
+    void Tick(double seconds) override { Advance(seconds); }
     // Jumps the wall clock (a negative value sets it back).
-    void Advance(double seconds) { now_ = now_.AddSeconds(seconds); }
-    void Set(DateTime utc) { now_ = utc.WithKind(DateTimeKind::Utc); }
+    void Advance(double seconds) {
+        // A frame of 1/60 s is not a whole number of ticks: carry the rest to the next call,
+        // or a simulated day of frames would end a fifth of a second late.
+        const double ticks = seconds * static_cast<double>(DateTime::kTicksPerSecond) + carry_;
+        const double whole = std::round(ticks);
+        carry_ = ticks - whole;
+        now_ = now_.AddTicks(static_cast<int64_t>(whole));
+    }
+    void Set(DateTime utc) {
+        now_ = utc.WithKind(DateTimeKind::Utc);
+        carry_ = 0;
+    }
     void SetLocalOffsetMinutes(int minutes) { offset_ = minutes; }
 
 private:
     DateTime now_;
     int offset_;
+    double carry_ = 0;  // ticks not yet added, in (-0.5, 0.5]
 };
 
 }  // namespace qm

@@ -164,7 +164,7 @@ std::string DateTime::Format(std::string_view pattern) const {
 
 std::optional<DateTime> DateTime::ParseExact(std::string_view text, std::string_view pattern,
                                              DateTimeKind kind) {
-    int y = 1, mo = 1, d = 1, h = 0, mi = 0, s = 0, ms = 0;
+    int y = 1, mo = 1, d = 1, h = 0, mi = 0, s = 0, ms = 0, fraction = 0;
     size_t pos = 0;
     auto starts = [&](size_t i, std::string_view token) {
         return pattern.substr(i, token.size()) == token;
@@ -173,6 +173,8 @@ std::optional<DateTime> DateTime::ParseExact(std::string_view text, std::string_
         bool ok = true;
         if (starts(i, "yyyy")) {
             ok = ReadDigits(text, pos, 4, y), i += 4;
+        } else if (starts(i, "fffffff")) {
+            ok = ReadDigits(text, pos, 7, fraction), i += 7;
         } else if (starts(i, "fff")) {
             ok = ReadDigits(text, pos, 3, ms), i += 3;
         } else if (starts(i, "MM")) {
@@ -192,7 +194,7 @@ std::optional<DateTime> DateTime::ParseExact(std::string_view text, std::string_
         if (!ok) return std::nullopt;
     }
     if (pos != text.size() || !IsValidDate(y, mo, d, h, mi, s)) return std::nullopt;
-    return FromParts(y, mo, d, h, mi, s, ms, kind);
+    return FromParts(y, mo, d, h, mi, s, ms, kind).AddTicks(fraction);
 }
 
 std::string DateTime::ToIso8601(int localOffsetMinutes) const {

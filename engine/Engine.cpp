@@ -52,7 +52,8 @@ struct Engine::TimerEntry {
 Engine::Engine(EngineConfig config)
     : config_(std::move(config)),
       random_(config_.seed),
-      preferences_(config_.preferencesFile.empty()
+      // No data folder is an in-memory run (as for App): never a file at the filesystem root.
+      preferences_(config_.preferencesFile.empty() || config_.paths.dataDir.empty()
                        ? std::string()
                        : config_.paths.dataDir + "/" + config_.preferencesFile) {
     if (config_.clock) {
@@ -147,6 +148,8 @@ SceneObject& Engine::CreateObject(std::string name, SceneObject* parent) {
     auto object = std::unique_ptr<SceneObject>(new SceneObject(*this, std::move(name)));
     SceneObject& ref = *object;
     ref.parent_ = parent;
+    // A child of a destroyed object goes with it: no callbacks, freed at the same flush.
+    ref.destroyed_ = parent && parent->destroyed_;
     (parent ? parent->children_ : roots_).push_back(std::move(object));
     return ref;
 }
@@ -204,8 +207,11 @@ void Engine::Destroy(SceneObject* object) {
         return;
     }
     if (object->destroyed_) {
-        LogMisuse("Destroy called twice on '" + object->path() + "'",
-                  "check destroyed() before destroying");
+        // Destroying a child of an object destroyed earlier in the frame is fine: it goes anyway.
+        if (std::find(pendingDestroy_.begin(), pendingDestroy_.end(), Handle(object)) !=
+            pendingDestroy_.end())
+            LogMisuse("Destroy called twice on '" + object->path() + "'",
+                      "check destroyed() before destroying");
         return;
     }
     MarkDestroyed(*object);
@@ -218,9 +224,12 @@ void Engine::Destroy(Component* component) {
         return;
     }
     if (component->destroyed_) {
-        LogMisuse("Destroy called twice on a " + component->typeName() + " of '" +
-                      component->object().path() + "'",
-                  "check destroyed() before destroying");
+        // A component of an object destroyed earlier in the frame goes with it anyway.
+        if (std::find(pendingComponentDestroy_.begin(), pendingComponentDestroy_.end(),
+                      Handle(component)) != pendingComponentDestroy_.end())
+            LogMisuse("Destroy called twice on a " + component->typeName() + " of '" +
+                          component->object().path() + "'",
+                      "check destroyed() before destroying");
         return;
     }
     component->destroyed_ = true;
@@ -259,12 +268,16 @@ void Engine::FreeObject(SceneObject* object) {
 }
 
 void Engine::DestroyAllExcept(bool keepSurvivors) {
-    std::vector<SceneObject*> doomed;
-    for (auto& root : roots_)
-        if (!keepSurvivors || !root->survives_) doomed.push_back(root.get());
-    for (SceneObject* o : doomed)
-        if (!o->destroyed_) MarkDestroyed(*o);
-    for (SceneObject* o : doomed) FreeObject(o);
+    // An OnDestroy may make new root objects; they belong to the scene that is going too.
+    for (int pass = 0; pass < kMaxFlushPasses; ++pass) {
+        std::vector<SceneObject*> doomed;
+        for (auto& root : roots_)
+            if (!keepSurvivors || !root->survives_) doomed.push_back(root.get());
+        if (doomed.empty()) break;
+        for (SceneObject* o : doomed)
+            if (!o->destroyed_) MarkDestroyed(*o);
+        for (SceneObject* o : doomed) FreeObject(o);
+    }
     std::erase_if(pendingDestroy_, [](auto& h) { return !h; });
 }
 
@@ -371,6 +384,8 @@ int Engine::OrderOf(const Component& c) const {
 
 void Engine::ComponentAttached(Component& c) {
     c.order_ = OrderOf(c);
+    // Added to a destroyed object: it goes with the object and never runs (nor starts routines).
+    if (c.object_->destroyed_) c.destroyed_ = true;
     if (building_ > 0 || c.object_->destroyed_ || !c.object_->activeInHierarchy()) return;
     std::vector<Component*> one{&c};
     AwakeAndEnable(one);
@@ -500,7 +515,8 @@ RoutineId Engine::StartRoutineFor(Component& owner, Routine routine) {
 void Engine::ResumeRoutine(RoutineEntry& entry, bool endOfFramePhase) {
     Routine::Handle top = entry.routine.handle();
     entry.running = true;
-    entry.lastFrame = time_.frameCount;
+    // Run before the first frame (a scene's load), it has not run in frame 0 yet.
+    entry.lastFrame = framesStarted_ ? time_.frameCount : -1;
     if (endOfFramePhase) entry.lastEndOfFrame = time_.frameCount;
     for (;;) {
         Routine::Handle h = Innermost(top);

@@ -57,7 +57,8 @@ struct EngineConfig {
     uint64_t seed = 0;
     AppPaths paths;
     bool headless = true;
-    std::string preferencesFile = "preferences.txt";  // in the data folder; empty: in memory
+    // In the data folder; empty (or no data folder): in memory.
+    std::string preferencesFile = "preferences.txt";
 };
 
 using SceneBuilder = std::function<void(Engine&)>;

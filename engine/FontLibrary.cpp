@@ -76,7 +76,9 @@ FontLibrary::FontLibrary() {
 }
 
 FontLibrary::~FontLibrary() {
-    // Fonts live as long as the process; TTF_Quit at exit would race other static teardown.
+    // Fonts live as long as the process. They are closed at exit so that leak checkers see a
+    // clean run; TTF_Quit is left out, as it would race other static teardown.
+    for (auto& [key, font] : fonts_) TTF_CloseFont(font);
 }
 
 void FontLibrary::SetPreferredFolder(const std::string& folder) {

@@ -103,6 +103,11 @@ void SceneObject::SetParent(SceneObject* newParent, bool keepWorldPosition) {
     parent_ = newParent;
     (newParent ? newParent->children_ : engine_->roots_).push_back(std::move(self));
     if (keepWorldPosition) setPosition(world);
+    // Under a destroyed parent the object is freed with it, so it is destroyed too (its
+    // sequences stop and it gets no more callbacks but OnDisable/OnDestroy at the flush).
+    if (newParent && newParent->destroyed_ && !destroyed_) engine_->MarkDestroyed(*this);
+    // Freed at the flush wherever it now is, even outside the destroyed subtree it came from.
+    if (destroyed_) engine_->pendingDestroy_.push_back(this);
     bool nowActive = activeInHierarchy();
     if (destroyed_ || wasActive == nowActive) return;
     if (nowActive)

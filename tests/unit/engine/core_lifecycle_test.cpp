@@ -129,6 +129,25 @@ TEST_F(LifecycleTest, SurvivorsOfASceneLoadKeepTheirStateAndAwakeOnce) {
     EXPECT_EQ(engine->Find("goes"), nullptr);
 }
 
+// Leaves something behind when it goes (a farewell effect at the root of the scene).
+class LeavesAGhost final : public Component {
+public:
+    void OnDestroy() override { engine().CreateObject("ghost").AddComponent<Recorder>(); }
+};
+
+TEST_F(LifecycleTest, ObjectsMadeWhileASceneUnloadsGoWithIt) {
+    engine->RegisterScene(1, "one",
+                          [](Engine& e) { e.CreateObject("old").AddComponent<LeavesAGhost>(); });
+    engine->RegisterScene(2, "two", [](Engine& e) { e.CreateObject("new"); });
+    engine->LoadSceneNow(1);
+    engine->LoadScene(2);
+    Frames(1);
+    EXPECT_EQ(engine->Find("ghost", true), nullptr);
+    EXPECT_EQ(engine->roots().size(), 1u);
+    EXPECT_EQ(gEvents, (std::vector<std::string>{"ghost.Awake", "ghost.OnEnable", "ghost.OnDisable",
+                                                 "ghost.OnDestroy"}));
+}
+
 TEST_F(LifecycleTest, DestroyIsDeferredToTheEndOfTheFrame) {
     SceneObject* parent = nullptr;
     Load([&](Engine& e) {
@@ -151,6 +170,62 @@ TEST_F(LifecycleTest, DestroyIsDeferredToTheEndOfTheFrame) {
     EXPECT_EQ(parent->GetChild(0)->name(), "sibling");
 }
 
+// Keeps a sequence going from its Awake; it would run on a freed component if the engine
+// freed its object without stopping it.
+class Looper final : public Recorder {
+public:
+    void Awake() override {
+        Recorder::Awake();
+        loop = StartRoutine(Loop());
+    }
+    Routine Loop() {
+        for (;;) co_await NextFrame();
+    }
+    RoutineId loop = 0;
+};
+
+TEST_F(LifecycleTest, ObjectsThatJoinADestroyedParentGoWithIt) {
+    Load([](Engine& e) {
+        e.CreateObject("slot");
+        e.CreateObject("cat").AddComponent<Looper>();
+        e.CreateObject("other");
+    });
+    Frames(1);
+    SceneObject* slot = engine->Find("slot");
+    Handle<SceneObject> cat = engine->Find("cat");
+    Looper* looper = cat->GetComponent<Looper>();
+    engine->Destroy(slot);
+    gEvents.clear();
+
+    engine->CreateObject("made late", slot).AddComponent<Looper>();
+    cat->SetParent(slot);
+    EXPECT_TRUE(cat->destroyed());
+    EXPECT_FALSE(looper->IsRoutineRunning(looper->loop)) << "its sequence stops at once";
+    Handle<SceneObject> late = slot->FindChild("made late");
+    EXPECT_TRUE(late->destroyed());
+    EXPECT_TRUE(gEvents.empty()) << "a component added under a destroyed parent never wakes";
+
+    Frames(2);
+    EXPECT_EQ(gEvents, (std::vector<std::string>{"cat.OnDisable", "cat.OnDestroy"}));
+    EXPECT_FALSE(cat);
+    EXPECT_FALSE(late);
+}
+
+TEST_F(LifecycleTest, AChildTakenOutOfADestroyedParentIsStillFreedAtTheFlush) {
+    Load([](Engine& e) {
+        e.CreateObject("child", &e.CreateObject("parent")).AddComponent<Recorder>();
+        e.CreateObject("other");
+    });
+    Handle<SceneObject> child = engine->FindPath("parent/child");
+    engine->Destroy(engine->Find("parent"));
+    child->SetParent(engine->Find("other"));
+    gEvents.clear();
+    Frames(1);
+    EXPECT_FALSE(child);
+    EXPECT_EQ(engine->Find("other")->childCount(), 0);
+    EXPECT_EQ(gEvents, (std::vector<std::string>{"child.OnDisable", "child.OnDestroy"}));
+}
+
 TEST_F(LifecycleTest, MisuseIsLoggedAndRefused) {
     SceneObject* obj = nullptr;
     Load([&](Engine& e) { obj = &e.CreateObject("thing"); });
@@ -162,6 +237,23 @@ TEST_F(LifecycleTest, MisuseIsLoggedAndRefused) {
     EXPECT_TRUE(log.Contains("Destroy called twice on 'thing'"));
     EXPECT_TRUE(log.Contains("GetChild(3) on 'thing' with 0 children"));
     Frames(1);
+}
+
+TEST_F(LifecycleTest, DestroyingWhatADestroyedParentTakesAlongIsNoMisuse) {
+    Load(
+        [](Engine& e) { e.CreateObject("cat", &e.CreateObject("slot")).AddComponent<Recorder>(); });
+    Handle<SceneObject> cat = engine->FindPath("slot/cat");
+    Component* recorder = cat->GetComponent<Recorder>();
+    SceneObject* slot = engine->Find("slot");
+    LogCapture log;
+    engine->Destroy(slot);
+    engine->Destroy(cat.get());
+    engine->Destroy(recorder);
+    EXPECT_EQ(log.Count(LogLevel::Error), 0);
+    engine->Destroy(slot);
+    EXPECT_TRUE(log.Contains("Destroy called twice on 'slot'"));
+    Frames(1);
+    EXPECT_FALSE(cat);
 }
 
 // Throws from Update on every frame; the engine must log it and go on.

@@ -73,6 +73,34 @@ TEST_F(RoutineTest, WaitResumesInTheFirstFrameWhoseTimeReachesIt) {
                                                      "end of frame@31"}));
 }
 
+// Starts its sequence from Start, which a scene load runs before frame 0.
+class StartsAtLoad final : public Component {
+public:
+    std::vector<int64_t> frames;
+    void Start() override {
+        StartRoutine(NextFrames());
+        Invoke([this] { frames.push_back(100 + time().frameCount); }, 0);
+    }
+    Routine NextFrames() {
+        for (int i = 0; i < 2; ++i) {
+            co_await NextFrame();
+            frames.push_back(time().frameCount);
+        }
+    }
+};
+
+TEST_F(RoutineTest, ASequenceStartedDuringTheLoadResumesInFrameZero) {
+    StartsAtLoad* c = nullptr;
+    engine.reset();  // the fixture's engine has run frame 0 already
+    engine = MakeEngine();
+    engine->RegisterScene(
+        2, "two", [&](Engine& e) { c = &e.CreateObject("c").AddComponent<StartsAtLoad>(); });
+    engine->LoadSceneNow(2);
+    Frames(3);
+    // The sequence and the delayed call (100 + frame) both go on in frame 0, the first frame.
+    EXPECT_EQ(c->frames, (std::vector<int64_t>{0, 100, 1}));
+}
+
 TEST_F(RoutineTest, NestedRoutinesRunToTheirEndFirst) {
     seq->StartRoutine(seq->Outer());
     Frames(10);

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/App.h"
 #include "engine/DateTime.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
@@ -116,6 +117,28 @@ TEST_F(PreferencesTest, TheEngineSavesAtPauseResumeAndQuit) {
     EXPECT_NE(ReadFile(File()).find("Screen_Shots\t3"), std::string::npos);
 }
 
+TEST_F(PreferencesTest, AnEngineWithoutADataFolderKeepsThemInMemory) {
+    SimulatedClock clock(DateTime::FromParts(2026, 3, 1));
+    EngineConfig config;
+    config.clock = &clock;
+    Engine engine(config);
+    EXPECT_EQ(engine.preferences().filePath(), "");
+    engine.preferences().SetInt("Screen_Shots", 1);
+    EXPECT_TRUE(engine.preferences().Save());
+}
+
+using PackagedFileTest = PreferencesTest;  // a temporary folder as the assets
+
+TEST_F(PackagedFileTest, AReadFindsFilesOnly) {
+    std::filesystem::create_directories(dir + "/Sprites");
+    std::ofstream(dir + "/Sprites/sheet.txt") << "cat";
+    App app({dir, dir}, true);
+    ASSERT_TRUE(app.ReadPackagedFile("Sprites/sheet.txt"));
+    EXPECT_EQ(app.ReadPackagedFile("Sprites/sheet.txt")->size(), 3u);
+    for (const char* missing : {"Sprites", "", "Sprites/none.txt", "../x"})
+        EXPECT_FALSE(app.ReadPackagedFile(missing)) << missing;
+}
+
 TEST(DateTimeTest, TicksCalendarAndTextRoundTrip) {
     // Tick counts from 0001-01-01 as stored by the game (a well-known value for 2000-01-01).
     EXPECT_EQ(DateTime::FromParts(2000, 1, 1).Ticks(), 630822816000000000LL);
@@ -131,6 +154,10 @@ TEST(DateTimeTest, TicksCalendarAndTextRoundTrip) {
     EXPECT_EQ(*parsed, DateTime::FromParts(2026, 11, 5, 7, 8, 9));
     EXPECT_FALSE(DateTime::ParseExact("31-02-2026 07:08:09", "dd-MM-yyyy HH:mm:ss"));
     EXPECT_FALSE(DateTime::ParseExact("5-11-2026 07:08:09", "dd-MM-yyyy HH:mm:ss"));
+    for (const char* pattern : {"yyyy-MM-dd HH:mm:ss.fffffff", "dd/MM/yyyy HH:mm:ss.fff"}) {
+        const DateTime t = leap.AddTicks(pattern[0] == 'y' ? 1234567 : 1230000);
+        EXPECT_EQ(DateTime::ParseExact(t.Format(pattern), pattern), t) << pattern;
+    }
 
     std::string iso = leap.AddTicks(1234567).ToIso8601();
     EXPECT_EQ(iso, "2028-02-29T23:59:58.1234567Z");
@@ -151,6 +178,20 @@ TEST(ClockTest, SimulatedClockMovesOnlyWhenTold) {
     EXPECT_EQ(clock.UtcNow().Format("yyyy-MM-dd HH:mm"), "2026-03-03 00:30");
     clock.Advance(-3600.0);
     EXPECT_EQ(clock.UtcNow().Format("yyyy-MM-dd HH:mm"), "2026-03-02 23:30");
+}
+
+TEST(ClockTest, FramesMoveTheSimulatedClockByExactlyTheirTotalLength) {
+    const DateTime start = DateTime::FromParts(2026, 3, 1, 0, 0, 0, 0, DateTimeKind::Utc);
+    struct Case {
+        double frame;  // seconds
+        int64_t frames;
+    };
+    // A day of frames at 60 a second, and at --speed 10.
+    for (const Case& c : {Case{1.0 / 60.0, 86400 * 60}, Case{10.0 / 60.0, 86400 * 6}}) {
+        SimulatedClock clock(start);
+        for (int64_t i = 0; i < c.frames; ++i) clock.Tick(c.frame);
+        EXPECT_EQ(clock.UtcNow().Ticks(), start.AddDays(1).Ticks()) << c.frame;
+    }
 }
 
 TEST(RandomTest, SeededSourcesRepeatAndStayInRange) {
