@@ -329,9 +329,19 @@ int Runner::RunScript() {
             if (command.needsRunningGame && !engine_)
                 throw ScriptFailure("the game is not running (it quit); use restart first");
             command.run(*this, line);
+            // The game may have quit itself (its window closed): later lines see it gone.
+            if (engine_ && engine_->quitRequested()) StopGame();
         } catch (const ScriptFailure& failure) {
             std::fprintf(stderr, "quillmoor: %s line %d: %s: %s\n", options_.scriptPath.c_str(),
                          line.number, line.command.c_str(), failure.what());
+            StopGame();
+            return 1;
+        } catch (const std::exception& error) {
+            // A command that cannot be carried out (a file that cannot be written, ...) ends the
+            // run like a failed expectation instead of taking the process down.
+            std::fprintf(stderr, "quillmoor: %s line %d: %s failed: %s\n",
+                         options_.scriptPath.c_str(), line.number, line.command.c_str(),
+                         error.what());
             StopGame();
             return 1;
         }

@@ -92,6 +92,24 @@ TEST_F(RunnerTest, FailuresEndTheRunWithTheirStatus) {
     }
 }
 
+TEST_F(RunnerTest, ACommandThatThrowsEndsTheRunWithoutTakingTheProcessDown) {
+    std::ofstream(dir + "/play.qms") << "wait 1\nboom\nwait 1\n";
+    RunOptions options;
+    options.headless = true;
+    options.dataDir = dir + "/data";
+    options.assetsDir = dir;
+    options.scriptPath = dir + "/play.qms";
+    Runner runner(options, [](Engine& e) {
+        e.RegisterScene(1, "castle", [](Engine& s) { s.CreateObject("game"); });
+        e.LoadSceneNow(1);
+    });
+    runner.RegisterCommand("boom", {nullptr, [](Runner&, const ScriptLine&) {
+                                        throw std::runtime_error("disk full");
+                                    }});
+    LogCapture quiet;
+    EXPECT_EQ(runner.Run(), 1);
+}
+
 TEST(DurationTest, ParsesTheUnitsScriptsUse) {
     struct Case {
         const char* text;
