@@ -166,9 +166,12 @@ Routine UIManager::RutinaCerrarLuckyMachineContent() {
     return RutinaCerrar(luckyMachineContent, Siempre());
 }
 Routine UIManager::RutinaCerrarSettingsContent() {
-    // While the tutorial is pending it opens next, over the same backdrop.
-    return RutinaCerrar(SettingsContent,
-                        [] { return !ManejadorDatos::Instance().mostrarTutorial(); });
+    // While the tutorial is pending it opens next, over the same backdrop. A castle without the
+    // tutorial's panel lifts the backdrop, so the board is never left blocked behind it.
+    return RutinaCerrar(SettingsContent, [this] {
+        return !ManejadorDatos::Instance().mostrarTutorial() ||
+               !engine().Find("panelTutorial", true);
+    });
 }
 Routine UIManager::RutinaCerrarScreeshotContentContent() {
     return RutinaCerrar(screenshotContent, Siempre());

@@ -45,8 +45,7 @@ TEST_P(PanelReachTest, EveryPanelOpensFromTheMainScreenAndClosesWithItsButton) {
     EXPECT_TRUE(engine->Find(c.panel)->GetComponent<Animator>()->IsInState("isClose"));
     Seconds(0.5);
     EXPECT_FALSE(Activo(c.panel));
-    EXPECT_EQ(Fondo(), std::string(c.panel) == "SettingsContent" ? true : false)
-        << "settings keep the backdrop while the tutorial is pending";
+    EXPECT_FALSE(Fondo()) << "no tutorial opens next in this castle, so nothing keeps it";
     EXPECT_GE(Sonidos("cerrar"), 1);
 }
 
@@ -73,6 +72,7 @@ struct CasoFondo {
     bool maquinaAbierta;
     bool tutorialPendiente;
     bool fondoDespues;
+    bool tutorialEnEscena = true;  // the tutorial's panel is there to open next
 };
 
 class BackdropTest : public PanelsTest, public ::testing::WithParamInterface<CasoFondo> {};
@@ -80,6 +80,7 @@ class BackdropTest : public PanelsTest, public ::testing::WithParamInterface<Cas
 TEST_P(BackdropTest, TheBackdropStaysOnlyWhereSomethingStillNeedsIt) {
     const CasoFondo& c = GetParam();
     if (!c.tutorialPendiente) datos().noMostrarTutorial();
+    if (c.tutorialEnEscena) engine->CreateObject("panelTutorial").SetActive(false);
     if (c.maquinaAbierta) ui().AbrirLuckyMachineContent();
     (ui().*c.abrir)();
     (ui().*c.cerrar)();
@@ -104,6 +105,8 @@ INSTANTIATE_TEST_SUITE_P(
                                 &UIManager::CerrarSettingsContent, false, true, true},
                       CasoFondo{"ajustes_tutorial_hecho", &UIManager::AbrirSettingsContent,
                                 &UIManager::CerrarSettingsContent, false, false, false},
+                      CasoFondo{"ajustes_sin_tutorial_en_escena", &UIManager::AbrirSettingsContent,
+                                &UIManager::CerrarSettingsContent, false, true, false, false},
                       CasoFondo{"tienda", &UIManager::AbrirCatShopContent,
                                 &UIManager::CerrarCatShopContent, false, true, false}),
     [](const auto& info) { return std::string(info.param.nombre); });
