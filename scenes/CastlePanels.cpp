@@ -94,7 +94,7 @@ struct Panel {
 };
 
 // A full-screen panel: its frame, a title ribbon with the panel's icon, a close button and
-// an area for the content its part fills in.
+// an area for the content its manager fills in.
 Panel PanelCompleto(SceneObject& canvas, const std::string& nombre, const std::string& titulo,
                     const char* icono, Accion cerrar) {
     Engine& engine = canvas.engine();
@@ -123,7 +123,7 @@ Panel PanelCompleto(SceneObject& canvas, const std::string& nombre, const std::s
     return {&raiz, &contenido};
 }
 
-// What a panel shows until its part fills it: its picture, large and soft.
+// What a panel shows until its manager fills it: its picture, large and soft.
 void Insignia(SceneObject& contenido, const char* icono) {
     Image& img = AddImage(Ui(contenido, "Insignia", kCentro, {0, 80}, {420, 420}), Color::White(),
                           LoadSprite(contenido.engine(), icono));

@@ -171,8 +171,8 @@ void BuildCastleScene(Engine& engine) {
     SceneObject& panel = Ui(canvas, "_PanelEspacios", {0.5f, 0}, {0, 318}, {1060, 1320});
     panel.AddComponent<CastleGridLayout>();
 
-    // The heads-up display and the bottom bar: the part of the screen the castle editor
-    // hides while it is open.
+    // The heads-up display and the bottom bar: the screen area the castle editor hides
+    // while it is open.
     SceneObject& principal = Fill(canvas, "MainCanvas");
     const Hud hud = BuildHud(principal);
 

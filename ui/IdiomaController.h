@@ -1,6 +1,6 @@
 #pragma once
 // Picks the stored language, builds its text tables and keeps the cat names of that language
-// for the rest of the game. Other parts read the entry they need when they show it.
+// for the rest of the game. Panels and managers read the entry they need when they show it.
 
 #include <string>
 #include <vector>

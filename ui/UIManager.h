@@ -1,9 +1,9 @@
 #pragma once
 // The castle scene's interface controller: the full-screen panels the menu buttons open, the
-// small pop-ups other parts raise (reward, ad reward, confirmation message, amount gained,
+// small pop-ups the rest of the game raises (reward, ad reward, confirmation message, amount gained,
 // lucky-machine help), the castle-editor overlay, the heads-up texts, the shared particle
 // effects, the upgrade/delete swap while a cat is dragged, and the way out to the minigames.
-// It holds no game rules: each panel's content is filled by the part that owns it.
+// It holds no game rules: each panel's content is filled by the manager that owns it.
 
 #include <functional>
 #include <string>
