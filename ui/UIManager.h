@@ -1,7 +1,7 @@
 #pragma once
 // The castle scene's interface controller: the full-screen panels the menu buttons open, the
-// small pop-ups the rest of the game raises (reward, ad reward, confirmation message, amount gained,
-// lucky-machine help), the castle-editor overlay, the heads-up texts, the shared particle
+// small pop-ups the rest of the game raises (reward, ad reward, confirmation message, amount
+// gained, lucky-machine help), the castle-editor overlay, the heads-up texts, the shared particle
 // effects, the upgrade/delete swap while a cat is dragged, and the way out to the minigames.
 // It holds no game rules: each panel's content is filled by the manager that owns it.
 
