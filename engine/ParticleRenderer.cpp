@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "engine/Animator.h"
 #include "engine/ParticleEffect.h"
 #include "engine/RenderTarget.h"
 #include "engine/SceneObject.h"
@@ -20,10 +19,11 @@ void ParticleRenderer::Draw(DrawContext& c) {
     const Vec3 scale = o.lossyScale();
     const float kx = scale.x != 0 ? 1.0f / std::fabs(scale.x) : 0.0f;
     const float ky = scale.y != 0 ? 1.0f / std::fabs(scale.y) : 0.0f;
+    size_t index = 0;
     for (const Particle& p : effect->particles()) {
         const Vec3 at = o.InverseTransformPoint({p.position.x, p.position.y, 0});
         const float hx = p.size * 0.5f * kx, hy = p.size * 0.5f * ky;
-        Color col = base;
+        Color col = ParticleColor(index++, base);
         col.a *= p.alpha;  // drawColor() carries the animators' fade
         const Vec2 p0{at.x - hx, at.y - hy}, p1{at.x + hx, at.y + hy};
         if (tex)
@@ -36,8 +36,7 @@ void ParticleRenderer::Draw(DrawContext& c) {
 }
 
 void ParticleRenderer::AddToHash(FrameHash& hash) const {
-    SpriteRenderer::AddToHash(hash);
-    hash.Add(Animator::AlphaOf(object()));
+    SpriteRenderer::AddToHash(hash);  // the draw colour, animator fade included
     const ParticleEffect* effect = object().GetComponent<ParticleEffect>();
     if (!effect) return;
     hash.Add(static_cast<uint64_t>(effect->particleCount()));

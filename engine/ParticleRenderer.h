@@ -13,6 +13,11 @@ class ParticleRenderer : public SpriteRenderer {
 public:
     void Draw(DrawContext& context) override;
     void AddToHash(FrameHash& hash) const override;
+
+protected:
+    // The colour of the index-th particle before its own alpha: the renderer's draw colour
+    // (tint and animator fade included) unless a subclass colours particles one by one.
+    virtual Color ParticleColor(size_t index, const Color& base) const { return base; }
 };
 
 }  // namespace qm

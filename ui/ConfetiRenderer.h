@@ -13,7 +13,8 @@ class ConfetiRenderer final : public ParticleRenderer {
 public:
     std::vector<Color> paleta;  // empty: the renderer's colour for every piece
 
-    void Draw(DrawContext& context) override;
+protected:
+    Color ParticleColor(size_t index, const Color& base) const override;
 };
 
 }  // namespace qm

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "engine/Animator.h"
 #include "engine/ParticleEffect.h"
 #include "ui/ConfetiRenderer.h"
 #include "unit/engine/ui_fixture.h"
@@ -64,6 +65,38 @@ TEST_F(ConfetiTest, WithoutAPaletteItDrawsLikeAnyParticle) {
     effect.Play();
     Frames(1);
     EXPECT_EQ(PixelAt(render->Capture(*engine), {0, 0}), 0x0000FFu);
+}
+
+TEST_F(ConfetiTest, APanelFadingOutFadesItsConfettiOnce) {
+    // Confetti on a card at half alpha must look like any particle at half alpha: the fade
+    // comes in once, through the renderer's draw colour.
+    SceneObject& canvas = MakeCanvas();
+    SceneObject& card = engine->CreateObject("Tarjeta", &canvas);
+    card.AddComponent<Animator>().AddState("half", AnimationClip("half").Alpha(0, 0.5f));
+    ParticleSettings s;
+    s.count = 1;
+    s.speedMin = s.speedMax = 0;
+    s.lifetimeMin = s.lifetimeMax = 5;
+    s.sizeStart = s.sizeEnd = 0.5f;
+    s.alphaStart = s.alphaEnd = 1;
+    SceneObject& confeti = engine->CreateObject("Confeti", &card);
+    auto& piezas = confeti.AddComponent<ParticleEffect>();
+    piezas.setSettings(s);
+    confeti.AddComponent<ConfetiRenderer>().paleta = {{1, 0, 0, 1}};
+    SceneObject& chispa = engine->CreateObject("Chispa", &card);
+    auto& chispas = chispa.AddComponent<ParticleEffect>();
+    chispas.setSettings(s);
+    chispa.AddComponent<ParticleRenderer>().setColor({1, 0, 0, 1});
+    Frames(1);
+    piezas.MoveTo({-1.5f, 0, 0});
+    piezas.Play();
+    chispas.MoveTo({1.5f, 0, 0});
+    chispas.Play();
+    Frames(1);
+    const Picture frame = render->Capture(*engine);
+    const uint32_t pieza = PixelAt(frame, {-1.5f, 0});
+    EXPECT_NE(pieza, 0xFF0000u) << "the card's fade reaches the confetti";
+    EXPECT_EQ(pieza, PixelAt(frame, {1.5f, 0}));
 }
 
 }  // namespace
