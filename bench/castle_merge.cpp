@@ -8,6 +8,7 @@
 #include <random>
 #include <string>
 
+#include "BenchCastle.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Presentation.h"
@@ -25,33 +26,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string TempDir() {
-    std::mt19937_64 gen{std::random_device{}()};
-    auto dir = fs::temp_directory_path() / ("qm-bench-" + std::to_string(gen() % 1000000000ULL));
-    fs::create_directories(dir);
-    return dir.string();
-}
-
 // Sixteen slots with a cat each, every cat reached (so the shop lists all fifty), and the
 // cats past their first payment.
 struct Board {
     qm::SimulatedClock clock{
         qm::DateTime::FromParts(2026, 3, 1, 10, 0, 0, 0, qm::DateTimeKind::Utc)};
-    std::string dir = TempDir();
+    std::string dir = qm::bench::TempDir();
     std::unique_ptr<qm::Engine> engine;
 
     void Load() {
-        qm::EngineConfig config;
-        config.clock = &clock;
-        config.seed = 7;
-        config.paths = {dir, QM_ASSETS_DIR};
-        engine = std::make_unique<qm::Engine>(config);
-        qm::DatabaseManager::Instance().SetDataFolder("");
-        qm::InstallPresentation(*engine, nullptr);
-        qm::SimulationSystems::Install(*engine);
-        qm::RegisterGame(*engine);
-        engine->LoadSceneNow(1);
-        engine->Frame(1.0 / 60.0);
+        engine.reset();  // the old castle goes first: its managers hold the scene singletons
+        engine = qm::bench::StartCastle(clock, dir);
     }
     Board() {
         Load();

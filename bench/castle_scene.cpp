@@ -7,6 +7,7 @@
 #include <random>
 #include <string>
 
+#include "BenchCastle.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Presentation.h"
@@ -21,13 +22,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string TempDir() {
-    std::mt19937_64 gen{std::random_device{}()};
-    auto dir = fs::temp_directory_path() / ("qm-bench-" + std::to_string(gen() % 1000000000ULL));
-    fs::create_directories(dir);
-    return dir.string();
-}
-
 struct Castle {
     qm::SimulatedClock clock{
         qm::DateTime::FromParts(2026, 3, 1, 10, 0, 0, 0, qm::DateTimeKind::Utc)};
@@ -35,17 +29,7 @@ struct Castle {
 
     // Builds the engine and loads the castle; returns once the first frame is drawn.
     void Start(const std::string& dataDir) {
-        qm::EngineConfig config;
-        config.clock = &clock;
-        config.seed = 7;
-        config.paths = {dataDir, QM_ASSETS_DIR};
-        engine = std::make_unique<qm::Engine>(config);
-        qm::DatabaseManager::Instance().SetDataFolder("");
-        qm::InstallPresentation(*engine, nullptr);
-        qm::SimulationSystems::Install(*engine);
-        qm::RegisterGame(*engine);
-        engine->LoadSceneNow(1);
-        engine->Frame(1.0 / 60.0);
+        engine = qm::bench::StartCastle(clock, dataDir);
         qm::RenderSystem::Of(*engine)->DrawIfChanged(*engine);
     }
     void Quit() {
@@ -58,7 +42,7 @@ void BM_CastleFirstRunToFirstFrame(benchmark::State& state) {
     qm::LogCapture quiet;
     for (auto _ : state) {
         state.PauseTiming();
-        const std::string dir = TempDir();
+        const std::string dir = qm::bench::TempDir();
         Castle castle;
         state.ResumeTiming();
         castle.Start(dir);
@@ -72,7 +56,7 @@ BENCHMARK(BM_CastleFirstRunToFirstFrame)->Unit(benchmark::kMillisecond);
 
 void BM_CastleWarmStartToFirstFrame(benchmark::State& state) {
     qm::LogCapture quiet;
-    const std::string dir = TempDir();
+    const std::string dir = qm::bench::TempDir();
     {
         Castle first;
         first.Start(dir);
@@ -104,7 +88,7 @@ Castle& FullBoard(Castle& castle, const std::string& dir) {
 
 void BM_CastleFrameWith16Cats(benchmark::State& state) {
     qm::LogCapture quiet;
-    const std::string dir = TempDir();
+    const std::string dir = qm::bench::TempDir();
     Castle castle;
     FullBoard(castle, dir);
     for (auto _ : state) castle.engine->Frame(1.0 / 60.0);
@@ -115,7 +99,7 @@ BENCHMARK(BM_CastleFrameWith16Cats)->Unit(benchmark::kMillisecond);
 
 void BM_CastleDrawnFrameWith16Cats(benchmark::State& state) {
     qm::LogCapture quiet;
-    const std::string dir = TempDir();
+    const std::string dir = qm::bench::TempDir();
     Castle castle;
     FullBoard(castle, dir);
     qm::RenderSystem* render = qm::RenderSystem::Of(*castle.engine);
