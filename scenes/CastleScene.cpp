@@ -129,6 +129,11 @@ void BuildAudio(Engine& engine) {
     audio._openPanel = fuente("open_panel");
     audio._BuyCat = fuente("buy_cat");
     audio._Cerrar = fuente("cerrar");
+    audio._audioBurbujaCorrecta = fuente("burbuja_correcta");
+    audio._audioDiamante = fuente("diamante");
+    audio._audioSello = fuente("sello");
+    audio._GetCoinsAway = fuente("get_coins_away");
+    audio._newRewardAvailable = fuente("new_reward_available");
     for (int i = 0; i < 4; ++i) audio._audioMiau[i] = fuente(("miau_" + std::to_string(i)).c_str());
 }
 

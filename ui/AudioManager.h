@@ -24,6 +24,11 @@ public:
     Handle<AudioSource> _openPanel;
     Handle<AudioSource> _BuyCat;
     Handle<AudioSource> _Cerrar;
+    Handle<AudioSource> _audioBurbujaCorrecta;
+    Handle<AudioSource> _audioDiamante;
+    Handle<AudioSource> _audioSello;
+    Handle<AudioSource> _GetCoinsAway;
+    Handle<AudioSource> _newRewardAvailable;
     std::array<Handle<AudioSource>, 4> _audioMiau;  // played in turn
 
     // True from the app's start until a minigame scene is opened.
@@ -44,6 +49,11 @@ public:
     void sonidoOpenPanel() { Reproducir(_openPanel); }
     void sonidoBuyCat() { Reproducir(_BuyCat); }
     void sonidoCerrar() { Reproducir(_Cerrar); }
+    void sonidoBurbujaCorrecta() { Reproducir(_audioBurbujaCorrecta); }
+    void sonidoDiamantes() { Reproducir(_audioDiamante); }
+    void sonidoSello() { Reproducir(_audioSello); }
+    void sonidoGetCoinsAway() { Reproducir(_GetCoinsAway); }
+    void sonidoRewardAvailable() { Reproducir(_newRewardAvailable); }
 
 private:
     void Reproducir(const Handle<AudioSource>& fuente);
