@@ -43,14 +43,15 @@ std::function<void()> Llamar(Accion accion) {
     };
 }
 
-Image& Marco(SceneObject& o, const char* sprite, int borde, float escala = 1) {
+}  // namespace
+
+Image& Marco(SceneObject& o, const char* sprite, int borde, float escala) {
     Image& img = AddImage(o, Color::White(), LoadSprite(o.engine(), sprite));
     img.setType(ImageType::Sliced);
     img.setSliceBorder(borde, escala);
     return img;
 }
 
-// Opens with a small grow and fade in; "isClose" shrinks and fades it out.
 Animator& AnimarPanel(SceneObject& o, float abrir, float cerrar) {
     Animator& a = o.AddComponent<Animator>();
     a.AddState("isOpen", AnimationClip("isOpen", abrir)
@@ -68,6 +69,8 @@ Animator& AnimarPanel(SceneObject& o, float abrir, float cerrar) {
     a.AddAnyStateTransition("isClose", "isClose");
     return a;
 }
+
+namespace {
 
 Button& BotonTexto(SceneObject& parent, const std::string& nombre, Vec2 anchor, Vec2 pos, Vec2 size,
                    const std::string& etiqueta, const char* sprite, std::function<void()> accion) {
