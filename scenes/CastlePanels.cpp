@@ -18,6 +18,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "game/CatShopManager.h"
+#include "scenes/CastleProgress.h"
 #include "scenes/CastleScene.h"
 #include "scenes/SceneKit.h"
 #include "ui/ConfetiRenderer.h"
@@ -514,6 +515,8 @@ void BuildPanelesCompletos(SceneObject& canvas, UIManager& ui, CatShopManager& t
                 AddButton(boton);
                 (i == 0 ? ui.sonidosButton : ui.musicaButton) = &img;
             }
+        } else if (nombre == "achivementsContent" || nombre == "dailyTasksContent") {
+            BuildProgressPanel(nombre, *p.contenido);
         } else if (nombre == "screenshotContent") {
             Image& foto = AddImage(Ui(*p.contenido, "ScreenShot", kCentro, {0, 0}, {720, 1140}),
                                    {1, 1, 1, 0.9f});
@@ -572,6 +575,7 @@ void BuildCatShopItem(SceneObject& root) {
 
 void RegisterPanelTemplates(Engine& engine) {
     engine.templates().Register(kPrefabCatShopItem, BuildCatShopItem);
+    RegisterProgressTemplates(engine);
 }
 
 void BuildPanels(SceneObject& canvas, SceneObject& menuButton, UIManager& ui,
