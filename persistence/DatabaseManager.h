@@ -14,11 +14,13 @@
 // Main thread only; operations never overlap.
 
 #include <array>
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -59,8 +61,33 @@ public:
     // Opens a new connection (resolving the path first on first use: the live file is the data
     // folder + "/QuillmoorDB.db", copied from the packaged initial copy only when absent).
     void CrearConexion();
-    // Closes the open reader, command and connection, each only if present.
+    // Closes the open reader, command and connection, each only if present. Inside a
+    // Transaction only the statement goes; the connection stays for the next operation.
     void CerrarConexion();
+
+    // Groups every operation made while it is open into one transaction on one connection, so
+    // a change that takes several operations (a purchase: coins, price and board) reaches the
+    // file wholly or not at all: a kill in the middle leaves the file as it was before.
+    // Commit() ends it; leaving its scope without Commit (an exception) rolls it back.
+    // Transactions nest: an inner one joins the outer one, and only the outermost commits.
+    // An operation that fails inside rolls the whole transaction back (and raises as usual);
+    // operations made after that run on their own, and Commit() raises a DatabaseError.
+    class Transaction {
+    public:
+        explicit Transaction(DatabaseManager& db);
+        ~Transaction();
+        Transaction(const Transaction&) = delete;
+        Transaction& operator=(const Transaction&) = delete;
+        void Commit();
+
+    private:
+        DatabaseManager& db_;
+        bool open_ = true;
+    };
+    // Runs `action` once the outermost open Transaction has committed (at once when none is
+    // open); a rollback drops it. A second action with the same `key` in one transaction
+    // replaces the first.
+    void AfterCommit(const void* key, std::function<void()> action);
 
     // --- start-up ---
     // Creates every missing table (existing ones and their rows are untouched), then marks
@@ -201,6 +228,10 @@ private:
     void SeedTable(const char* operation, std::string_view table, F&& body);
     void ResolvePath();
     std::string CurrentFolder() const;
+    // A Transaction is open and none of its operations has failed.
+    bool InUnit() const { return unitDepth > 0 && !unitFailed; }
+    void OpenUnit();
+    void CloseUnit(bool commit);
 
     // Statement plumbing on the current connection; every failure throws a DatabaseError.
     void Prepare(std::string_view sql);
@@ -238,6 +269,9 @@ private:
     sqlite3_stmt* command = nullptr;
     bool reader = false;       // a result is being read from `command`
     bool transaction = false;  // a transaction is open on `connection`
+    int unitDepth = 0;         // open Transaction objects
+    bool unitFailed = false;   // an operation inside them failed and rolled them back
+    std::vector<std::pair<const void*, std::function<void()>>> afterCommit;
 };
 
 }  // namespace qm
