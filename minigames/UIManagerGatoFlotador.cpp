@@ -65,7 +65,7 @@ void UIManagerGatoFlotador::actualizarDiamantes(int cantidad, Text* texto) {
 }
 
 void UIManagerGatoFlotador::SumarUnoDailyTaskById(int idDailyTask) {
-    DailyTasksManager::ContarUnoDailyTask(idDailyTask);
+    DailyTasksManager::SumarUnoDailyTaskById(idDailyTask);
 }
 
 void UIManagerGatoFlotador::FinalizarGameplayMinijuego(int diamantesJuego, int monedasJuego) {
