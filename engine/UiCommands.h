@@ -6,7 +6,8 @@
 //   key NAME                              a key by its SDL name (Escape, Return, Backspace)
 //   type TEXT                             text input (goes to the selected input field)
 //   screenshot PATH                       the frame as PNG
-//   dump-ui PATH                          every active text and button as JSON
+//   dump-ui PATH                          every active text and button, and every world
+//                                         piece with a collider (kind "piece"), as JSON
 //   expect-text NAME TEXT                 the text shown by NAME (or its first text child)
 // NAME is an object name or a slash-separated path of names; X Y are screen pixels of the
 // drawn frame (headless: 1080 x 1920, origin top left). A name that matches no active object
