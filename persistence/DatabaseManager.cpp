@@ -322,6 +322,7 @@ void DatabaseManager::ResolvePath() {
 }
 
 void DatabaseManager::CrearConexion() {
+    if (InUnit() && connection) return;  // the open Transaction's connection
     // Resolved once per data folder: a run keeps its path, while a new engine on another
     // folder (a test, a tool) gets the file of that folder rather than the previous one.
     if (dbPath.empty() || resolvedFolder != CurrentFolder()) {
@@ -358,6 +359,7 @@ void DatabaseManager::CerrarConexion() {
         command = nullptr;
     }
     reader = false;
+    if (InUnit()) return;  // the open Transaction goes on with the next operation
     if (transaction) RollbackQuietly();
     transaction = false;
     if (operationOpen && connection) fileStamp = StampOfFile();
@@ -542,6 +544,7 @@ void DatabaseManager::Execute() {
 }
 
 void DatabaseManager::BeginTransaction() {
+    if (InUnit()) return;  // joins the open Transaction
     const int rc = sqlite3_exec(connection, "BEGIN;", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) Fail(rc);
     transaction = true;
@@ -552,6 +555,7 @@ void DatabaseManager::Commit() {
         sqlite3_reset(command);
         reader = false;
     }
+    if (InUnit()) return;  // the open Transaction commits at its end
     const int rc = sqlite3_exec(connection, "COMMIT;", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) Fail(rc);
     transaction = false;
@@ -560,6 +564,11 @@ void DatabaseManager::Commit() {
 void DatabaseManager::RollbackQuietly() {
     if (!transaction || !connection) return;
     transaction = false;
+    // A failure inside a Transaction undoes all of it: the change is wholly before.
+    if (unitDepth > 0) {
+        unitFailed = true;
+        afterCommit.clear();
+    }
     if (reader) {
         sqlite3_reset(command);
         reader = false;
@@ -585,6 +594,85 @@ std::string DatabaseManager::ColumnText(int index) const {
 
 bool DatabaseManager::ColumnIsNull(int index) const {
     return sqlite3_column_type(command, index) == SQLITE_NULL;
+}
+
+DatabaseManager::Transaction::Transaction(DatabaseManager& db) : db_(db) {
+    db_.OpenUnit();
+}
+
+DatabaseManager::Transaction::~Transaction() {
+    if (!open_) return;
+    open_ = false;
+    try {
+        db_.CloseUnit(false);
+    } catch (...) {
+        // A rollback that fails leaves SQLite to roll back the journal on the next open.
+    }
+}
+
+void DatabaseManager::Transaction::Commit() {
+    if (!open_) throw DatabaseError("the transaction was already committed", SQLITE_MISUSE);
+    open_ = false;
+    db_.CloseUnit(true);
+}
+
+void DatabaseManager::OpenUnit() {
+    if (unitDepth == 0) {
+        Guarded("Transaction", "Error al iniciar una transacción", [&] {
+            CrearConexion();
+            BeginTransaction();
+        });
+        unitFailed = false;
+    }
+    ++unitDepth;
+}
+
+void DatabaseManager::CloseUnit(bool commit) {
+    if (unitDepth > 1) {
+        --unitDepth;
+        // An inner part given up (an exception on its way out) gives the whole change up.
+        if (!commit && !unitFailed) {
+            RollbackQuietly();
+            CerrarConexion();
+        }
+        return;
+    }
+    const bool failed = unitFailed;
+    unitDepth = 0;
+    unitFailed = false;
+    std::vector<std::pair<const void*, std::function<void()>>> actions;
+    actions.swap(afterCommit);
+    if (failed) {
+        if (commit)
+            throw DatabaseError("the transaction was rolled back by an earlier failure",
+                                SQLITE_ABORT);
+        return;
+    }
+    if (!commit) {
+        RollbackQuietly();
+        CerrarConexion();
+        return;
+    }
+    Guarded("Transaction", "Error al confirmar una transacción", [&] {
+        Commit();
+        CerrarConexion();
+    });
+    for (auto& [key, action] : actions) action();
+}
+
+void DatabaseManager::AfterCommit(const void* key, std::function<void()> action) {
+    if (unitDepth == 0) {
+        action();
+        return;
+    }
+    if (unitFailed) return;
+    for (auto& [k, a] : afterCommit) {
+        if (k == key) {
+            a = std::move(action);
+            return;
+        }
+    }
+    afterCommit.emplace_back(key, std::move(action));
 }
 
 DateTime DatabaseManager::UtcNow() const {

@@ -15,12 +15,14 @@
 // Main thread only; operations never overlap.
 
 #include <array>
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -63,10 +65,35 @@ public:
     // absent); the connection of the previous operation is reused.
     void CrearConexion();
     // Ends the current operation: resets its statement, rolls back a transaction it left open.
-    // The connection stays open for the next operation.
+    // The connection stays open for the next operation; inside a Transaction, so does the
+    // transaction.
     void CerrarConexion();
     // Closes the connection and every compiled statement (a failure, another data folder, exit).
     void Desconectar();
+
+    // Groups every operation made while it is open into one transaction on one connection, so
+    // a change that takes several operations (a purchase: coins, price and board) reaches the
+    // file wholly or not at all: a kill in the middle leaves the file as it was before.
+    // Commit() ends it; leaving its scope without Commit (an exception) rolls it back.
+    // Transactions nest: an inner one joins the outer one, and only the outermost commits.
+    // An operation that fails inside rolls the whole transaction back (and raises as usual);
+    // operations made after that run on their own, and Commit() raises a DatabaseError.
+    class Transaction {
+    public:
+        explicit Transaction(DatabaseManager& db);
+        ~Transaction();
+        Transaction(const Transaction&) = delete;
+        Transaction& operator=(const Transaction&) = delete;
+        void Commit();
+
+    private:
+        DatabaseManager& db_;
+        bool open_ = true;
+    };
+    // Runs `action` once the outermost open Transaction has committed (at once when none is
+    // open); a rollback drops it. A second action with the same `key` in one transaction
+    // replaces the first.
+    void AfterCommit(const void* key, std::function<void()> action);
 
     // --- start-up ---
     // Creates every missing table (existing ones and their rows are untouched), then marks
@@ -207,6 +234,10 @@ private:
     void SeedTable(const char* operation, std::string_view table, F&& body);
     void ResolvePath();
     std::string CurrentFolder() const;
+    // A Transaction is open and none of its operations has failed.
+    bool InUnit() const { return unitDepth > 0 && !unitFailed; }
+    void OpenUnit();
+    void CloseUnit(bool commit);
 
     // Statement plumbing on the current connection; every failure throws a DatabaseError.
     void Prepare(std::string_view sql);
@@ -254,6 +285,9 @@ private:
     };
     FileStamp StampOfFile() const;
     FileStamp fileStamp;
+    int unitDepth = 0;         // open Transaction objects
+    bool unitFailed = false;   // an operation inside them failed and rolled them back
+    std::vector<std::pair<const void*, std::function<void()>>> afterCommit;
 };
 
 }  // namespace qm

@@ -18,6 +18,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "game/CatShopManager.h"
+#include "scenes/CastleProgress.h"
 #include "scenes/CastleScene.h"
 #include "scenes/CastleSettings.h"
 #include "scenes/SceneKit.h"
@@ -507,6 +508,8 @@ void BuildPanelesCompletos(SceneObject& canvas, UIManager& ui, CatShopManager& t
             // Scripts and the tutorial tell this close button from the other panels' ones.
             p.raiz->FindChild("CloseButton")->setName("SettingsCloseButton");
             BuildSettings(*p.contenido, ui);
+        } else if (nombre == "achivementsContent" || nombre == "dailyTasksContent") {
+            BuildProgressPanel(nombre, *p.contenido);
         } else if (nombre == "screenshotContent") {
             Image& foto = AddImage(Ui(*p.contenido, "ScreenShot", kCentro, {0, 0}, {720, 1140}),
                                    {1, 1, 1, 0.9f});
@@ -565,6 +568,7 @@ void BuildCatShopItem(SceneObject& root) {
 
 void RegisterPanelTemplates(Engine& engine) {
     engine.templates().Register(kPrefabCatShopItem, BuildCatShopItem);
+    RegisterProgressTemplates(engine);
 }
 
 void BuildPanels(SceneObject& canvas, SceneObject& menuButton, UIManager& ui,
