@@ -234,11 +234,21 @@ TEST_F(PanelsTest, TheEffectsPlayWhereTheyAreAsked) {
     EXPECT_EQ(ui().particulasDestellos->particleCount(), 0) << "sparkles are brief";
 }
 
-TEST_F(PanelsTest, TheDiamondAnimationShowsForOneSecond) {
-    ui().mostrarDiamantesAnim();
-    EXPECT_TRUE(Activo("DiamantesAnim"));
-    Seconds(1.05);
-    EXPECT_FALSE(Activo("DiamantesAnim"));
+TEST_F(PanelsTest, TheDiamondAnimationShowsForOneSecondBesideTheDiamondBalance) {
+    const Vec2 saldo = Centro(*engine->Find("Diamantes"));
+    // Played again and again it stays where it belongs.
+    for (int vez = 0; vez < 3; ++vez) {
+        ui().mostrarDiamantesAnim();
+        EXPECT_TRUE(Activo("DiamantesAnim"));
+        Seconds(0.5);
+        SceneObject& salta =
+            engine->Find("DiamantesAnim")->GetComponentInChildren<Animator>()->object();
+        const Vec2 diamante = Centro(salta);
+        EXPECT_NEAR(diamante.x, saldo.x - 130, 120) << vez;
+        EXPECT_NEAR(diamante.y, saldo.y + 110, 120) << vez << ": just under the balance";
+        Seconds(0.55);
+        EXPECT_FALSE(Activo("DiamantesAnim"));
+    }
 }
 
 TEST_F(PanelsTest, TheMenuButtonFoldsTheExtraMenuOutAndIn) {
