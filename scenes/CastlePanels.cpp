@@ -435,9 +435,9 @@ void BuildMinigames(Panel& p) {
         float y;
     };
     const Juego juegos[] = {
-        {"MiniJuego1Button", "Floating cat", "Sprites/GatoFlotador/gato", nullptr,
+        {"FloatingCatButton", "Floating cat", "Sprites/GatoFlotador/gato", nullptr,
          &UIManager::AbrirMiniJuego1, 300},
-        {"MiniJuego2Button", "Bubbles", "Sprites/Burbujas/burbuja", "Sprites/Burbujas/pez",
+        {"BubblesButton", "Bubbles", "Sprites/Burbujas/burbuja", "Sprites/Burbujas/pez",
          &UIManager::AbrirMiniJuego2, -260},
     };
     for (const Juego& j : juegos) {
