@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <stdexcept>
 
 #include "customization/EditSceneManager.h"
 #include "engine/Engine.h"
@@ -128,23 +129,27 @@ void PrizesManager::Comprar(int precio, int rolls) {
 // --- spin ---
 
 void PrizesManager::girarLuckyMachine() {
-    Random& azar = engine().random();
     for (;;) {
         ++counter;
         if (counter > kIntentosMaximos || itemsLuckyMachine.empty()) {
             NadaQueDar();
             return;
         }
-        // Draws of a kind that already dropped out are drawn again.
-        const std::string* tipo = nullptr;
-        do {
-            tipo = &TipoDelSorteo(azar.Range(0, 99));
-        } while (std::find(itemsLuckyMachine.begin(), itemsLuckyMachine.end(), *tipo) ==
-                 itemsLuckyMachine.end());
-        const std::string elegido = *tipo;
-        if (Entregar(elegido)) return;
+        const std::string tipo = SortearTipo();
+        if (Entregar(tipo)) return;
         itemsLuckyMachine.erase(
-            std::find(itemsLuckyMachine.begin(), itemsLuckyMachine.end(), elegido));
+            std::find(itemsLuckyMachine.begin(), itemsLuckyMachine.end(), tipo));
+    }
+}
+
+const std::string& PrizesManager::SortearTipo() {
+    if (itemsLuckyMachine.empty()) throw std::logic_error("no quedan premios que sortear");
+    Random& azar = engine().random();
+    for (;;) {
+        const std::string& tipo = TipoDelSorteo(azar.Range(0, 99));
+        if (std::find(itemsLuckyMachine.begin(), itemsLuckyMachine.end(), tipo) !=
+            itemsLuckyMachine.end())
+            return tipo;
     }
 }
 
@@ -245,6 +250,7 @@ void PrizesManager::ColocarSprite(const std::string& nombre, const std::string& 
         const auto hoja = r->LoadAll("Sprites/" + categoria + "/" + categoria);
         if (numero < static_cast<int>(hoja.size())) premio = hoja[numero];
     }
+    gatoPremio_ = -1;
     MostrarCapsula(IndiceCapsula(categoria), std::move(premio), false);
 }
 
@@ -267,6 +273,7 @@ void PrizesManager::ColocarSpriteItemGato(int idGato, const std::string& nombreO
             premio = items->obtenerSpriteItem(n - 1);
         if (copia) engine().Destroy(copia);
     }
+    gatoPremio_ = idGato;
     MostrarCapsula(IndiceCapsula(CAT_ITEM), std::move(premio), false);
 }
 
@@ -275,6 +282,7 @@ void PrizesManager::ColocarSpriteUpgrade(int idUpgrade) {
     if (UpgradeManager* mejoras = UpgradeManager::Instance();
         mejoras && idUpgrade >= 0 && idUpgrade < static_cast<int>(mejoras->upgradeSprite.size()))
         premio = mejoras->upgradeSprite[idUpgrade];
+    gatoPremio_ = -1;
     MostrarCapsula(IndiceCapsula(UPGRADE), std::move(premio), false);
 }
 
@@ -283,6 +291,7 @@ void PrizesManager::ColocarSpritePiezaPuzzle(int posicion) {
     if (PuzzleManager* puzzle = PuzzleManager::Instance()) premio = puzzle->PiezaSprite();
     huboPuzle = true;
     piezasPuzzle.push_back(posicion);
+    gatoPremio_ = -1;
     MostrarCapsula(IndiceCapsula(PUZZLE), std::move(premio), true);
 }
 
@@ -300,6 +309,11 @@ void PrizesManager::MostrarCapsula(int indice, std::optional<Sprite> premio, boo
         imagen->setSprite(std::move(premio));
         imagen->object().SetActive(false);
     }
+    // A won item is shown on its cat.
+    MostrarGatoDelPremio(false);
+    if (Image* gato = gatoDelPremio.get();
+        gato && gatoPremio_ >= 0 && gatoPremio_ < static_cast<int>(ui->listaSpritesGatos.size()))
+        gato->setSprite(ui->listaSpritesGatos[gatoPremio_]);
     if (Button* reclamar = ui->BtnClaim()) {
         reclamar->onClick().RemoveAllListeners();
         reclamar->onClick().AddListener([esPuzzle] {
@@ -336,6 +350,7 @@ void PrizesManager::TrasRevelar(bool siguePuzzle) {
         if (Image* bola = ui->ImgBall1()) bola->object().SetActive(false);
         if (Image* imagen = ui->ImgPrize()) imagen->object().SetActive(true);
     }
+    MostrarGatoDelPremio(gatoPremio_ >= 0);
     NumRolls = std::max(0, NumRolls - 1);
     Button* reclamar = ui ? ui->BtnClaim() : nullptr;
     if (!reclamar) return;
@@ -347,20 +362,30 @@ void PrizesManager::TrasRevelar(bool siguePuzzle) {
             if (maquina) maquina->girarLuckyMachine();
         } else if (cierraConPuzzle) {
             if (maquina) maquina->cerrarConPiezaPuzzle();
-        } else if (UIManager* u = UIManager::Instance()) {
-            u->CerrarPanelRecompenzas();
+        } else if (maquina) {
+            maquina->CerrarPanel();
         }
     });
 }
 
+void PrizesManager::MostrarGatoDelPremio(bool mostrar) {
+    if (Image* gato = gatoDelPremio.get()) gato->object().SetActive(mostrar);
+}
+
 // --- the end of a purchase ---
+
+void PrizesManager::CerrarPanel() {
+    UIManager* ui = UIManager::Instance();
+    if (!ui) return;
+    ui->CerrarPanelRecompenzas();
+    // The panel shrinks away with the cat still under its item, and is then put away whole.
+    Invoke([this] { MostrarGatoDelPremio(false); }, ui->shortWait);
+}
 
 void PrizesManager::cerrarConPiezaPuzzle() {
     huboPuzle = false;
-    if (UIManager* ui = UIManager::Instance()) {
-        ui->CerrarPanelRecompenzas();
-        ui->AbrirPuzzlesContent();
-    }
+    CerrarPanel();
+    if (UIManager* ui = UIManager::Instance()) ui->AbrirPuzzlesContent();
     if (PuzzleManager* puzzle = PuzzleManager::Instance())
         for (int posicion : piezasPuzzle) puzzle->HacerPiezaDesbloqueabe(posicion);
     piezasPuzzle = {};
@@ -384,8 +409,8 @@ void PrizesManager::NadaQueDar() {
     if (UIManager* ui = UIManager::Instance()) {
         ui->AbrirConfirmacionPanel(TextoMaquina(kTextoNadaQueDar));
         ui->ActualizarDiamondCatCoinText();
-        ui->CerrarPanelRecompenzas();
     }
+    CerrarPanel();
     if (huboPuzle) {
         cerrarConPiezaPuzzle();
         huboPuzle = false;

@@ -21,6 +21,8 @@
 
 namespace qm {
 
+class Image;
+
 class PrizesManager final : public Component, public SceneSingleton<PrizesManager> {
 public:
     // Prize kinds: draw results and, for the cosmetic ones, `categoria` of ObjetoEstetico.
@@ -51,6 +53,8 @@ public:
     // The closed capsule of each kind, set in the scene: 0 cat item, 1 house, 2 background,
     // 3 castle, 4 puzzle piece, 5 upgrade.
     std::vector<Sprite> BallSprite;
+    // The cat a won item is shown on, under the prize picture (set in the scene).
+    Handle<Image> gatoDelPremio;
 
     void Awake() override;
     void Start() override;
@@ -77,6 +81,9 @@ public:
 
     // Whether spins of the current purchase are still to be shown.
     bool CompraEnCurso() const { return NumRolls > 0; }
+    // Draws a kind still in the draw (itemsLuckyMachine must not be empty): a draw of a kind
+    // that dropped out is drawn again.
+    const std::string& SortearTipo();
     // The kind a draw r of 0..98 stands for: 45 cat item, 20 house, 10 puzzle, 10 castle,
     // 10 background, 4 upgrade (in 99).
     static const std::string& TipoDelSorteo(int r);
@@ -101,7 +108,11 @@ private:
     void NadaQueDar();
     // After a reveal: one spin less, and the claim button's next action.
     void TrasRevelar(bool siguePuzzle);
+    void MostrarGatoDelPremio(bool mostrar);
+    // Closes the reward panel; the cat under an item goes with the panel.
+    void CerrarPanel();
 
+    int gatoPremio_ = -1;     // the cat of the item behind the capsule; -1 for other prizes
     int precioPagado_ = 0;    // diamonds paid for the current purchase
     int rollsComprados_ = 0;  // spins it bought
     // Holds copies of cat templates, inactive, to read their item pictures.

@@ -153,6 +153,22 @@ void BuildLuckyMachine(SceneObject& panel, SceneObject& contenido) {
         textos.Agregar(*titulo, &IDIOMA::DATOS_DE_LUCKY_MACHINE, 0);
 }
 
+void BuildPrizeCat(SceneObject& tarjeta, SceneObject& premio) {
+    Engine& engine = tarjeta.engine();
+    // Item pictures overlay their cat exactly, so the cat takes the prize's own rectangle.
+    RectTransform* rt = premio.GetComponent<RectTransform>();
+    SceneObject& gato =
+        Ui(tarjeta, "ImgPrizeGato", kCentro, rt->anchoredPosition(), rt->sizeDelta());
+    gato.SetSiblingIndex(premio.siblingIndex());
+    Image& imagen = Dibujo(gato, std::nullopt);
+    gato.AddComponent<Animator>().AddState(
+        "aparecer",
+        AnimationClip("aparecer", 0.35f).Scale(0, 0.3f).Scale(0.22f, 1.12f).Scale(0.35f, 1));
+    gato.SetActive(false);
+    if (PrizesManager* maquina = engine.FindComponent<PrizesManager>(true))
+        maquina->gatoDelPremio = &imagen;
+}
+
 void BuildUpgrades(SceneObject& panel, SceneObject& contenido) {
     Engine& engine = panel.engine();
     UpgradeManager* mejoras = engine.FindComponent<UpgradeManager>(true);
