@@ -304,6 +304,28 @@ void RegisterUiCommands(Runner& runner) {
                         std::ofstream file(l.rest);
                         if (!(file << out.str())) throw ScriptFailure("cannot write " + l.rest);
                     }});
+    // Whether an object (a picture, say) is shown: it and all its parents are active.
+    runner.RegisterCommand("expect-active",
+                           {[](const ScriptLine& l) -> std::optional<std::string> {
+                                if (l.args.size() != 1)
+                                    return "expect-active needs one object name or path";
+                                return std::nullopt;
+                            },
+                            [](Runner& r, const ScriptLine& l) { Resolve(Game(r), l.args[0]); }});
+    runner.RegisterCommand("expect-inactive",
+                           {[](const ScriptLine& l) -> std::optional<std::string> {
+                                if (l.args.size() != 1)
+                                    return "expect-inactive needs one object name or path";
+                                return std::nullopt;
+                            },
+                            [](Runner& r, const ScriptLine& l) {
+                                Engine& e = Game(r);
+                                const std::string& name = l.args[0];
+                                if (Lookup(e, name, false))
+                                    throw ScriptFailure("\"" + name + "\" is active");
+                                if (!Lookup(e, name, true))
+                                    throw ScriptFailure("no object named \"" + name + "\"");
+                            }});
     runner.RegisterCommand("expect-text",
                            {[](const ScriptLine& l) -> std::optional<std::string> {
                                 if (l.args.empty())

@@ -52,18 +52,20 @@ TEST_P(PanelReachTest, EveryPanelOpensFromTheMainScreenAndClosesWithItsButton) {
 
 INSTANTIATE_TEST_SUITE_P(
     Paneles, PanelReachTest,
-    ::testing::Values(CasoPanel{"catShopContent", {"ShopButton"}},
-                      CasoPanel{"dailyTasksContent", {"DailyTaskButton"}},
-                      CasoPanel{"UpgradeContent", {"UpgradeButton"}},
-                      CasoPanel{"luckyMachineContent", {"MenuButton", "LuckyMachineButton"}},
-                      CasoPanel{"achivementsContent", {"MenuButton", "AchievementsButton"}},
-                      CasoPanel{"catAlbumContent", {"MenuButton", "AlbumButton"}},
-                      CasoPanel{"puzzlesContent", {"MenuButton", "PuzzleButton"}},
-                      CasoPanel{"minigamesContent", {"MenuButton", "MinigamesButton"}},
-                      CasoPanel{"DailyLogContent", {"MenuButton", "DailyRewardButton"}},
-                      CasoPanel{"moneyShopContent", {"MenuButton", "DiamondShopButton"}},
-                      CasoPanel{"screenshotContent", {"MenuButton", "ScreenshotButton"}},
-                      CasoPanel{"SettingsContent", {"MenuButton", "SettingsButton"}, "SettingsCloseButton"}),
+    ::testing::Values(
+        CasoPanel{"catShopContent", {"ShopButton"}},
+        CasoPanel{"dailyTasksContent", {"DailyTaskButton"}},
+        CasoPanel{"UpgradeContent", {"UpgradeButton"}, "UpgradesCloseButton"},
+        CasoPanel{
+            "luckyMachineContent", {"MenuButton", "LuckyMachineButton"}, "LuckyMachineCloseButton"},
+        CasoPanel{"achivementsContent", {"MenuButton", "AchievementsButton"}},
+        CasoPanel{"catAlbumContent", {"MenuButton", "AlbumButton"}},
+        CasoPanel{"puzzlesContent", {"MenuButton", "PuzzleButton"}},
+        CasoPanel{"minigamesContent", {"MenuButton", "MinigamesButton"}},
+        CasoPanel{"DailyLogContent", {"MenuButton", "DailyRewardButton"}},
+        CasoPanel{"moneyShopContent", {"MenuButton", "DiamondShopButton"}},
+        CasoPanel{"screenshotContent", {"MenuButton", "ScreenshotButton"}},
+        CasoPanel{"SettingsContent", {"MenuButton", "SettingsButton"}, "SettingsCloseButton"}),
     [](const auto& info) { return std::string(info.param.panel); });
 
 struct CasoFondo {
