@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -190,6 +191,7 @@ void Runner::StartGame() {
 void Runner::StopGame() {
     if (!engine_) return;
     engine_->Quit();
+    gameStatus_ = std::max(gameStatus_, engine_->exitStatus());
     engine_.reset();
 }
 
@@ -262,7 +264,7 @@ int Runner::RunHeadless() {
     StartGame();
     RunFor(options_.seconds >= 0 ? options_.seconds : 1.0);
     StopGame();
-    return 0;
+    return gameStatus_;
 }
 
 int Runner::RunWindow() {
@@ -285,7 +287,7 @@ int Runner::RunWindow() {
         if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));
     }
     StopGame();
-    return 0;
+    return gameStatus_;
 }
 
 int Runner::RunScript() {
@@ -347,7 +349,7 @@ int Runner::RunScript() {
         }
     }
     StopGame();
-    return 0;
+    return gameStatus_;
 }
 
 }  // namespace qm

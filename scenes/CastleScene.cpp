@@ -27,6 +27,7 @@
 #include "scenes/CastleGridLayout.h"
 #include "scenes/CastlePanels.h"
 #include "scenes/CastleTemplates.h"
+#include "scenes/SaveProblemScreen.h"
 #include "scenes/SceneKit.h"
 #include "ui/AudioManager.h"
 #include "ui/IdiomaController.h"
@@ -146,6 +147,7 @@ void SetCastleExecutionOrder(Engine& engine) {
 }
 
 void BuildCastleScene(Engine& engine) {
+    if (BuildSaveProblemScreenIfNeeded(engine)) return;  // a save the castle must not touch
     // --- managers ---
     engine.CreateObject("GameManager").AddComponent<GameManager>();
     BuildAudio(engine);
