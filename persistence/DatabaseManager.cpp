@@ -1,5 +1,7 @@
 #include "persistence/DatabaseManager.h"
 
+#include <sys/stat.h>
+
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <unistd.h>
@@ -279,11 +281,11 @@ DatabaseManager& DatabaseManager::Instance() {
 DatabaseManager::DatabaseManager() = default;
 
 DatabaseManager::~DatabaseManager() {
-    CerrarConexion();
+    Desconectar();
 }
 
 void DatabaseManager::SetDataFolder(std::string folder) {
-    CerrarConexion();
+    Desconectar();
     bloqueado = false;
     dataFolder = std::move(folder);
     dbPath.clear();
@@ -331,29 +333,63 @@ void DatabaseManager::CrearConexion() {
                             SQLITE_CANTOPEN);
     // Resolved once per data folder: a run keeps its path, while a new engine on another
     // folder (a test, a tool) gets the file of that folder rather than the previous one.
-    if (dbPath.empty() || resolvedFolder != CurrentFolder()) ResolvePath();
+    if (dbPath.empty() || resolvedFolder != CurrentFolder()) {
+        Desconectar();
+        ResolvePath();
+    }
     CerrarConexion();
+    // The connection of the previous operation is reused unless the file was replaced or
+    // rewritten behind its back: then it starts afresh.
+    if (connection && StampOfFile() != fileStamp) {
+        // Nothing of this connection's log is written into a file it no longer knows.
+        sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        Desconectar();
+    }
+    operationOpen = true;
+    if (connection) return;
     const int rc =
         sqlite3_open_v2(dbPath.c_str(), &connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
                         SqliteClock::VfsName());
     if (rc != SQLITE_OK) Fail(rc);
+    // A commit is written to the write-ahead log without waiting for the disk: a killed app
+    // loses no committed write and the file stays whole; only a power cut can lose the last
+    // commits, never the file. A file system without shared memory keeps the rollback journal.
+    sqlite3_exec(connection, "PRAGMA journal_mode=WAL;", nullptr, nullptr, nullptr);
+    sqlite3_exec(connection, "PRAGMA synchronous=NORMAL;", nullptr, nullptr, nullptr);
 }
 
 void DatabaseManager::CerrarConexion() {
-    if (reader) {
-        sqlite3_reset(command);
-        reader = false;
-    }
+    // The connection and its prepared statements stay for the next operation; what one
+    // operation leaves behind (a half-read result, a transaction) never reaches the next.
     if (command) {
-        sqlite3_finalize(command);
+        sqlite3_reset(command);
+        sqlite3_clear_bindings(command);
         command = nullptr;
     }
+    reader = false;
     if (InUnit()) return;  // the open Transaction goes on with the next operation
+    if (transaction) RollbackQuietly();
+    transaction = false;
+    if (operationOpen && connection) fileStamp = StampOfFile();
+    operationOpen = false;
+}
+
+DatabaseManager::FileStamp DatabaseManager::StampOfFile() const {
+    struct stat info {};
+    if (dbPath.empty() || ::stat(dbPath.c_str(), &info) != 0) return {};
+    return {static_cast<uint64_t>(info.st_dev), static_cast<uint64_t>(info.st_ino),
+            static_cast<int64_t>(info.st_size),
+            static_cast<int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec};
+}
+
+void DatabaseManager::Desconectar() {
+    CerrarConexion();
+    for (auto& [sql, statement] : statements) sqlite3_finalize(statement);
+    statements.clear();
     if (connection) {
         sqlite3_close_v2(connection);
         connection = nullptr;
     }
-    transaction = false;
 }
 
 void DatabaseManager::Fail(int rc) {
@@ -369,12 +405,12 @@ auto DatabaseManager::Guarded(const char* operation, std::string_view message, F
     } catch (const std::exception& error) {
         Log::Error(std::string(message) + "\n\r" + TraceOf(&error, operation));
         RollbackQuietly();
-        CerrarConexion();
+        Desconectar();
         throw;
     } catch (...) {
         Log::Error(std::string(message) + "\n\r" + TraceOf(nullptr, operation));
         RollbackQuietly();
-        CerrarConexion();
+        Desconectar();
         throw;
     }
 }
@@ -439,18 +475,25 @@ void DatabaseManager::RunEach(const char* operation, std::string_view message, c
 }
 
 void DatabaseManager::Prepare(std::string_view sql) {
-    if (!connection) throw DatabaseError("no open connection", SQLITE_MISUSE);
-    if (reader) {
-        sqlite3_reset(command);
-        reader = false;
-    }
+    if (!connection || !operationOpen) throw DatabaseError("no open connection", SQLITE_MISUSE);
     if (command) {
-        sqlite3_finalize(command);
+        sqlite3_reset(command);
+        sqlite3_clear_bindings(command);
         command = nullptr;
     }
+    reader = false;
+    // Each fixed statement is compiled once per connection and reused.
+    std::string key(sql);
+    if (auto it = statements.find(key); it != statements.end()) {
+        command = it->second;
+        return;
+    }
+    sqlite3_stmt* made = nullptr;
     const int rc =
-        sqlite3_prepare_v2(connection, sql.data(), static_cast<int>(sql.size()), &command, nullptr);
+        sqlite3_prepare_v2(connection, sql.data(), static_cast<int>(sql.size()), &made, nullptr);
     if (rc != SQLITE_OK) Fail(rc);
+    statements.emplace(std::move(key), made);
+    command = made;
 }
 
 namespace {
@@ -725,9 +768,11 @@ std::string CopiarAparte(const fs::path& file, const DateTime& now) {
         std::error_code ec;
         if (fs::exists(copy, ec)) continue;
         if (!fs::copy_file(file, copy, ec)) return {};
-        // A journal beside it belongs to the same state of the file.
-        const fs::path journal = file.string() + "-journal";
-        if (fs::exists(journal, ec)) fs::copy_file(journal, copy.string() + "-journal", ec);
+        // A journal or write-ahead log beside it belongs to the same state of the file.
+        for (const char* extra : {"-journal", "-wal"}) {
+            const fs::path beside = file.string() + extra;
+            if (fs::exists(beside, ec)) fs::copy_file(beside, copy.string() + extra, ec);
+        }
         return copy.string();
     }
     return {};
@@ -736,7 +781,7 @@ std::string CopiarAparte(const fs::path& file, const DateTime& now) {
 }  // namespace
 
 RevisionGuardado DatabaseManager::RevisarGuardado() {
-    CerrarConexion();
+    Desconectar();  // the look uses a connection of its own
     RevisionGuardado r;
     const std::string folder = CurrentFolder();
     if (folder.empty()) return r;  // nowhere to look: operations will say so

@@ -18,7 +18,9 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "game/CatShopManager.h"
+#include "scenes/CastleProgress.h"
 #include "scenes/CastleScene.h"
+#include "scenes/CastleSettings.h"
 #include "scenes/SceneKit.h"
 #include "ui/ConfetiRenderer.h"
 #include "ui/UIManager.h"
@@ -42,14 +44,15 @@ std::function<void()> Llamar(Accion accion) {
     };
 }
 
-Image& Marco(SceneObject& o, const char* sprite, int borde, float escala = 1) {
+}  // namespace
+
+Image& Marco(SceneObject& o, const char* sprite, int borde, float escala) {
     Image& img = AddImage(o, Color::White(), LoadSprite(o.engine(), sprite));
     img.setType(ImageType::Sliced);
     img.setSliceBorder(borde, escala);
     return img;
 }
 
-// Opens with a small grow and fade in; "isClose" shrinks and fades it out.
 Animator& AnimarPanel(SceneObject& o, float abrir, float cerrar) {
     Animator& a = o.AddComponent<Animator>();
     a.AddState("isOpen", AnimationClip("isOpen", abrir)
@@ -67,6 +70,8 @@ Animator& AnimarPanel(SceneObject& o, float abrir, float cerrar) {
     a.AddAnyStateTransition("isClose", "isClose");
     return a;
 }
+
+namespace {
 
 Button& BotonTexto(SceneObject& parent, const std::string& nombre, Vec2 anchor, Vec2 pos, Vec2 size,
                    const std::string& etiqueta, const char* sprite, std::function<void()> accion) {
@@ -484,7 +489,6 @@ void BuildPanelesCompletos(SceneObject& canvas, UIManager& ui, CatShopManager& t
         {&ui.screenshotContent, "screenshotContent", "Screenshot", "Sprites/UI/icon_screenshot",
          &UIManager::CerrarScreeshotContent},
     };
-    Engine& engine = canvas.engine();
     for (const Def& d : defs) {
         Panel p = PanelCompleto(canvas, d.nombre, d.titulo, d.icono, d.cerrar);
         *d.campo = p.raiz;
@@ -501,19 +505,11 @@ void BuildPanelesCompletos(SceneObject& canvas, UIManager& ui, CatShopManager& t
             BotonIcono(*p.contenido, "InfoButton", {1, 1}, {0, 0}, 110, "Sprites/UI/badge",
                        Llamar(&UIManager::AbrirCerrarPanelInfoLuckyMachine));
         } else if (nombre == "SettingsContent") {
-            const char* etiquetas[] = {"Sounds", "Music"};
-            for (int i = 0; i < 2; ++i) {
-                SceneObject& fila = Ui(*p.contenido, i == 0 ? "Sonidos" : "Musica", {0.5f, 1},
-                                       {0, -80.0f - i * 210}, {700, 180});
-                AddText(Ui(fila, "Texto", {0, 0.5f}, {0, 0}, {420, 100}), etiquetas[i], 54,
-                        colors::kInk, TextAnchor::MiddleLeft, true);
-                SceneObject& boton = Ui(fila, "Boton", {1, 0.5f}, {0, 0}, {170, 170});
-                Image& img =
-                    AddImage(boton, Color::White(), SheetSprite(engine, "Sprites/UI/sonido", 0));
-                img.setPreserveAspect(true);
-                AddButton(boton);
-                (i == 0 ? ui.sonidosButton : ui.musicaButton) = &img;
-            }
+            // Scripts and the tutorial tell this close button from the other panels' ones.
+            p.raiz->FindChild("CloseButton")->setName("SettingsCloseButton");
+            BuildSettings(*p.contenido, ui);
+        } else if (nombre == "achivementsContent" || nombre == "dailyTasksContent") {
+            BuildProgressPanel(nombre, *p.contenido);
         } else if (nombre == "screenshotContent") {
             Image& foto = AddImage(Ui(*p.contenido, "ScreenShot", kCentro, {0, 0}, {720, 1140}),
                                    {1, 1, 1, 0.9f});
@@ -572,6 +568,7 @@ void BuildCatShopItem(SceneObject& root) {
 
 void RegisterPanelTemplates(Engine& engine) {
     engine.templates().Register(kPrefabCatShopItem, BuildCatShopItem);
+    RegisterProgressTemplates(engine);
 }
 
 void BuildPanels(SceneObject& canvas, SceneObject& menuButton, UIManager& ui,

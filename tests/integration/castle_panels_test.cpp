@@ -27,6 +27,7 @@ protected:
 struct CasoPanel {
     const char* panel;
     std::vector<std::string> toques;  // from the main screen
+    const char* cerrar = "CloseButton";
 };
 
 class PanelReachTest : public PanelsTest, public ::testing::WithParamInterface<CasoPanel> {};
@@ -40,7 +41,7 @@ TEST_P(PanelReachTest, EveryPanelOpensFromTheMainScreenAndClosesWithItsButton) {
     EXPECT_TRUE(Activo(c.panel));
     EXPECT_TRUE(Fondo());
     EXPECT_GE(Sonidos("open_panel"), 1);
-    Tocar(std::string(c.panel) + "/CloseButton");
+    Tocar(std::string(c.panel) + "/" + c.cerrar);
     EXPECT_TRUE(Activo(c.panel)) << "it plays its close animation first";
     EXPECT_TRUE(engine->Find(c.panel)->GetComponent<Animator>()->IsInState("isClose"));
     Seconds(0.5);
@@ -62,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoPanel{"DailyLogContent", {"MenuButton", "DailyRewardButton"}},
                       CasoPanel{"moneyShopContent", {"MenuButton", "DiamondShopButton"}},
                       CasoPanel{"screenshotContent", {"MenuButton", "ScreenshotButton"}},
-                      CasoPanel{"SettingsContent", {"MenuButton", "SettingsButton"}}),
+                      CasoPanel{"SettingsContent", {"MenuButton", "SettingsButton"}, "SettingsCloseButton"}),
     [](const auto& info) { return std::string(info.param.panel); });
 
 struct CasoFondo {
@@ -75,12 +76,23 @@ struct CasoFondo {
     bool tutorialEnEscena = true;  // the tutorial's panel is there to open next
 };
 
-class BackdropTest : public PanelsTest, public ::testing::WithParamInterface<CasoFondo> {};
+class BackdropTest : public MergeTest, public ::testing::WithParamInterface<CasoFondo> {
+protected:
+    void SetUp() override {
+        MergeTest::SetUp();
+        tutorialVisto = !GetParam().tutorialPendiente;
+        Start();
+        Frames(1);
+    }
+    bool Fondo() { return Activo("BackgroundPanel"); }
+};
 
 TEST_P(BackdropTest, TheBackdropStaysOnlyWhereSomethingStillNeedsIt) {
     const CasoFondo& c = GetParam();
-    if (!c.tutorialPendiente) datos().noMostrarTutorial();
-    if (c.tutorialEnEscena) engine->CreateObject("panelTutorial").SetActive(false);
+    if (!c.tutorialEnEscena) {
+        engine->Destroy(engine->Find("panelTutorial", true));
+        Frames(1);
+    }
     if (c.maquinaAbierta) ui().AbrirLuckyMachineContent();
     (ui().*c.abrir)();
     (ui().*c.cerrar)();
