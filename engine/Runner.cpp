@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -53,10 +54,19 @@ std::optional<RunOptions> ParseCommandLine(int argc, char** argv, std::string& e
         } else if (a == "--data-dir") {
             auto v = value("--data-dir");
             if (!v) return std::nullopt;
+            // An empty value would quietly mean the default folder: the player's own save.
+            if (v->empty()) {
+                error = "--data-dir needs a folder, not an empty text";
+                return std::nullopt;
+            }
             o.dataDir = *v;
         } else if (a == "--assets-dir") {
             auto v = value("--assets-dir");
             if (!v) return std::nullopt;
+            if (v->empty()) {
+                error = "--assets-dir needs a folder, not an empty text";
+                return std::nullopt;
+            }
             o.assetsDir = *v;
         } else if (a == "--clock") {
             auto v = value("--clock");
@@ -291,6 +301,12 @@ int Runner::RunWindow() {
 }
 
 int Runner::RunScript() {
+    std::error_code ec;
+    if (std::filesystem::is_directory(options_.scriptPath, ec)) {
+        std::fprintf(stderr, "quillmoor: the script %s is a folder, not a file\n",
+                     options_.scriptPath.c_str());
+        return 2;
+    }
     std::ifstream in(options_.scriptPath);
     if (!in) {
         std::fprintf(stderr, "quillmoor: cannot read the script %s\n", options_.scriptPath.c_str());
@@ -322,6 +338,24 @@ int Runner::RunScript() {
             return 2;
         }
         lines.push_back(std::move(line));
+    }
+    // The wall clock must stay within the dates it can hold, or a stored date could not be
+    // read back by the next start.
+    if (simClock_) {
+        const long double perSecond = DateTime::kTicksPerSecond;
+        long double at = simClock_->UtcNow().Ticks() / perSecond;
+        const long double last = DateTime::MaxValue().Ticks() / perSecond;
+        for (const ScriptLine& line : lines) {
+            if (line.command != "wait" && line.command != "advance-clock") continue;
+            at += *ParseDuration(line.args.at(0));
+            if (at < 0 || at > last) {
+                std::fprintf(stderr,
+                             "quillmoor: %s line %d: %s takes the clock beyond the dates it can "
+                             "hold (0001-01-01 to 9999-12-31)\n",
+                             options_.scriptPath.c_str(), line.number, line.command.c_str());
+                return 2;
+            }
+        }
     }
 
     StartGame();
