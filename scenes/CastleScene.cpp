@@ -27,9 +27,11 @@
 #include "scenes/CastleGridLayout.h"
 #include "scenes/CastlePanels.h"
 #include "scenes/CastleTemplates.h"
+#include "scenes/SceneIdioma.h"
 #include "scenes/SceneKit.h"
 #include "ui/AudioManager.h"
 #include "ui/IdiomaController.h"
+#include "ui/TextoIdioma.h"
 #include "ui/UIManager.h"
 
 namespace qm::castle {
@@ -82,7 +84,8 @@ SceneObject& BotonInferior(SceneObject& barra, const std::string& nombre, float 
     AddImage(boton, Color::White(), LoadSprite(barra.engine(), icono));
     AddButton(boton);
     AddText(Ui(boton, "Texto", {0.5f, 0}, {0, -56}, {lado + 60, 44}), etiqueta, 30, colors::kCream,
-            TextAnchor::MiddleCenter, true);
+            TextAnchor::MiddleCenter, true)
+        .setBestFit(true, 16, 30);
     return boton;
 }
 
@@ -143,13 +146,18 @@ void SetCastleExecutionOrder(Engine& engine) {
     // The database first, then the slots built from it, then everyone else.
     engine.SetExecutionOrder<GameManager>(-1000);
     engine.SetExecutionOrder<EditSceneManager>(-900);
+    // The language is applied once the album and the shop have built their lines; labels that
+    // read their text when shown find the language's tables ready.
+    engine.SetExecutionOrder<IdiomaController>(100);
+    engine.SetExecutionOrder<TextoIdioma>(110);
 }
 
 void BuildCastleScene(Engine& engine) {
     // --- managers ---
     engine.CreateObject("GameManager").AddComponent<GameManager>();
     BuildAudio(engine);
-    engine.CreateObject("IdiomaController").AddComponent<IdiomaController>();
+    IdiomaController& idioma =
+        engine.CreateObject("IdiomaController").AddComponent<IdiomaController>();
     engine.CreateObject("DailyTasksManager").AddComponent<DailyTasksManager>();
     engine.CreateObject("UpgradeManager").AddComponent<UpgradeManager>();
     engine.CreateObject("RewardedAdsManager").AddComponent<RewardedAdsManager>();
@@ -190,7 +198,8 @@ void BuildCastleScene(Engine& engine) {
     });
     SceneObject& agregarTexto = Ui(agregar, "Texto", {0, 0.5f}, {-12, 0}, {170, 44});
     if (auto* rt = agregarTexto.GetComponent<RectTransform>()) rt->SetPivot({1, 0.5f});
-    AddText(agregarTexto, "Add slot!", 30, colors::kCream, TextAnchor::MiddleRight, true);
+    AddText(agregarTexto, "Add slot!", 30, colors::kCream, TextAnchor::MiddleRight, true)
+        .setBestFit(true, 16, 30);
 
     SceneObject& barra = Ui(principal, "BarraInferior", {0.5f, 0}, {0, 0}, {1080, 300});
     AddImage(barra, colors::kBar);
@@ -273,6 +282,7 @@ void BuildCastleScene(Engine& engine) {
 
     engine.CreateObject("EditSceneManager").AddComponent<EditSceneManager>().espacioManager =
         &espacios;
+    WireCastleIdioma(canvas, idioma);
 }
 
 }  // namespace qm::castle

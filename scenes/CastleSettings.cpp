@@ -19,13 +19,6 @@ using namespace kit;
 
 constexpr Color kSuave{0.50f, 0.42f, 0.62f, 1};
 
-Image& Marco(SceneObject& o, const char* sprite, int borde) {
-    Image& img = AddImage(o, Color::White(), LoadSprite(o.engine(), sprite));
-    img.setType(ImageType::Sliced);
-    img.setSliceBorder(borde, 1);
-    return img;
-}
-
 // A label on the left of a row and a control on its right.
 SceneObject& Fila(SceneObject& contenido, const std::string& nombre, float y,
                   const std::string& etiqueta) {
@@ -49,7 +42,7 @@ Image& Interruptor(SceneObject& fila, const std::string& nombre) {
 void BotonAncho(SceneObject& contenido, const std::string& nombre, float y,
                 const std::string& etiqueta, const char* sprite) {
     SceneObject& o = Ui(contenido, nombre, {0.5f, 1}, {0, y}, {680, 140});
-    Marco(o, sprite, 40);
+    AddFrame(o, sprite, 40);
     AddButton(o);
     AddText(Fill(o, "Texto", 16), etiqueta, 48, colors::kCream, TextAnchor::MiddleCenter, true)
         .setBestFit(true, 22, 48);
@@ -58,7 +51,7 @@ void BotonAncho(SceneObject& contenido, const std::string& nombre, float y,
 void Desplegable(SceneObject& fila) {
     Engine& engine = fila.engine();
     SceneObject& o = Ui(fila, "LanguageDropdown", {1, 0.5f}, {0, 0}, {360, 120});
-    Marco(o, "Sprites/UI/marco_linea", 36);
+    AddFrame(o, "Sprites/UI/marco_linea", 36);
     Dropdown& lista = o.AddComponent<Dropdown>();
     lista.setOptions({std::begin(kNombresIdiomas), std::end(kNombresIdiomas)});
     Text& titulo = AddText(Ui(o, "Caption", {0, 0.5f}, {24, 0}, {250, 96}), kNombresIdiomas[0], 44,

@@ -17,10 +17,11 @@ void RegisterGame(Engine& engine) {
     castle::RegisterCastleTemplates(engine);
     castle::RegisterPanelTemplates(engine);
     engine.RegisterScene(castle::kCastleScene, "Castle", castle::BuildCastleScene);
-    engine.RegisterScene(kFloatingCatScene, "FloatingCat", [](Engine& e) {
+    // The minigame scenes' names say what they are: the language and the time bar read them.
+    engine.RegisterScene(kFloatingCatScene, "Minijuego_gato_flotador", [](Engine& e) {
         castle::BuildMinigamePlaceholder(e, "Floating cat", "Sprites/GatoFlotador/cielo");
     });
-    engine.RegisterScene(kBubblesScene, "Bubbles", [](Engine& e) {
+    engine.RegisterScene(kBubblesScene, "Minijuego_burbujas", [](Engine& e) {
         castle::BuildMinigamePlaceholder(e, "Bubbles", "Sprites/Burbujas/fondo");
     });
 }

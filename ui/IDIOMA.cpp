@@ -161,11 +161,11 @@ void Portugues(IDIOMA& t) {
                               "Loja",
                               "Captura de tela",
                               "Quebra-cabeça",
-                              "OBTER MAIS!",
+                              "GANHE MAIS!",
                               "Recompensa diária",
-                              "OBTER MAIS!",
+                              "GANHE MAIS!",
                               "Parabéns!",
-                              "PARA ADOÇÃO"};
+                              "DOAR PARA ADOÇÃO"};
     t.DATOS_DE_CONFIGURACION = {"CONFIGURAÇÕES",
                                 "Música",
                                 "Sons",
@@ -176,13 +176,13 @@ void Portugues(IDIOMA& t) {
     t.DATOS_DE_LUCKY_MACHINE = {"Máquina da sorte",
                                 "Item de gato",
                                 "Casa de gato",
-                                "Fundos",
+                                "Cenários",
                                 "Castelo",
                                 "Peça do quebra-cabeça",
                                 "Melhoria permanente",
                                 "Você ganhou um item para:",
                                 "Você ganhou uma nova casa!",
-                                "Você ganhou um novo fundo!",
+                                "Você ganhou um novo cenário!",
                                 "Você ganhou um novo castelo!",
                                 "Você ganhou uma nova melhoria",
                                 "Você ganhou uma peça do quebra-cabeça!",
@@ -196,11 +196,11 @@ void Portugues(IDIOMA& t) {
                               "Ganhar diamantes grátis?",
                               "Ganhar moedas grátis?",
                               "Ganhar um espaço extra?",
-                              "Assista para receber a recompensa.",
+                              "Assista a um vídeo para receber a recompensa.",
                               "Sim",
                               "Falha ao carregar o anúncio"};
     t.DATOS_UPGRADE = {"-Melhora o gato gerado", "-Reduz o preço dos gatos",
-                       "-Reduz o tempo de geração", "Melhorias"};
+                       "-Reduz o tempo para gerar gatos", "Melhorias"};
     t.DATOS_CAT_ALBUM = {"Multiplicador total de itens a cada 3 segundos",
                          "-mais moedas a cada 3 segundos"};
     t.DATOS_DAILY_REWARD = {"Recompensa diária", "Dia"};
@@ -245,7 +245,7 @@ void Arabe(IDIOMA& t) {
                               "المكافأة اليومية",
                               "احصل على المزيد!",
                               "تهانينا!",
-                              "للتبني"};
+                              "عرض للتبني"};
     t.DATOS_DE_CONFIGURACION = {"الإعدادات",  "الموسيقى",       "الأصوات",
                                 "قيّم اللعبة", "سياسة الخصوصية", "تم تطويره بواسطة Tervane",
                                 "اللغة"};
@@ -262,9 +262,9 @@ void Arabe(IDIOMA& t) {
                                 "حصلت على قلعة جديدة!",
                                 "حصلت على ترقية جديدة",
                                 "حصلت على قطعة أحجية!",
-                                "لا توجد ماسات كافية",
+                                "ليس لديك ماسات كافية",
                                 "لا توجد عناصر أخرى متاحة",
-                                "لا توجد عملات كافية"};
+                                "ليس لديك عملات كافية"};
     t.DATOS_MINIJUEGO_BURBUJAS = {"رجوع", "اضغط للبدء", "المكافأة", "جارٍ تحميل الإعلان"};
     t.DATOS_DE_REWARDED_AD = {"تهانينا!",
                               "ربحت عملات أثناء غيابك!",
@@ -279,7 +279,7 @@ void Arabe(IDIOMA& t) {
     t.DATOS_CAT_ALBUM = {"إجمالي مضاعف عناصر القطط كل 3 ثوانٍ", "-عملات إضافية كل 3 ثوانٍ"};
     t.DATOS_DAILY_REWARD = {"المكافأة اليومية", "اليوم"};
     t.DATOS_OTHER = {"لقد فتحت قطة جديدة!",
-                     "قطة تم شراؤها: ", "إعادة الضبط خلال: ", "تمت إضافة مساحة جديدة!",
+                     "تم شراء القطة: ", "إعادة الضبط خلال: ", "تمت إضافة مساحة جديدة!",
                      "لا توجد مساحة متاحة لظهور قطة!"};
     t.DATOS_LOGROS = {{"GatosGenerados", "أنشئ قططًا"},
                       {"GatosCombinados", "ادمج القطط"},
@@ -296,13 +296,12 @@ void Arabe(IDIOMA& t) {
 }
 
 void Ruso(IDIOMA& t) {
-    t.DATOS_DE_LAYOUT_MAIN = {"Меню",          "Редактор замка", "Задания дня",
-                              "Машина удачи",  "Магазин",        "Улучшения",
-                              "Альбом",        "Мини-игры",      "Добавить место!",
-                              "Мини-игры",     "Задания дня",    "Достижения",
-                              "Коты",          "Магазин",        "Снимок экрана",
-                              "Пазл",          "ПОЛУЧИТЬ ЕЩЁ!",  "Ежедневная награда",
-                              "ПОЛУЧИТЬ ЕЩЁ!", "Поздравляем!",   "ОТДАТЬ В ДОБРЫЕ РУКИ"};
+    t.DATOS_DE_LAYOUT_MAIN = {
+        "Меню",         "Редактор замка", "Задания дня", "Машина удачи",    "Магазин",
+        "Улучшения",    "Альбом",         "Мини-игры",   "Добавить место!", "Мини-игры",
+        "Задания дня",  "Достижения",     "Коты",        "Магазин",         "Снимок экрана",
+        "Пазл",         "ПОЛУЧИТЬ ЕЩЁ!",  "Награда дня", "ПОЛУЧИТЬ ЕЩЁ!",   "Поздравляем!",
+        "В ДОБРЫЕ РУКИ"};
     t.DATOS_DE_CONFIGURACION = {
         "НАСТРОЙКИ",           "Музыка", "Звуки", "Оставить отзыв", "Политика конфиденциальности",
         "Разработано Tervane", "Язык"};
@@ -373,7 +372,7 @@ void Japones(IDIOMA& t) {
                               "スクリーンショット",
                               "パズル",
                               "もっと手に入れる！",
-                              "デイリー報酬",
+                              "ログインボーナス",
                               "もっと手に入れる！",
                               "おめでとう！",
                               "里親に出す"};
@@ -412,7 +411,7 @@ void Japones(IDIOMA& t) {
     t.DATOS_UPGRADE = {"-出てくる猫をレベルアップ", "-猫の値段を下げる",
                        "-猫が出るまでの時間を短縮", "アップグレード"};
     t.DATOS_CAT_ALBUM = {"3秒ごとのアイテム倍率の合計", "-3秒ごとのコイン増加"};
-    t.DATOS_DAILY_REWARD = {"デイリー報酬", "日目"};
+    t.DATOS_DAILY_REWARD = {"ログインボーナス", "日目"};
     t.DATOS_OTHER = {"新しい猫を解放しました！", "購入した猫：", "リセットまで：",
                      "新しいスペースを追加しました！", "猫を出せるスペースがありません！"};
     t.DATOS_LOGROS = {{"GatosGenerados", "猫を出す"},
@@ -422,8 +421,8 @@ void Japones(IDIOMA& t) {
                       {"ActividadesDiariasCompletadas", "デイリータスクを達成する"},
                       {"GatoMaximoDesbloqueado", "新しい猫を解放する"}};
     t.DATOS_DAILYTASK_TITULO = {"合体名人", "お買い物名人", "呼び出し名人", "ゲーマー", "皆勤賞"};
-    t.DATOS_DAILYTASK_DESCP = {"猫を合体させる", "猫を買う", "猫を出す",
-                               "ミニゲームを最後まで遊ぶ", "1日1回ログインする"};
+    t.DATOS_DAILYTASK_DESCP = {"猫を合体させる", "猫を買う", "猫を出す", "ミニゲームを最後まで遊ぶ",
+                               "1日1回ログインする"};
     t.DATOS_DE_TUTORIAL = {"同じ猫2匹をドラッグして重ねると合体します",
                            "-お城がいっぱいになったら、子猫を里親に出せます！", "使い方"};
     t.DATOS_REVIEW = {"レビューをお願いします！", "すべてのレビューが励みです\n応援してください！"};
