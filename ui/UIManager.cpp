@@ -11,6 +11,7 @@
 #include "persistence/Helper.h"
 #include "persistence/ManejadorDatos.h"
 #include "ui/AudioManager.h"
+#include "ui/tutorial.h"
 
 namespace qm {
 
@@ -54,11 +55,14 @@ void UIManager::Awake() {
 void UIManager::Start() {
     ActualizarGoldenCatCoinText();
     ActualizarDiamondCatCoinText();
+    if (AudioManager* audio = Audio()) audio->EstablecerMusica();
 }
 
 void UIManager::Update() {
     Input* input = Input::Of(engine());
     if (!input || !input->escapePressed()) return;
+    // The first-run tutorial answers Back itself while it is on screen or next in line.
+    if (tutorial* t = engine().FindComponent<tutorial>(); t && t->Atras()) return;
     // The pop-ups first, then the panels drawn last, the way the player sees them. A pop-up
     // or panel already closing is left to its wait.
     if (Activo(recompenzasPanel)) {

@@ -22,9 +22,14 @@ import cairo
 LANGUAGES = ["0 English", "1 Spanish", "2 Portuguese", "3 Arabic", "4 Russian", "5 Japanese"]
 SHOTS = ["settings", "main", "shop"]
 
-# Closes what a first start shows by itself (the settings panel, then the tutorial) when it is
-# there; a game without them starts on the bare main screen.
+# A first start opens the settings panel by itself and, once it is closed, the tutorial.
 PRELUDE = """wait 0.5
+tap SettingsCloseButton
+wait 0.4
+tap TutorialNextButton
+wait 0.2
+tap TutorialCloseButton
+wait 0.4
 """
 
 SCRIPT = """wait 0.5
