@@ -114,7 +114,11 @@ Panel PanelCompleto(SceneObject& canvas, const std::string& nombre, const std::s
     AddImage(Ui(cinta, "Icono", {0, 0.5f}, {-40, 8}, {150, 150}), Color::White(),
              LoadSprite(engine, icono))
         .setPreserveAspect(true);
-    AddText(Fill(cinta, "Texto", 20), titulo, 60, colors::kCream, TextAnchor::MiddleCenter, true)
+    // The title keeps clear of the icon, which overhangs the ribbon's left end.
+    SceneObject& texto = Fill(cinta, "Texto", 20);
+    texto.GetComponent<RectTransform>()->SetSizeDelta({-140, -40});
+    texto.GetComponent<RectTransform>()->SetAnchoredPosition({50, 0});
+    AddText(texto, titulo, 60, colors::kCream, TextAnchor::MiddleCenter, true)
         .setBestFit(true, 24, 60);
 
     BotonIcono(raiz, "CloseButton", {1, 1}, {20, 20}, 130, "Sprites/UI/icon_close", Llamar(cerrar));
