@@ -25,9 +25,10 @@ void BuildDailyLog(SceneObject& contenido) {
         SceneObject& dia = Ui(dias, "Dia_" + std::to_string(i), {0.5f, 0.5f}, {}, kCasilla);
         AddImage(dia, Color::White(), LoadSprite(dia.engine(), "Sprites/UI/dia_casilla"))
             .setRaycastTarget(false);
-        AddText(Ui(dia, "Titulo", {0.5f, 1}, {0, -2}, {kCasilla.x - 24, kBanda - 4}), "Day", 34,
+        // Inside the band, clear of the tile's rim.
+        AddText(Ui(dia, "Titulo", {0.5f, 1}, {0, -7}, {kCasilla.x - 28, kBanda - 10}), "Day", 32,
                 colors::kCream, TextAnchor::MiddleCenter, true)
-            .setBestFit(true, 14, 34);
+            .setBestFit(true, 14, 32);
         AddText(Ui(dia, "Amount Text", {0.5f, 0}, {0, 24}, {kCasilla.x - 24, 70}), "", 44,
                 colors::kInk, TextAnchor::MiddleCenter, true)
             .setBestFit(true, 18, 44);

@@ -86,7 +86,8 @@ SceneObject& BotonInferior(SceneObject& barra, const std::string& nombre, float 
     SceneObject& boton = Ui(barra, nombre, {0.5f, 0}, {x, 78}, {lado, lado});
     AddImage(boton, Color::White(), LoadSprite(barra.engine(), icono));
     AddButton(boton);
-    AddText(Ui(boton, "Texto", {0.5f, 0}, {0, -56}, {lado + 60, 44}), etiqueta, 30, colors::kCream,
+    // As wide as the step between buttons, so neighbouring captions never run together.
+    AddText(Ui(boton, "Texto", {0.5f, 0}, {0, -56}, {lado + 26, 44}), etiqueta, 30, colors::kCream,
             TextAnchor::MiddleCenter, true)
         .setBestFit(true, 16, 30);
     return boton;

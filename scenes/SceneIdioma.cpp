@@ -21,6 +21,8 @@ namespace {
 
 using namespace kit;
 
+constexpr Color kTitulo{0.42f, 0.22f, 0.62f, 1};
+
 Text* Etiqueta(SceneObject& canvas, const std::string& ruta) {
     SceneObject* o = canvas.FindChild(ruta);
     Text* t = o ? o->GetComponent<Text>() : nullptr;
@@ -132,8 +134,7 @@ void WireCastleIdioma(SceneObject& canvas, IdiomaController& idioma) {
 void BuildMinigameTexts(SceneObject& canvas, Text& volver) {
     Engine& engine = canvas.engine();
     SceneObject& inicio = Ui(canvas, "TapToStart", {0.5f, 0.5f}, {0, -80}, {900, 140});
-    Text& tocar =
-        AddText(inicio, "TAP TO START", 80, colors::kCream, TextAnchor::MiddleCenter, true);
+    Text& tocar = AddText(inicio, "TAP TO START", 80, kTitulo, TextAnchor::MiddleCenter, true);
     tocar.setBestFit(true, 30, 80);
     // A gentle pulse, so the prompt reads as something to do.
     Animator& pulso = inicio.AddComponent<Animator>();
@@ -145,7 +146,7 @@ void BuildMinigameTexts(SceneObject& canvas, Text& volver) {
     SceneObject& tarjeta = Ui(canvas, "RecompensaPanel", {0.5f, 0.5f}, {0, 0}, {860, 700});
     AddFrame(tarjeta, "Sprites/UI/marco_popup", 72);
     Text& titulo = AddText(Ui(tarjeta, "Titulo", {0.5f, 1}, {0, -60}, {740, 120}), "Reward", 68,
-                           {0.42f, 0.22f, 0.62f, 1}, TextAnchor::MiddleCenter, true);
+                           kTitulo, TextAnchor::MiddleCenter, true);
     titulo.setBestFit(true, 30, 68);
     Text& otraVez = AddText(Ui(tarjeta, "TapToStart", {0.5f, 0}, {0, 60}, {740, 110}),
                             "TAP TO START", 56, colors::kInk, TextAnchor::MiddleCenter, true);
