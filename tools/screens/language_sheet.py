@@ -11,6 +11,7 @@ extra menu open and the shop. The shots are scaled down onto one PNG, a column p
 
 import argparse
 import os
+import shutil
 import sqlite3
 import subprocess
 import sys
@@ -73,7 +74,8 @@ def run(binary, script_text, data_dir, assets):
 def shoot(binary, index, work, assets, prelude, script):
     data = os.path.join(work, "data_%d" % index)
     shots = os.path.join(work, "shots_%d" % index)
-    os.makedirs(data, exist_ok=True)
+    shutil.rmtree(data, ignore_errors=True)  # every language starts as a first run
+    os.makedirs(data)
     os.makedirs(shots, exist_ok=True)
     run(binary, prelude, data, assets)
     db = sqlite3.connect(os.path.join(data, "QuillmoorDB.db"))
