@@ -2,6 +2,7 @@
 // The play-script commands that act on the UI as a player would:
 //   tap NAME | tap X Y                    press and release (one frame each)
 //   drag NAME NAME | drag X Y X Y | mixed  press, move in steps, release
+//   hold NAME S | hold X Y S              press, keep the finger down S seconds, release
 //   key NAME                              a key by its SDL name (Escape, Return, Backspace)
 //   type TEXT                             text input (goes to the selected input field)
 //   screenshot PATH                       the frame as PNG

@@ -325,10 +325,12 @@ void BuildPopUps(SceneObject& canvas, UIManager& ui) {
                Llamar(&UIManager::CerrarPanelInfoLuckyMachine));
     ui.infoLuckyMachinePanel = &info;
 
-    // The amount gained: a pill under the balances with the currency and the amount.
+    // The amount gained: a pill under the balances with the currency and the amount. It often
+    // shows over a panel's title ribbon, so it is opaque, and its border spans its whole
+    // height (a shorter one leaves a strip of what lies below showing through its middle).
     SceneObject& monedas = Ui(canvas, "MonedasPanel", {0.5f, 1}, {0, -300}, {460, 130});
-    Image& fondoMonedas = Marco(monedas, "Sprites/UI/barra_fondo", 24, 2.5f);
-    fondoMonedas.setColor(colors::kPill);
+    Image& fondoMonedas = Marco(monedas, "Sprites/UI/barra_fondo", 24, 130.0f / 48);
+    fondoMonedas.setColor({colors::kPill.r, colors::kPill.g, colors::kPill.b, 1});
     fondoMonedas.setRaycastTarget(false);
     AnimarPanel(monedas, 0.25f, 0.2f);
     SceneObject& moneda = Ui(monedas, "moneda", {0, 0.5f}, {10, 0}, {130, 130});
@@ -343,19 +345,23 @@ void BuildPopUps(SceneObject& canvas, UIManager& ui) {
     ui.MonedasPanel = &monedas;
     if (Resources* r = Resources::Of(engine)) ui.monedasSprite = r->LoadAll("Sprites/UI/monedas");
 
-    // A diamond that pops up beside the diamond balance.
+    // A diamond that pops up beside the diamond balance. It moves on a child that fills its
+    // place: the animator offsets the position it had when the state began, which for the
+    // child is always its rest position, and the rise ends there, so plays never drift.
     SceneObject& diamante = Ui(canvas, "DiamantesAnim", {1, 1}, {-330, -200}, {150, 150});
+    SceneObject& salto = Fill(diamante, "Diamante");
     Image& imagenDiamante =
-        AddImage(diamante, Color::White(), LoadSprite(engine, "Sprites/UI/diamante"));
+        AddImage(salto, Color::White(), LoadSprite(engine, "Sprites/UI/diamante"));
     imagenDiamante.setPreserveAspect(true);
     imagenDiamante.setRaycastTarget(false);
-    Animator& brillo = diamante.AddComponent<Animator>();
+    Animator& brillo = salto.AddComponent<Animator>();
     brillo.AddState("isOpen", AnimationClip("isOpen", 1.0f)
                                   .Scale(0, 0.3f)
                                   .Scale(0.25f, 1.25f)
                                   .Scale(0.5f, 1.0f)
                                   .Offset(0, {0, -40})
-                                  .Offset(1.0f, {0, 30})
+                                  .Offset(0.6f, {0, 12})
+                                  .Offset(1.0f, {0, 0})
                                   .Alpha(0.7f, 1)
                                   .Alpha(1.0f, 0));
     diamante.SetActive(false);
@@ -453,9 +459,9 @@ void BuildMinigames(Panel& p) {
         float y;
     };
     const Juego juegos[] = {
-        {"MiniJuego1Button", "Floating cat", "Sprites/GatoFlotador/gato", nullptr,
+        {"FloatingCatButton", "Floating cat", "Sprites/GatoFlotador/gato", nullptr,
          &UIManager::AbrirMiniJuego1, 300},
-        {"MiniJuego2Button", "Bubbles", "Sprites/Burbujas/burbuja", "Sprites/Burbujas/pez",
+        {"BubblesButton", "Bubbles", "Sprites/Burbujas/burbuja", "Sprites/Burbujas/pez",
          &UIManager::AbrirMiniJuego2, -260},
     };
     for (const Juego& j : juegos) {

@@ -7,6 +7,8 @@
 #include "engine/Locale.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "game/EspaciosManager.h"
+#include "game/GameManager.h"
 #include "persistence/DatabaseManager.h"
 #include "persistence/Helper.h"
 #include "persistence/ManejadorDatos.h"
@@ -61,8 +63,6 @@ void UIManager::Start() {
 void UIManager::Update() {
     Input* input = Input::Of(engine());
     if (!input || !input->escapePressed()) return;
-    // The first-run tutorial answers Back itself while it is on screen or next in line.
-    if (tutorial* t = engine().FindComponent<tutorial>(); t && t->Atras()) return;
     // The pop-ups first, then the panels drawn last, the way the player sees them. A pop-up
     // or panel already closing is left to its wait.
     if (Activo(recompenzasPanel)) {
@@ -83,6 +83,9 @@ void UIManager::Update() {
         if (!Cerrando(editScenePanel)) CerrarPanelEditScene();
         return;
     }
+    // Above the full-screen panels, the first-run tutorial answers Back itself while it is on
+    // screen or opens next.
+    if (tutorial* t = engine().FindComponent<tutorial>(); t && t->Atras()) return;
     const std::pair<const Handle<SceneObject>*, void (UIManager::*)()> paneles[] = {
         {&screenshotContent, &UIManager::CerrarScreeshotContent},
         {&SettingsContent, &UIManager::CerrarSettingsContent},
@@ -488,6 +491,11 @@ void UIManager::ocultarMostrarUpgradeBorrar() {
 }
 
 void UIManager::AbrirMiniJuego(int escena) {
+    // Leaving the castle is a pause for the board: what changed since the last pause is saved
+    // now, and the return credits only the time spent in the minigame.
+    if (GameManager* game = GameManager::Instance()) game->OnApplicationPause(true);
+    if (auto* espacios = engine().FindComponent<EspaciosManager>())
+        espacios->OnApplicationPause(true);
     if (AudioManager* audio = Audio()) audio->AplicacionSeabrio = false;
     engine().LoadScene(escena);
 }

@@ -163,6 +163,7 @@ def task_floating(out):
     save(ui.plain('diamante'), p(out, d + 'diamante.png'))
     save(games.flame(), p(out, d + 'llama.png'))
     save(games.sky(), p(out, d + 'cielo.png'))
+    save(games.stopwatch(), p(out, 'Sprites/Minijuegos/reloj.png'))
 
 
 def task_bubbles(out):
