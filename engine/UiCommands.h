@@ -9,6 +9,8 @@
 //   dump-ui PATH                          every active text and button, and every world
 //                                         piece with a collider (kind "piece"), as JSON
 //   expect-text NAME TEXT                 the text shown by NAME (or its first text child)
+//   expect-active NAME                    NAME is shown (it and its parents are active)
+//   expect-inactive NAME                  NAME exists but is hidden
 // NAME is an object name or a slash-separated path of names; X Y are screen pixels of the
 // drawn frame (headless: 1080 x 1920, origin top left). A name that matches no active object
 // fails the run.
