@@ -5,6 +5,7 @@
 #include "engine/AnimationClip.h"
 #include "engine/Animator.h"
 #include "engine/Engine.h"
+#include "engine/RectTransform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -71,8 +72,13 @@ void BuildPanel(SceneObject& canvas, UIManager& ui) {
     AddImage(Ui(cinta, "Icono", {0, 0.5f}, {-40, 8}, {150, 150}), Color::White(),
              LoadSprite(engine, "Sprites/UI/icon_tutorial"))
         .setPreserveAspect(true);
-    Text& titulo =
-        AddText(Fill(cinta, "Texto", 20), "", 60, colors::kCream, TextAnchor::MiddleCenter, true);
+    // The title keeps clear of the icon, so a long one shrinks instead of running under it.
+    SceneObject& textoTitulo = Fill(cinta, "Texto", 20);
+    if (auto* rt = textoTitulo.GetComponent<RectTransform>()) {
+        rt->SetSizeDelta({-140, -40});
+        rt->SetAnchoredPosition({50, 0});
+    }
+    Text& titulo = AddText(textoTitulo, "", 60, colors::kCream, TextAnchor::MiddleCenter, true);
     titulo.setBestFit(true, 24, 60);
 
     SceneObject& cerrar = Ui(panel, "TutorialCloseButton", {1, 1}, {20, 20}, {130, 130});

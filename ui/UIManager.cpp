@@ -61,8 +61,6 @@ void UIManager::Start() {
 void UIManager::Update() {
     Input* input = Input::Of(engine());
     if (!input || !input->escapePressed()) return;
-    // The first-run tutorial answers Back itself while it is on screen or next in line.
-    if (tutorial* t = engine().FindComponent<tutorial>(); t && t->Atras()) return;
     // The pop-ups first, then the panels drawn last, the way the player sees them. A pop-up
     // or panel already closing is left to its wait.
     if (Activo(recompenzasPanel)) {
@@ -83,6 +81,9 @@ void UIManager::Update() {
         if (!Cerrando(editScenePanel)) CerrarPanelEditScene();
         return;
     }
+    // Above the full-screen panels, the first-run tutorial answers Back itself while it is on
+    // screen or opens next.
+    if (tutorial* t = engine().FindComponent<tutorial>(); t && t->Atras()) return;
     const std::pair<const Handle<SceneObject>*, void (UIManager::*)()> paneles[] = {
         {&screenshotContent, &UIManager::CerrarScreeshotContent},
         {&SettingsContent, &UIManager::CerrarSettingsContent},

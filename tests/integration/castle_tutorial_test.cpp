@@ -61,6 +61,16 @@ TEST_F(TutorialTest, FirstRunOpensSettingsAndClosingItOpensPageOne) {
     EXPECT_TRUE(datos().mostrarTutorial()) << "not seen until it is closed";
 }
 
+TEST_F(TutorialTest, ItSpeaksTheLanguageChosenInTheSettingsPanel) {
+    // The player picks Spanish in the settings panel that opened by itself.
+    IdiomaController::Instance()->idiomaActual = IDIOMA(IdiomaController::ESPANOL);
+    Tocar("SettingsCloseButton");
+    EXPECT_EQ(TextoDe("panelTutorial/Titulo/Texto"), "TUTORIAL");
+    EXPECT_EQ(Texto(), "Para combinar dos gatitos, arrastra un gatito hacia otro identico.");
+    Tocar("TutorialNextButton");
+    EXPECT_EQ(Texto(), "-Si tu castillo esta lleno, puedes dar un gatito en adopción!");
+}
+
 TEST_F(TutorialTest, PagesMoveOnlyBetweenOneAndTwoAndTheCloseButtonStaysOnceShown) {
     Tocar("SettingsCloseButton");
     const struct {
