@@ -18,11 +18,13 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "game/CatShopManager.h"
+#include "scenes/CastleLuckyMachine.h"
 #include "scenes/CastleProgress.h"
 #include "scenes/CastleScene.h"
 #include "scenes/CastleSettings.h"
 #include "scenes/SceneKit.h"
 #include "ui/ConfetiRenderer.h"
+#include "ui/TextosPanel.h"
 #include "ui/UIManager.h"
 
 namespace qm::castle {
@@ -251,9 +253,23 @@ void BuildRecompensa(SceneObject& canvas, UIManager& ui) {
     Image& imgBola =
         AddImage(bola, Color::White(), LoadSprite(engine, "Sprites/Capsulas/capsula_0"));
     imgBola.setPreserveAspect(true);
+    // A closed capsule rocks, waiting to be opened; a prize pops out when it is shown.
+    bola.AddComponent<Animator>().AddState("espera", AnimationClip("espera", 1.2f, true)
+                                                         .Rotation(0, 0)
+                                                         .Rotation(0.15f, -9)
+                                                         .Rotation(0.45f, 9)
+                                                         .Rotation(0.6f, 0)
+                                                         .Scale(0, 1)
+                                                         .Scale(0.9f, 1)
+                                                         .Scale(1.05f, 1.06f)
+                                                         .Scale(1.2f, 1));
     SceneObject& premio = Ui(tarjeta, "ImgPrize", kCentro, {0, 110}, {440, 440});
     Image& imgPremio = AddImage(premio, Color::White());
     imgPremio.setPreserveAspect(true);
+    premio.AddComponent<Animator>().AddState(
+        "aparecer",
+        AnimationClip("aparecer", 0.35f).Scale(0, 0.3f).Scale(0.22f, 1.12f).Scale(0.35f, 1));
+    BuildPrizeCat(tarjeta, premio);
     Text& texto = AddText(Ui(tarjeta, "RecompenzasText", kCentro, {0, -215}, {780, 170}), "", 48,
                           colors::kInk, TextAnchor::MiddleCenter, true);
     texto.setWrap(true);
@@ -284,8 +300,10 @@ void BuildPopUps(SceneObject& canvas, UIManager& ui) {
     ui.porAdPanel = &porAd;
 
     SceneObject& info = Tarjeta(canvas, "InfoLuckyMachinePanel", {860, 900});
-    AddText(Ui(info, "Titulo", {0.5f, 1}, {0, -50}, {700, 100}), "Lucky Machine", 60, kTitulo,
-            TextAnchor::MiddleCenter, true);
+    TextosPanel& textosInfo = info.AddComponent<TextosPanel>();
+    textosInfo.Agregar(AddText(Ui(info, "Titulo", {0.5f, 1}, {0, -50}, {700, 100}), "Lucky Machine",
+                               60, kTitulo, TextAnchor::MiddleCenter, true),
+                       &IDIOMA::DATOS_DE_LUCKY_MACHINE, 0);
     const char* premios[] = {"Cat item", "Cat house",    "Backgrounds",
                              "Castle",   "Puzzle piece", "Permanent upgrade"};
     for (int i = 0; i < 6; ++i) {
@@ -294,8 +312,9 @@ void BuildPopUps(SceneObject& canvas, UIManager& ui) {
         AddImage(Ui(fila, "Capsula", {0, 0.5f}, {0, 0}, {96, 96}), Color::White(),
                  SheetSprite(engine, "Sprites/Capsulas/Capsulas", i))
             .setPreserveAspect(true);
-        AddText(Ui(fila, "Texto", {1, 0.5f}, {0, 0}, {560, 90}), premios[i], 42, colors::kInk,
-                TextAnchor::MiddleLeft, true);
+        textosInfo.Agregar(AddText(Ui(fila, "Texto", {1, 0.5f}, {0, 0}, {560, 90}), premios[i], 42,
+                                   colors::kInk, TextAnchor::MiddleLeft, true),
+                           &IDIOMA::DATOS_DE_LUCKY_MACHINE, static_cast<size_t>(i + 1));
     }
     BotonIcono(info, "CloseButton", {1, 1}, {20, 20}, 120, "Sprites/UI/icon_close",
                Llamar(&UIManager::CerrarPanelInfoLuckyMachine));
@@ -435,9 +454,9 @@ void BuildMinigames(Panel& p) {
         float y;
     };
     const Juego juegos[] = {
-        {"MiniJuego1Button", "Floating cat", "Sprites/GatoFlotador/gato", nullptr,
+        {"FloatingCatButton", "Floating cat", "Sprites/GatoFlotador/gato", nullptr,
          &UIManager::AbrirMiniJuego1, 300},
-        {"MiniJuego2Button", "Bubbles", "Sprites/Burbujas/burbuja", "Sprites/Burbujas/pez",
+        {"BubblesButton", "Bubbles", "Sprites/Burbujas/burbuja", "Sprites/Burbujas/pez",
          &UIManager::AbrirMiniJuego2, -260},
     };
     for (const Juego& j : juegos) {
@@ -503,13 +522,13 @@ void BuildPanelesCompletos(SceneObject& canvas, UIManager& ui, CatShopManager& t
             BuildShop(p, tienda);
         } else if (nombre == "minigamesContent") {
             BuildMinigames(p);
-        } else if (nombre == "puzzlesContent" || nombre == "UpgradeContent") {
+        } else if (nombre == "puzzlesContent") {
             Insignia(*p.contenido, d.icono);
             BotonGetMore(p);
+        } else if (nombre == "UpgradeContent") {
+            BuildUpgrades(*p.raiz, *p.contenido);
         } else if (nombre == "luckyMachineContent") {
-            Insignia(*p.contenido, d.icono);
-            BotonIcono(*p.contenido, "InfoButton", {1, 1}, {0, 0}, 110, "Sprites/UI/badge",
-                       Llamar(&UIManager::AbrirCerrarPanelInfoLuckyMachine));
+            BuildLuckyMachine(*p.raiz, *p.contenido);
         } else if (nombre == "SettingsContent") {
             // Scripts and the tutorial tell this close button from the other panels' ones.
             p.raiz->FindChild("CloseButton")->setName("SettingsCloseButton");

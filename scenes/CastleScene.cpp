@@ -29,6 +29,7 @@
 #include "scenes/CastlePanels.h"
 #include "scenes/CastleTemplates.h"
 #include "scenes/CastleTutorial.h"
+#include "scenes/SaveProblemScreen.h"
 #include "scenes/SceneKit.h"
 #include "ui/AudioManager.h"
 #include "ui/BgMusicManager.h"
@@ -161,6 +162,7 @@ void SetCastleExecutionOrder(Engine& engine) {
 }
 
 void BuildCastleScene(Engine& engine) {
+    if (BuildSaveProblemScreenIfNeeded(engine)) return;  // a save the castle must not touch
     // --- managers ---
     engine.CreateObject("GameManager").AddComponent<GameManager>();
     BuildAudio(engine);
