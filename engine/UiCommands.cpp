@@ -40,9 +40,11 @@ std::optional<std::vector<Point>> ParsePoints(const std::vector<std::string>& ar
     for (size_t i = 0; i < args.size();) {
         if (IsNumber(args[i])) {
             if (i + 1 >= args.size() || !IsNumber(args[i + 1])) return std::nullopt;
-            out.push_back({"",
-                           {std::strtof(args[i].c_str(), nullptr),
-                            std::strtof(args[i + 1].c_str(), nullptr)}});
+            const Vec2 xy{std::strtof(args[i].c_str(), nullptr),
+                          std::strtof(args[i + 1].c_str(), nullptr)};
+            // A finger touches a real pixel: "nan", "inf" or 1e99 is no place on a screen.
+            if (!std::isfinite(xy.x) || !std::isfinite(xy.y)) return std::nullopt;
+            out.push_back({"", xy});
             i += 2;
         } else {
             out.push_back({args[i], {}});

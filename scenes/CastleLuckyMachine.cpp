@@ -81,7 +81,7 @@ void BotonCompra(SceneObject& contenido, const std::string& nombre, float x, con
         Dibujo(Ui(grupo, "Capsula_" + std::to_string(i), kCentro, {dx, dy}, {118, 118}),
                LoadSprite(engine, ("Sprites/Capsulas/capsula_" + std::to_string(i % 6)).c_str()));
     }
-    AddText(Ui(o, "Cantidad", kCentro, {0, -2}, {360, 72}), cantidad, 60, colors::kCream,
+    AddText(Ui(o, "Cantidad", kCentro, {0, -2}, {360, 84}), cantidad, 60, colors::kCream,
             TextAnchor::MiddleCenter, true);
 
     // The price on a dark pill at the foot of the button.

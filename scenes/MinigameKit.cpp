@@ -11,10 +11,8 @@
 #include "engine/ui/SpriteRenderer.h"
 #include "engine/ui/Text.h"
 #include "minigames/SegundosJuego.h"
-#include "persistence/ManejadorDatos.h"
 #include "scenes/SceneKit.h"
 #include "ui/ConfetiRenderer.h"
-#include "ui/IDIOMA.h"
 #include "ui/IdiomaController.h"
 
 namespace qm::minijuego {
@@ -223,14 +221,10 @@ ParticleEffect& Confeti(SceneObject& capa) {
 }
 
 void ControladorDeIdioma(Engine& engine, const std::vector<Text*>& etiquetas) {
-    engine.CreateObject("IdiomaController").AddComponent<IdiomaController>();
-    const IDIOMA textos(ManejadorDatos::Instance().obtenerIdioma());
-    // Entries 0 to 3 in order, then entry 1 again.
-    const auto& tabla = textos.DATOS_MINIJUEGO_BURBUJAS;
-    for (size_t i = 0; i < etiquetas.size() && !tabla.empty(); ++i) {
-        const size_t entrada = i < 4 ? i : 1;
-        if (etiquetas[i] && entrada < tabla.size()) etiquetas[i]->setText(tabla[entrada]);
-    }
+    IdiomaController& idioma =
+        engine.CreateObject("IdiomaController").AddComponent<IdiomaController>();
+    // It fills them in order (entries 0 to 3, then 1 again) when it first becomes active.
+    for (Text* t : etiquetas) idioma.MiniJuegosText.emplace_back(t);
 }
 
 }  // namespace qm::minijuego

@@ -31,6 +31,17 @@ protected:
         Start();
         Frames(2);
     }
+    // A first run started at `inicio` (UTC): the login task claimed from the panel and the
+    // merger complete, never claimed.
+    void ReclamadoYCompleto(const DateTime& inicio) {
+        clock.Set(inicio);
+        Start();
+        Frames(1);
+        AbrirTareas();
+        Reclamar(LineaTarea(5));
+        FijarTarea(DailyTasksManager::kMerge, 10);
+        Cerrar("dailyTasksContent");
+    }
     // Runs frames until the wall clock reaches `instante`.
     void Hasta(const DateTime& instante) {
         while (clock.UtcNow() < instante) Frames(1);
@@ -117,14 +128,8 @@ TEST_F(DailyTasksTest, TheBadgeStaysWhileAnotherTaskWaitsForItsClaim) {
 }
 
 TEST_F(DailyTasksTest, AClaimOnAnEarlierUtcDayStartsEveryTaskOverAtTheNextCheck) {
-    clock.Set(Utc(1, 23, 59, 40));
-    Start();
-    Frames(1);
-    AbrirTareas();
-    Reclamar(LineaTarea(5));
-    FijarTarea(DailyTasksManager::kMerge, 10);  // complete, never claimed
+    ReclamadoYCompleto(Utc(1, 23, 59, 40));
     FijarTarea(DailyTasksManager::kSpawn, 4);
-    Cerrar("dailyTasksContent");
     Hasta(Utc(1, 23, 59, 59.9));
     EXPECT_EQ(ProgresoTarea(1), 10) << "still the day of the claim";
     EXPECT_TRUE(Tarea(5).reclamado);
@@ -165,13 +170,7 @@ TEST_F(DailyTasksTest, ALineBuiltBeforeAResetPaysNothing) {
 }
 
 TEST_F(DailyTasksTest, AClaimJustAfterMidnightComesAfterTheResetItWasDue) {
-    clock.Set(Utc(1, 23, 59, 50));
-    Start();
-    Frames(1);
-    AbrirTareas();
-    Reclamar(LineaTarea(5));
-    FijarTarea(DailyTasksManager::kMerge, 10);
-    Cerrar("dailyTasksContent");
+    ReclamadoYCompleto(Utc(1, 23, 59, 50));
     AbrirTareas();
     ASSERT_TRUE(Reclamable(LineaTarea(1)));
     // Past midnight, before the next timed check.

@@ -149,6 +149,9 @@ TEST_F(UiCommandsTest, FailuresNameWhatWentWrong) {
         {"expect-text Off Something\n", 1},  // no text at all
         {"tap\n", 2},
         {"tap 10\n", 2},
+        {"tap nan nan\n", 2},
+        {"tap 10 inf\n", 2},
+        {"drag Ok 1e99 900\n", 2},
         {"drag Ok\n", 2},
         {"key NoSuchKey\n", 2},
         {"drag Ok 500 900\n", 0},
