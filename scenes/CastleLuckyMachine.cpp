@@ -82,7 +82,8 @@ void BotonCompra(SceneObject& contenido, const std::string& nombre, float x, con
                LoadSprite(engine, ("Sprites/Capsulas/capsula_" + std::to_string(i % 6)).c_str()));
     }
     AddText(Ui(o, "Cantidad", kCentro, {0, -2}, {360, 72}), cantidad, 60, colors::kCream,
-            TextAnchor::MiddleCenter, true);
+            TextAnchor::MiddleCenter, true)
+        .setBestFit(true, 30, 60);
 
     // The price on a dark pill at the foot of the button.
     SceneObject& pill = Ui(o, "Precio", {0.5f, 0}, {0, 24}, {270, 90});
