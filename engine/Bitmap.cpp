@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <atomic>
+#include <cstring>
 
 namespace qm {
 
@@ -40,6 +41,17 @@ int Bitmap::width() const {
 }
 int Bitmap::height() const {
     return surface_->h;
+}
+
+Color Bitmap::PixelAt(int x, int y) const {
+    if (x < 0 || y < 0 || x >= surface_->w || y >= surface_->h) return Color::Clear();
+    const bool locked = SDL_MUSTLOCK(surface_) && SDL_LockSurface(surface_) == 0;
+    const auto* row = static_cast<const uint8_t*>(surface_->pixels) + y * surface_->pitch;
+    uint32_t argb = 0;
+    std::memcpy(&argb, row + x * 4, sizeof argb);
+    if (locked) SDL_UnlockSurface(surface_);
+    auto channel = [argb](int shift) { return ((argb >> shift) & 0xFF) / 255.0f; };
+    return {channel(16), channel(8), channel(0), channel(24)};
 }
 
 }  // namespace qm

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/Math.h"
+
 struct SDL_Surface;
 
 namespace qm {
@@ -23,6 +25,9 @@ public:
     SDL_Surface* surface() const { return surface_; }
     int width() const;
     int height() const;
+    // The colour of one pixel, from the top left (channels 0..1, straight alpha); clear
+    // outside the bitmap.
+    Color PixelAt(int x, int y) const;
     uint64_t id() const { return id_; }
 
 private:

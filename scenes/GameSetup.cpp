@@ -1,6 +1,7 @@
 #include "scenes/GameSetup.h"
 
 #include "engine/Engine.h"
+#include "scenes/CastleEditor.h"
 #include "scenes/CastlePanels.h"
 #include "scenes/CastleScene.h"
 #include "scenes/CastleTemplates.h"
@@ -16,6 +17,7 @@ void RegisterGame(Engine& engine) {
     castle::SetCastleExecutionOrder(engine);
     castle::RegisterCastleTemplates(engine);
     castle::RegisterPanelTemplates(engine);
+    castle::RegisterEditorTemplates(engine);
     engine.RegisterScene(castle::kCastleScene, "Castle", castle::BuildCastleScene);
     engine.RegisterScene(kFloatingCatScene, "FloatingCat", [](Engine& e) {
         castle::BuildMinigamePlaceholder(e, "Floating cat", "Sprites/GatoFlotador/cielo");
