@@ -3,14 +3,11 @@
 #include "customization/EditSceneManager.h"
 #include "engine/Engine.h"
 #include "engine/EventSystem.h"
-#include "ui/IdiomaController.h"
 #include "ui/UIManager.h"
 
 namespace qm {
 
 namespace {
-constexpr size_t kTextoEditarCastillo = 1;  // in the main screen's labels
-
 EditSceneManager* Editor() {
     EditSceneManager* editor = EditSceneManager::current();
     return editor && !editor->destroyed() && !editor->object().destroyed() ? editor : nullptr;
@@ -21,12 +18,6 @@ void ModoEdicion::OnEnable() {
     if (UIManager* ui = UIManager::Instance()) {
         SceneObject* menu = ui->extraMenuPanel.get();
         if (menu && menu->activeSelf()) ui->CerrarExtraMenuPanel();
-    }
-    if (Text* texto = titulo.get()) {
-        if (IdiomaController* idioma = IdiomaController::Instance()) {
-            const auto& textos = idioma->idiomaActual.DATOS_DE_LAYOUT_MAIN;
-            if (textos.size() > kTextoEditarCastillo) texto->setText(textos[kTextoEditarCastillo]);
-        }
     }
     EditSceneManager* editor = Editor();
     if (!editor) return;

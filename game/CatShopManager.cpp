@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/GameManager.h"
 #include "game/ItemsGato.h"
 #include "game/SpawnCatManager.h"
 #include "persistence/DatabaseManager.h"
@@ -108,6 +109,12 @@ void CatShopManager::ActualizarNombresGatos() {
             nombre->setText(NombreGato(static_cast<int>(i)));
 }
 
+void CatShopManager::ActualizarPrecios() {
+    for (size_t i = 0; i < listaGatosEnLaTienda.size(); ++i)
+        if (Text* precio = TextoPrecio(listaGatosEnLaTienda[i].get()))
+            precio->setText(Precio(static_cast<int>(i)));
+}
+
 void CatShopManager::BuyCat(int numeroGato) {
     DatabaseManager& db = DatabaseManager::Instance();
     const double precio = db.ObtenerCostoGatoById(numeroGato);
@@ -123,12 +130,17 @@ void CatShopManager::BuyCat(int numeroGato) {
         return;
     }
     SpawnCatManager* spawn = SpawnCatManager::Instance();
+    // The cat on the board, the coins it cost and its new price reach the file together: a
+    // kill in the middle never takes the coins without the cat.
+    DatabaseManager::Transaction compra(db);
     if (!spawn || !spawn->BuyNewCat(numeroGato)) return;
     db.ActualizarMonedasJugadorById("GoldenCatCoin",
                                     db.ObtenerMonedasJugadorById("GoldenCatCoin") - precio);
     if (DailyTasksManager* tareas = DailyTasksManager::Instance())
         tareas->SumarUnoDailyTaskById(kDailyTaskComprar);
     db.ActualizarCostoGato(numeroGato, precio * (porcentajeMultiplicadorComprarGato + 1));
+    if (GameManager* game = GameManager::Instance()) game->GuardarTablero();
+    compra.Commit();
     if (ui) ui->ActualizarGoldenCatCoinText();
     ActualizarGatoTienda(numeroGato);
     if (AudioManager* audio = AudioManager::Instance()) audio->sonidoBuyCat();

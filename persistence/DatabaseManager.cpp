@@ -1,5 +1,7 @@
 #include "persistence/DatabaseManager.h"
 
+#include <sys/stat.h>
+
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <unistd.h>
@@ -10,6 +12,8 @@
 #include <charconv>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <stdexcept>
 #include <type_traits>
@@ -89,6 +93,8 @@ constexpr const char* kVerificarProceso =
 // --- operations ---
 constexpr const char* kObtenerMonedas =
     "SELECT cantidadMoneda FROM MonedasJugador WHERE idMoneda = @idMoneda";
+constexpr const char* kAsegurarMoneda =
+    "INSERT OR IGNORE INTO MonedasJugador (idMoneda, cantidadMoneda) VALUES (@idMoneda, 0)";
 constexpr const char* kActualizarMonedas =
     "UPDATE MonedasJugador SET cantidadMoneda = @cantidadMoneda WHERE idMoneda = @idMoneda";
 constexpr const char* kContarCostoGato = "SELECT count(*) FROM CostoGato";
@@ -275,11 +281,12 @@ DatabaseManager& DatabaseManager::Instance() {
 DatabaseManager::DatabaseManager() = default;
 
 DatabaseManager::~DatabaseManager() {
-    CerrarConexion();
+    Desconectar();
 }
 
 void DatabaseManager::SetDataFolder(std::string folder) {
-    CerrarConexion();
+    Desconectar();
+    bloqueado = false;
     dataFolder = std::move(folder);
     dbPath.clear();
     resolvedFolder.clear();
@@ -320,30 +327,69 @@ void DatabaseManager::ResolvePath() {
 }
 
 void DatabaseManager::CrearConexion() {
+    if (InUnit() && connection) return;  // the open Transaction's connection
+    if (bloqueado)
+        throw DatabaseError("the saved game is damaged or cannot be written; it is not opened",
+                            SQLITE_CANTOPEN);
     // Resolved once per data folder: a run keeps its path, while a new engine on another
     // folder (a test, a tool) gets the file of that folder rather than the previous one.
-    if (dbPath.empty() || resolvedFolder != CurrentFolder()) ResolvePath();
+    if (dbPath.empty() || resolvedFolder != CurrentFolder()) {
+        Desconectar();
+        ResolvePath();
+    }
     CerrarConexion();
+    // The connection of the previous operation is reused unless the file was replaced or
+    // rewritten behind its back: then it starts afresh.
+    if (connection && StampOfFile() != fileStamp) {
+        // Nothing of this connection's log is written into a file it no longer knows.
+        sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        Desconectar();
+    }
+    operationOpen = true;
+    if (connection) return;
     const int rc =
         sqlite3_open_v2(dbPath.c_str(), &connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
                         SqliteClock::VfsName());
     if (rc != SQLITE_OK) Fail(rc);
+    // A commit is written to the write-ahead log without waiting for the disk: a killed app
+    // loses no committed write and the file stays whole; only a power cut can lose the last
+    // commits, never the file. A file system without shared memory keeps the rollback journal.
+    sqlite3_exec(connection, "PRAGMA journal_mode=WAL;", nullptr, nullptr, nullptr);
+    sqlite3_exec(connection, "PRAGMA synchronous=NORMAL;", nullptr, nullptr, nullptr);
 }
 
 void DatabaseManager::CerrarConexion() {
-    if (reader) {
-        sqlite3_reset(command);
-        reader = false;
-    }
+    // The connection and its prepared statements stay for the next operation; what one
+    // operation leaves behind (a half-read result, a transaction) never reaches the next.
     if (command) {
-        sqlite3_finalize(command);
+        sqlite3_reset(command);
+        sqlite3_clear_bindings(command);
         command = nullptr;
     }
+    reader = false;
+    if (InUnit()) return;  // the open Transaction goes on with the next operation
+    if (transaction) RollbackQuietly();
+    transaction = false;
+    if (operationOpen && connection) fileStamp = StampOfFile();
+    operationOpen = false;
+}
+
+DatabaseManager::FileStamp DatabaseManager::StampOfFile() const {
+    struct stat info {};
+    if (dbPath.empty() || ::stat(dbPath.c_str(), &info) != 0) return {};
+    return {static_cast<uint64_t>(info.st_dev), static_cast<uint64_t>(info.st_ino),
+            static_cast<int64_t>(info.st_size),
+            static_cast<int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec};
+}
+
+void DatabaseManager::Desconectar() {
+    CerrarConexion();
+    for (auto& [sql, statement] : statements) sqlite3_finalize(statement);
+    statements.clear();
     if (connection) {
         sqlite3_close_v2(connection);
         connection = nullptr;
     }
-    transaction = false;
 }
 
 void DatabaseManager::Fail(int rc) {
@@ -359,12 +405,12 @@ auto DatabaseManager::Guarded(const char* operation, std::string_view message, F
     } catch (const std::exception& error) {
         Log::Error(std::string(message) + "\n\r" + TraceOf(&error, operation));
         RollbackQuietly();
-        CerrarConexion();
+        Desconectar();
         throw;
     } catch (...) {
         Log::Error(std::string(message) + "\n\r" + TraceOf(nullptr, operation));
         RollbackQuietly();
-        CerrarConexion();
+        Desconectar();
         throw;
     }
 }
@@ -429,18 +475,25 @@ void DatabaseManager::RunEach(const char* operation, std::string_view message, c
 }
 
 void DatabaseManager::Prepare(std::string_view sql) {
-    if (!connection) throw DatabaseError("no open connection", SQLITE_MISUSE);
-    if (reader) {
-        sqlite3_reset(command);
-        reader = false;
-    }
+    if (!connection || !operationOpen) throw DatabaseError("no open connection", SQLITE_MISUSE);
     if (command) {
-        sqlite3_finalize(command);
+        sqlite3_reset(command);
+        sqlite3_clear_bindings(command);
         command = nullptr;
     }
+    reader = false;
+    // Each fixed statement is compiled once per connection and reused.
+    std::string key(sql);
+    if (auto it = statements.find(key); it != statements.end()) {
+        command = it->second;
+        return;
+    }
+    sqlite3_stmt* made = nullptr;
     const int rc =
-        sqlite3_prepare_v2(connection, sql.data(), static_cast<int>(sql.size()), &command, nullptr);
+        sqlite3_prepare_v2(connection, sql.data(), static_cast<int>(sql.size()), &made, nullptr);
     if (rc != SQLITE_OK) Fail(rc);
+    statements.emplace(std::move(key), made);
+    command = made;
 }
 
 namespace {
@@ -499,6 +552,7 @@ void DatabaseManager::Execute() {
 }
 
 void DatabaseManager::BeginTransaction() {
+    if (InUnit()) return;  // joins the open Transaction
     const int rc = sqlite3_exec(connection, "BEGIN;", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) Fail(rc);
     transaction = true;
@@ -509,6 +563,7 @@ void DatabaseManager::Commit() {
         sqlite3_reset(command);
         reader = false;
     }
+    if (InUnit()) return;  // the open Transaction commits at its end
     const int rc = sqlite3_exec(connection, "COMMIT;", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) Fail(rc);
     transaction = false;
@@ -517,6 +572,11 @@ void DatabaseManager::Commit() {
 void DatabaseManager::RollbackQuietly() {
     if (!transaction || !connection) return;
     transaction = false;
+    // A failure inside a Transaction undoes all of it: the change is wholly before.
+    if (unitDepth > 0) {
+        unitFailed = true;
+        afterCommit.clear();
+    }
     if (reader) {
         sqlite3_reset(command);
         reader = false;
@@ -544,6 +604,85 @@ bool DatabaseManager::ColumnIsNull(int index) const {
     return sqlite3_column_type(command, index) == SQLITE_NULL;
 }
 
+DatabaseManager::Transaction::Transaction(DatabaseManager& db) : db_(db) {
+    db_.OpenUnit();
+}
+
+DatabaseManager::Transaction::~Transaction() {
+    if (!open_) return;
+    open_ = false;
+    try {
+        db_.CloseUnit(false);
+    } catch (...) {
+        // A rollback that fails leaves SQLite to roll back the journal on the next open.
+    }
+}
+
+void DatabaseManager::Transaction::Commit() {
+    if (!open_) throw DatabaseError("the transaction was already committed", SQLITE_MISUSE);
+    open_ = false;
+    db_.CloseUnit(true);
+}
+
+void DatabaseManager::OpenUnit() {
+    if (unitDepth == 0) {
+        Guarded("Transaction", "Error al iniciar una transacción", [&] {
+            CrearConexion();
+            BeginTransaction();
+        });
+        unitFailed = false;
+    }
+    ++unitDepth;
+}
+
+void DatabaseManager::CloseUnit(bool commit) {
+    if (unitDepth > 1) {
+        --unitDepth;
+        // An inner part given up (an exception on its way out) gives the whole change up.
+        if (!commit && !unitFailed) {
+            RollbackQuietly();
+            CerrarConexion();
+        }
+        return;
+    }
+    const bool failed = unitFailed;
+    unitDepth = 0;
+    unitFailed = false;
+    std::vector<std::pair<const void*, std::function<void()>>> actions;
+    actions.swap(afterCommit);
+    if (failed) {
+        if (commit)
+            throw DatabaseError("the transaction was rolled back by an earlier failure",
+                                SQLITE_ABORT);
+        return;
+    }
+    if (!commit) {
+        RollbackQuietly();
+        CerrarConexion();
+        return;
+    }
+    Guarded("Transaction", "Error al confirmar una transacción", [&] {
+        Commit();
+        CerrarConexion();
+    });
+    for (auto& [key, action] : actions) action();
+}
+
+void DatabaseManager::AfterCommit(const void* key, std::function<void()> action) {
+    if (unitDepth == 0) {
+        action();
+        return;
+    }
+    if (unitFailed) return;
+    for (auto& [k, a] : afterCommit) {
+        if (k == key) {
+            a = std::move(action);
+            return;
+        }
+    }
+    afterCommit.emplace_back(key, std::move(action));
+}
+
 DateTime DatabaseManager::UtcNow() const {
     Engine* engine = Engine::Current();
     if (!engine) throw DatabaseError("no engine clock to read the current date", SQLITE_MISUSE);
@@ -552,6 +691,138 @@ DateTime DatabaseManager::UtcNow() const {
 
 // ---------------------------------------------------------------------------------------------
 // Start-up: tables, seed rows, process marks
+
+namespace {
+
+// Whether new files can be made in `folder` (tried, not guessed from permission bits).
+std::string ProbarEscritura(const fs::path& folder) {
+    const fs::path probe = folder / ".quillmoor-write-test";
+    const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return std::strerror(errno);
+    const bool ok = ::write(fd, "q", 1) == 1;
+    const int err = errno;
+    ::close(fd);
+    ::unlink(probe.c_str());
+    return ok ? std::string() : std::strerror(err);
+}
+
+// The problem PRAGMA quick_check or the balances show in an open database; empty when none.
+std::string ProblemaDeBaseDatos(sqlite3* db) {
+    sqlite3_stmt* st = nullptr;
+    std::string problema;
+    int rc = sqlite3_prepare_v2(db, "PRAGMA quick_check;", -1, &st, nullptr);
+    if (rc == SQLITE_OK) {
+        while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+            const std::string linea = text ? text : "";
+            if (linea != "ok" && problema.empty()) problema = linea;
+        }
+        if (rc != SQLITE_DONE && problema.empty()) problema = sqlite3_errmsg(db);
+    } else {
+        problema = sqlite3_errmsg(db);
+    }
+    sqlite3_finalize(st);
+    if (!problema.empty()) return problema;
+
+    // A balance that is not a number would read as 0 and be saved back as 0.
+    const char* kBalances =
+        "SELECT idMoneda, typeof(cantidadMoneda) FROM MonedasJugador WHERE "
+        "typeof(cantidadMoneda) NOT IN ('real', 'integer');";
+    if (sqlite3_prepare_v2(db, kBalances, -1, &st, nullptr) != SQLITE_OK) {
+        // No MonedasJugador table yet: a file from before the first seeding.
+        sqlite3_finalize(st);
+        return {};
+    }
+    if (sqlite3_step(st) == SQLITE_ROW) {
+        const auto* id = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+        const auto* tipo = reinterpret_cast<const char*>(sqlite3_column_text(st, 1));
+        problema = std::string("the balance of ") + (id ? id : "?") + " is not a number (" +
+                   (tipo ? tipo : "?") + ")";
+    }
+    sqlite3_finalize(st);
+    return problema;
+}
+
+bool MismosBytes(const fs::path& a, const fs::path& b) {
+    std::error_code ec;
+    if (fs::file_size(a, ec) != fs::file_size(b, ec) || ec) return false;
+    std::ifstream fa(a, std::ios::binary), fb(b, std::ios::binary);
+    return std::equal(std::istreambuf_iterator<char>(fa), {}, std::istreambuf_iterator<char>(fb));
+}
+
+// A copy of the damaged file beside it, named with the time, never over an older copy. A
+// start that finds the same damage again points at the copy it made before.
+std::string CopiarAparte(const fs::path& file, const DateTime& now) {
+    const std::string prefijo = file.stem().string() + "-damaged-";
+    std::error_code ec;
+    for (const auto& entrada : fs::directory_iterator(file.parent_path(), ec)) {
+        const std::string nombre = entrada.path().filename().string();
+        if (nombre.rfind(prefijo, 0) == 0 && entrada.path().extension() == file.extension() &&
+            MismosBytes(entrada.path(), file))
+            return entrada.path().string();
+    }
+    const std::string stem = prefijo + now.Format("yyyyMMdd-HHmmss");
+    for (int n = 1; n < 100; ++n) {
+        fs::path copy = file.parent_path() /
+                        (stem + (n > 1 ? "-" + std::to_string(n) : "") + file.extension().string());
+        std::error_code ec;
+        if (fs::exists(copy, ec)) continue;
+        if (!fs::copy_file(file, copy, ec)) return {};
+        // A journal or write-ahead log beside it belongs to the same state of the file.
+        for (const char* extra : {"-journal", "-wal"}) {
+            const fs::path beside = file.string() + extra;
+            if (fs::exists(beside, ec)) fs::copy_file(beside, copy.string() + extra, ec);
+        }
+        return copy.string();
+    }
+    return {};
+}
+
+}  // namespace
+
+RevisionGuardado DatabaseManager::RevisarGuardado() {
+    Desconectar();  // the look uses a connection of its own
+    RevisionGuardado r;
+    const std::string folder = CurrentFolder();
+    if (folder.empty()) return r;  // nowhere to look: operations will say so
+    std::error_code ec;
+    r.ruta = folder;
+    if (fs::exists(folder, ec) && !fs::is_directory(folder, ec)) {
+        r.estado = RevisionGuardado::Estado::CarpetaNoEscribible;
+        r.motivo = "it is a file, not a folder";
+    } else if (!fs::is_directory(folder, ec) && !fs::create_directories(folder, ec)) {
+        r.estado = RevisionGuardado::Estado::CarpetaNoEscribible;
+        r.motivo = ec ? ec.message() : "it cannot be made";
+    } else if (std::string error = ProbarEscritura(folder); !error.empty()) {
+        r.estado = RevisionGuardado::Estado::CarpetaNoEscribible;
+        r.motivo = error;
+    }
+    const fs::path file = fs::path(folder) / dbName;
+    if (r.bien() && fs::exists(fs::symlink_status(file, ec))) {
+        r.ruta = file.string();
+        if (!fs::is_regular_file(file, ec)) {
+            r.estado = RevisionGuardado::Estado::Danado;
+            r.motivo = "it is not a file";
+        } else {
+            sqlite3* db = nullptr;
+            // Opening may roll back a transaction a kill interrupted: that is SQLite bringing
+            // back the last committed state, not a write of ours.
+            int rc =
+                sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, SqliteClock::VfsName());
+            r.motivo = rc == SQLITE_OK ? ProblemaDeBaseDatos(db)
+                                       : std::string(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
+            sqlite3_close_v2(db);
+            if (!r.motivo.empty()) {
+                r.estado = RevisionGuardado::Estado::Danado;
+                Engine* engine = Engine::Current();
+                r.copia =
+                    CopiarAparte(file, engine ? engine->clock().UtcNow() : SystemClock().UtcNow());
+            }
+        }
+    }
+    bloqueado = !r.bien();
+    return r;
+}
 
 void DatabaseManager::InsertarTodasTablasJuego() {
     for (const char* sql : kCreateTables) Run(__func__, kErrorTabla, sql);
@@ -772,8 +1043,36 @@ bool DatabaseManager::VerificarEstatusProcesoBaseDatos(const std::string& idProc
 // Currencies
 
 double DatabaseManager::ObtenerMonedasJugadorById(const std::string& idMoneda) {
-    return Scalar<double>(__func__, "Error al obtener las monedas jugador por ID", kObtenerMonedas,
-                          {{"@idMoneda", idMoneda}});
+    return Query(__func__, "Error al obtener las monedas jugador por ID", kObtenerMonedas,
+                 {{"@idMoneda", idMoneda}}, [&] {
+                     double value = 0;
+                     while (Read()) {
+                         const int type = sqlite3_column_type(command, 0);
+                         if (type != SQLITE_FLOAT && type != SQLITE_INTEGER)
+                             throw DatabaseError("the balance of " + idMoneda +
+                                                     " is not a number: \"" + ColumnText(0) + "\"",
+                                                 SQLITE_MISMATCH);
+                         value = ColumnDouble(0);
+                     }
+                     return value;
+                 });
+}
+
+void DatabaseManager::AsegurarMonedasJugador() {
+    for (std::string_view id : DatosIniciales::Monedas()) {
+        const bool creada = Guarded(__func__, "Error al crear una moneda que faltaba", [&] {
+            CrearConexion();
+            Prepare(kAsegurarMoneda);
+            Bind("@idMoneda", id);
+            Execute();
+            const bool nueva = sqlite3_changes(connection) > 0;
+            CerrarConexion();
+            return nueva;
+        });
+        if (creada)
+            Log::Warning("Faltaba la fila de la moneda " + std::string(id) +
+                         " en MonedasJugador; se creó con 0");
+    }
 }
 
 void DatabaseManager::ActualizarMonedasJugadorById(const std::string& idMoneda,

@@ -18,9 +18,13 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "game/CatShopManager.h"
+#include "scenes/CastleLuckyMachine.h"
+#include "scenes/CastleProgress.h"
 #include "scenes/CastleScene.h"
+#include "scenes/CastleSettings.h"
 #include "scenes/SceneKit.h"
 #include "ui/ConfetiRenderer.h"
+#include "ui/TextosPanel.h"
 #include "ui/UIManager.h"
 
 namespace qm::castle {
@@ -42,14 +46,15 @@ std::function<void()> Llamar(Accion accion) {
     };
 }
 
-Image& Marco(SceneObject& o, const char* sprite, int borde, float escala = 1) {
+}  // namespace
+
+Image& Marco(SceneObject& o, const char* sprite, int borde, float escala) {
     Image& img = AddImage(o, Color::White(), LoadSprite(o.engine(), sprite));
     img.setType(ImageType::Sliced);
     img.setSliceBorder(borde, escala);
     return img;
 }
 
-// Opens with a small grow and fade in; "isClose" shrinks and fades it out.
 Animator& AnimarPanel(SceneObject& o, float abrir, float cerrar) {
     Animator& a = o.AddComponent<Animator>();
     a.AddState("isOpen", AnimationClip("isOpen", abrir)
@@ -67,6 +72,8 @@ Animator& AnimarPanel(SceneObject& o, float abrir, float cerrar) {
     a.AddAnyStateTransition("isClose", "isClose");
     return a;
 }
+
+namespace {
 
 Button& BotonTexto(SceneObject& parent, const std::string& nombre, Vec2 anchor, Vec2 pos, Vec2 size,
                    const std::string& etiqueta, const char* sprite, std::function<void()> accion) {
@@ -246,9 +253,23 @@ void BuildRecompensa(SceneObject& canvas, UIManager& ui) {
     Image& imgBola =
         AddImage(bola, Color::White(), LoadSprite(engine, "Sprites/Capsulas/capsula_0"));
     imgBola.setPreserveAspect(true);
+    // A closed capsule rocks, waiting to be opened; a prize pops out when it is shown.
+    bola.AddComponent<Animator>().AddState("espera", AnimationClip("espera", 1.2f, true)
+                                                         .Rotation(0, 0)
+                                                         .Rotation(0.15f, -9)
+                                                         .Rotation(0.45f, 9)
+                                                         .Rotation(0.6f, 0)
+                                                         .Scale(0, 1)
+                                                         .Scale(0.9f, 1)
+                                                         .Scale(1.05f, 1.06f)
+                                                         .Scale(1.2f, 1));
     SceneObject& premio = Ui(tarjeta, "ImgPrize", kCentro, {0, 110}, {440, 440});
     Image& imgPremio = AddImage(premio, Color::White());
     imgPremio.setPreserveAspect(true);
+    premio.AddComponent<Animator>().AddState(
+        "aparecer",
+        AnimationClip("aparecer", 0.35f).Scale(0, 0.3f).Scale(0.22f, 1.12f).Scale(0.35f, 1));
+    BuildPrizeCat(tarjeta, premio);
     Text& texto = AddText(Ui(tarjeta, "RecompenzasText", kCentro, {0, -215}, {780, 170}), "", 48,
                           colors::kInk, TextAnchor::MiddleCenter, true);
     texto.setWrap(true);
@@ -279,8 +300,10 @@ void BuildPopUps(SceneObject& canvas, UIManager& ui) {
     ui.porAdPanel = &porAd;
 
     SceneObject& info = Tarjeta(canvas, "InfoLuckyMachinePanel", {860, 900});
-    AddText(Ui(info, "Titulo", {0.5f, 1}, {0, -50}, {700, 100}), "Lucky Machine", 60, kTitulo,
-            TextAnchor::MiddleCenter, true);
+    TextosPanel& textosInfo = info.AddComponent<TextosPanel>();
+    textosInfo.Agregar(AddText(Ui(info, "Titulo", {0.5f, 1}, {0, -50}, {700, 100}), "Lucky Machine",
+                               60, kTitulo, TextAnchor::MiddleCenter, true),
+                       &IDIOMA::DATOS_DE_LUCKY_MACHINE, 0);
     const char* premios[] = {"Cat item", "Cat house",    "Backgrounds",
                              "Castle",   "Puzzle piece", "Permanent upgrade"};
     for (int i = 0; i < 6; ++i) {
@@ -289,17 +312,20 @@ void BuildPopUps(SceneObject& canvas, UIManager& ui) {
         AddImage(Ui(fila, "Capsula", {0, 0.5f}, {0, 0}, {96, 96}), Color::White(),
                  SheetSprite(engine, "Sprites/Capsulas/Capsulas", i))
             .setPreserveAspect(true);
-        AddText(Ui(fila, "Texto", {1, 0.5f}, {0, 0}, {560, 90}), premios[i], 42, colors::kInk,
-                TextAnchor::MiddleLeft, true);
+        textosInfo.Agregar(AddText(Ui(fila, "Texto", {1, 0.5f}, {0, 0}, {560, 90}), premios[i], 42,
+                                   colors::kInk, TextAnchor::MiddleLeft, true),
+                           &IDIOMA::DATOS_DE_LUCKY_MACHINE, static_cast<size_t>(i + 1));
     }
     BotonIcono(info, "CloseButton", {1, 1}, {20, 20}, 120, "Sprites/UI/icon_close",
                Llamar(&UIManager::CerrarPanelInfoLuckyMachine));
     ui.infoLuckyMachinePanel = &info;
 
-    // The amount gained: a pill under the balances with the currency and the amount.
+    // The amount gained: a pill under the balances with the currency and the amount. It often
+    // shows over a panel's title ribbon, so it is opaque, and its border spans its whole
+    // height (a shorter one leaves a strip of what lies below showing through its middle).
     SceneObject& monedas = Ui(canvas, "MonedasPanel", {0.5f, 1}, {0, -300}, {460, 130});
-    Image& fondoMonedas = Marco(monedas, "Sprites/UI/barra_fondo", 24, 2.5f);
-    fondoMonedas.setColor(colors::kPill);
+    Image& fondoMonedas = Marco(monedas, "Sprites/UI/barra_fondo", 24, 130.0f / 48);
+    fondoMonedas.setColor({colors::kPill.r, colors::kPill.g, colors::kPill.b, 1});
     fondoMonedas.setRaycastTarget(false);
     AnimarPanel(monedas, 0.25f, 0.2f);
     SceneObject& moneda = Ui(monedas, "moneda", {0, 0.5f}, {10, 0}, {130, 130});
@@ -314,19 +340,23 @@ void BuildPopUps(SceneObject& canvas, UIManager& ui) {
     ui.MonedasPanel = &monedas;
     if (Resources* r = Resources::Of(engine)) ui.monedasSprite = r->LoadAll("Sprites/UI/monedas");
 
-    // A diamond that pops up beside the diamond balance.
+    // A diamond that pops up beside the diamond balance. It moves on a child that fills its
+    // place: the animator offsets the position it had when the state began, which for the
+    // child is always its rest position, and the rise ends there, so plays never drift.
     SceneObject& diamante = Ui(canvas, "DiamantesAnim", {1, 1}, {-330, -200}, {150, 150});
+    SceneObject& salto = Fill(diamante, "Diamante");
     Image& imagenDiamante =
-        AddImage(diamante, Color::White(), LoadSprite(engine, "Sprites/UI/diamante"));
+        AddImage(salto, Color::White(), LoadSprite(engine, "Sprites/UI/diamante"));
     imagenDiamante.setPreserveAspect(true);
     imagenDiamante.setRaycastTarget(false);
-    Animator& brillo = diamante.AddComponent<Animator>();
+    Animator& brillo = salto.AddComponent<Animator>();
     brillo.AddState("isOpen", AnimationClip("isOpen", 1.0f)
                                   .Scale(0, 0.3f)
                                   .Scale(0.25f, 1.25f)
                                   .Scale(0.5f, 1.0f)
                                   .Offset(0, {0, -40})
-                                  .Offset(1.0f, {0, 30})
+                                  .Offset(0.6f, {0, 12})
+                                  .Offset(1.0f, {0, 0})
                                   .Alpha(0.7f, 1)
                                   .Alpha(1.0f, 0));
     diamante.SetActive(false);
@@ -424,9 +454,9 @@ void BuildMinigames(Panel& p) {
         float y;
     };
     const Juego juegos[] = {
-        {"MiniJuego1Button", "Floating cat", "Sprites/GatoFlotador/gato", nullptr,
+        {"FloatingCatButton", "Floating cat", "Sprites/GatoFlotador/gato", nullptr,
          &UIManager::AbrirMiniJuego1, 300},
-        {"MiniJuego2Button", "Bubbles", "Sprites/Burbujas/burbuja", "Sprites/Burbujas/pez",
+        {"BubblesButton", "Bubbles", "Sprites/Burbujas/burbuja", "Sprites/Burbujas/pez",
          &UIManager::AbrirMiniJuego2, -260},
     };
     for (const Juego& j : juegos) {
@@ -484,7 +514,6 @@ void BuildPanelesCompletos(SceneObject& canvas, UIManager& ui, CatShopManager& t
         {&ui.screenshotContent, "screenshotContent", "Screenshot", "Sprites/UI/icon_screenshot",
          &UIManager::CerrarScreeshotContent},
     };
-    Engine& engine = canvas.engine();
     for (const Def& d : defs) {
         Panel p = PanelCompleto(canvas, d.nombre, d.titulo, d.icono, d.cerrar);
         *d.campo = p.raiz;
@@ -493,27 +522,19 @@ void BuildPanelesCompletos(SceneObject& canvas, UIManager& ui, CatShopManager& t
             BuildShop(p, tienda);
         } else if (nombre == "minigamesContent") {
             BuildMinigames(p);
-        } else if (nombre == "puzzlesContent" || nombre == "UpgradeContent") {
+        } else if (nombre == "puzzlesContent") {
             Insignia(*p.contenido, d.icono);
             BotonGetMore(p);
+        } else if (nombre == "UpgradeContent") {
+            BuildUpgrades(*p.raiz, *p.contenido);
         } else if (nombre == "luckyMachineContent") {
-            Insignia(*p.contenido, d.icono);
-            BotonIcono(*p.contenido, "InfoButton", {1, 1}, {0, 0}, 110, "Sprites/UI/badge",
-                       Llamar(&UIManager::AbrirCerrarPanelInfoLuckyMachine));
+            BuildLuckyMachine(*p.raiz, *p.contenido);
         } else if (nombre == "SettingsContent") {
-            const char* etiquetas[] = {"Sounds", "Music"};
-            for (int i = 0; i < 2; ++i) {
-                SceneObject& fila = Ui(*p.contenido, i == 0 ? "Sonidos" : "Musica", {0.5f, 1},
-                                       {0, -80.0f - i * 210}, {700, 180});
-                AddText(Ui(fila, "Texto", {0, 0.5f}, {0, 0}, {420, 100}), etiquetas[i], 54,
-                        colors::kInk, TextAnchor::MiddleLeft, true);
-                SceneObject& boton = Ui(fila, "Boton", {1, 0.5f}, {0, 0}, {170, 170});
-                Image& img =
-                    AddImage(boton, Color::White(), SheetSprite(engine, "Sprites/UI/sonido", 0));
-                img.setPreserveAspect(true);
-                AddButton(boton);
-                (i == 0 ? ui.sonidosButton : ui.musicaButton) = &img;
-            }
+            // Scripts and the tutorial tell this close button from the other panels' ones.
+            p.raiz->FindChild("CloseButton")->setName("SettingsCloseButton");
+            BuildSettings(*p.contenido, ui);
+        } else if (nombre == "achivementsContent" || nombre == "dailyTasksContent") {
+            BuildProgressPanel(nombre, *p.contenido);
         } else if (nombre == "screenshotContent") {
             Image& foto = AddImage(Ui(*p.contenido, "ScreenShot", kCentro, {0, 0}, {720, 1140}),
                                    {1, 1, 1, 0.9f});
@@ -558,6 +579,7 @@ void BuildCatShopItem(SceneObject& root) {
 
 void RegisterPanelTemplates(Engine& engine) {
     engine.templates().Register(kPrefabCatShopItem, BuildCatShopItem);
+    RegisterProgressTemplates(engine);
 }
 
 void BuildPanels(SceneObject& canvas, SceneObject& menuButton, UIManager& ui,

@@ -63,6 +63,13 @@ void Ingles(IDIOMA& t) {
         "To merge two cats drag and drop two identical cats",
         "-If your castle is full, you can give your little cats up for adoption!", "HOW TO USE"};
     t.DATOS_REVIEW = {"Give a review!", "Every review counts\nHelp us grow!"};
+    t.DATOS_GUARDADO = {"Your saved game cannot be read",
+                        "The game has not changed it. A copy of it is kept at:",
+                        "The game has not changed it. It is kept at:",
+                        "The game cannot save your progress",
+                        "Its data folder cannot be written to:",
+                        "Close the game. Nothing has been written over.",
+                        "Close"};
 }
 
 void Espanol(IDIOMA& t) {
@@ -142,6 +149,13 @@ void Espanol(IDIOMA& t) {
                            "-Si tu castillo esta lleno, puedes dar un gatito en adopción!",
                            "TUTORIAL"};
     t.DATOS_REVIEW = {"¡Dejanos una reseña!", "¡Si te gusta el juego, ayudanos a crecer!"};
+    t.DATOS_GUARDADO = {"No se puede leer tu partida guardada",
+                        "El juego no la ha modificado. Hay una copia en:",
+                        "El juego no la ha modificado. Está en:",
+                        "El juego no puede guardar tu progreso",
+                        "No se puede escribir en su carpeta de datos:",
+                        "Cierra el juego. No se ha sobrescrito nada.",
+                        "Cerrar"};
 }
 
 void Portugues(IDIOMA& t) {
@@ -222,6 +236,13 @@ void Portugues(IDIOMA& t) {
         "-Se o seu castelo estiver cheio, você pode colocar seus gatinhos para adoção!",
         "TUTORIAL"};
     t.DATOS_REVIEW = {"Deixe uma avaliação!", "Cada avaliação conta\nAjude-nos a crescer!"};
+    t.DATOS_GUARDADO = {"Não é possível ler seu jogo salvo",
+                        "O jogo não o alterou. Há uma cópia dele em:",
+                        "O jogo não o alterou. Ele está em:",
+                        "O jogo não consegue salvar seu progresso",
+                        "Não é possível gravar na pasta de dados:",
+                        "Feche o jogo. Nada foi sobrescrito.",
+                        "Fechar"};
 }
 
 void Arabe(IDIOMA& t) {
@@ -293,6 +314,13 @@ void Arabe(IDIOMA& t) {
     t.DATOS_DE_TUTORIAL = {"لدمج قطتين اسحب قطة وأفلتها فوق قطة مطابقة لها",
                            "-إذا امتلأت قلعتك، يمكنك عرض قططك الصغيرة للتبني!", "كيف تستعمل"};
     t.DATOS_REVIEW = {"قيّم اللعبة!", "كل تقييم مهم\nساعدنا على النمو!"};
+    t.DATOS_GUARDADO = {"تعذّرت قراءة لعبتك المحفوظة",
+                        "لم تغيّرها اللعبة. توجد نسخة منها في:",
+                        "لم تغيّرها اللعبة. إنها محفوظة في:",
+                        "لا تستطيع اللعبة حفظ تقدّمك",
+                        "تتعذّر الكتابة في مجلد بيانات اللعبة:",
+                        "أغلق اللعبة. لم يُكتب فوق أي شيء.",
+                        "إغلاق"};
 }
 
 void Ruso(IDIOMA& t) {
@@ -353,6 +381,13 @@ void Ruso(IDIOMA& t) {
                            "-Если ваш замок заполнен, можно отдать котиков в добрые руки!",
                            "КАК ИСПОЛЬЗОВАТЬ"};
     t.DATOS_REVIEW = {"Оставьте отзыв!", "Каждый отзыв важен\nПомогите нам расти!"};
+    t.DATOS_GUARDADO = {"Не удаётся прочитать сохранённую игру",
+                        "Игра её не изменяла. Копия сохранена здесь:",
+                        "Игра её не изменяла. Она находится здесь:",
+                        "Игра не может сохранить ваш прогресс",
+                        "Невозможно записать в папку данных игры:",
+                        "Закройте игру. Ничего не было перезаписано.",
+                        "Закрыть"};
 }
 
 void Japones(IDIOMA& t) {
@@ -422,11 +457,18 @@ void Japones(IDIOMA& t) {
                       {"ActividadesDiariasCompletadas", "デイリータスクを達成する"},
                       {"GatoMaximoDesbloqueado", "新しい猫を解放する"}};
     t.DATOS_DAILYTASK_TITULO = {"合体名人", "お買い物名人", "呼び出し名人", "ゲーマー", "皆勤賞"};
-    t.DATOS_DAILYTASK_DESCP = {"猫を合体させる", "猫を買う", "猫を出す",
-                               "ミニゲームを最後まで遊ぶ", "1日1回ログインする"};
+    t.DATOS_DAILYTASK_DESCP = {"猫を合体させる", "猫を買う", "猫を出す", "ミニゲームを最後まで遊ぶ",
+                               "1日1回ログインする"};
     t.DATOS_DE_TUTORIAL = {"同じ猫2匹をドラッグして重ねると合体します",
                            "-お城がいっぱいになったら、子猫を里親に出せます！", "使い方"};
     t.DATOS_REVIEW = {"レビューをお願いします！", "すべてのレビューが励みです\n応援してください！"};
+    t.DATOS_GUARDADO = {"セーブデータを読み込めません",
+                        "ゲームはこのデータを変更していません。コピーの保存先：",
+                        "ゲームはこのデータを変更していません。保存場所：",
+                        "ゲームの進行状況を保存できません",
+                        "データフォルダに書き込めません：",
+                        "ゲームを閉じてください。何も上書きされていません。",
+                        "閉じる"};
 }
 
 }  // namespace

@@ -9,6 +9,8 @@ void IdiomaController::Awake() {
     if (!ClaimInstance()) return;
     const int idioma = ManejadorDatos::Instance().obtenerIdioma();
     idiomaActual = IDIOMA(idioma);
+    // A save the start-up check kept closed has no cat names to give.
+    if (DatabaseManager::Instance().Bloqueado()) return;
     const auto nombres = DatabaseManager::Instance().ObtenerNombreGatoIdioma(NombreIdioma(idioma));
     listaNombresGato.assign(nombres.begin(), nombres.end());
 }

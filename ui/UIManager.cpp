@@ -7,10 +7,13 @@
 #include "engine/Locale.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "game/EspaciosManager.h"
+#include "game/GameManager.h"
 #include "persistence/DatabaseManager.h"
 #include "persistence/Helper.h"
 #include "persistence/ManejadorDatos.h"
 #include "ui/AudioManager.h"
+#include "ui/tutorial.h"
 
 namespace qm {
 
@@ -54,6 +57,7 @@ void UIManager::Awake() {
 void UIManager::Start() {
     ActualizarGoldenCatCoinText();
     ActualizarDiamondCatCoinText();
+    if (AudioManager* audio = Audio()) audio->EstablecerMusica();
 }
 
 void UIManager::Update() {
@@ -79,6 +83,9 @@ void UIManager::Update() {
         if (!Cerrando(editScenePanel)) CerrarPanelEditScene();
         return;
     }
+    // Above the full-screen panels, the first-run tutorial answers Back itself while it is on
+    // screen or opens next.
+    if (tutorial* t = engine().FindComponent<tutorial>(); t && t->Atras()) return;
     const std::pair<const Handle<SceneObject>*, void (UIManager::*)()> paneles[] = {
         {&screenshotContent, &UIManager::CerrarScreeshotContent},
         {&SettingsContent, &UIManager::CerrarSettingsContent},
@@ -484,6 +491,11 @@ void UIManager::ocultarMostrarUpgradeBorrar() {
 }
 
 void UIManager::AbrirMiniJuego(int escena) {
+    // Leaving the castle is a pause for the board: what changed since the last pause is saved
+    // now, and the return credits only the time spent in the minigame.
+    if (GameManager* game = GameManager::Instance()) game->OnApplicationPause(true);
+    if (auto* espacios = engine().FindComponent<EspaciosManager>())
+        espacios->OnApplicationPause(true);
     if (AudioManager* audio = Audio()) audio->AplicacionSeabrio = false;
     engine().LoadScene(escena);
 }

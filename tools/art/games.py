@@ -144,6 +144,30 @@ def sky():
     return s
 
 
+def stopwatch():
+    """The round badge of a minigame's time bar: a stopwatch face, empty in the middle for the
+    seconds left."""
+    s, c = surface(200, 200)
+    rrect(c, 86, 6, 28, 22, 6); fs(c, '#ffb3cf', '#c8507a', 4)
+    for sx in (-1, 1):
+        c.save(); c.translate(100 + sx * 62, 40); c.rotate(sx * 0.7)
+        rrect(c, -10, -7, 20, 14, 5); fs(c, '#ffb3cf', '#c8507a', 3)
+        c.restore()
+    circle(c, 100, 112, 84); c.set_source_rgba(0.3, 0.2, 0.35, 0.22); c.fill()
+    circle(c, 100, 106, 84)
+    c.set_source(lin_grad(0, 22, 0, 190, [(0, '#bfe8ff'), (1, '#6fbff0')])); c.fill_preserve()
+    stroke(c, '#3f88c0', 5)
+    circle(c, 100, 106, 66); fs(c, '#fffaf4', '#3f88c0', 3)
+    for k in range(12):
+        a = k * math.pi / 6
+        r0 = 56 if k % 3 else 50
+        c.move_to(100 + r0 * math.sin(a), 106 - r0 * math.cos(a))
+        c.line_to(100 + 62 * math.sin(a), 106 - 62 * math.cos(a))
+        stroke(c, '#8fc4e8', 4 if k % 3 == 0 else 2.5)
+    gloss(c, 70, 54, 18, 8, 0.45)
+    return s
+
+
 # ---------------------------------------------------------------- bubble minigame
 
 BUBBLE_KINDS = ['pez', 'estambre', 'huella', 'raton', 'leche', 'corazon', 'estrella']
@@ -248,9 +272,16 @@ def tutorial_page(k):
         for x, y, r in ((280, 380, 20), (530, 400, 16), (500, 340, 12), (260, 520, 12), (540, 540, 18)):
             sparkle(c, x, y, r, '#ffd45c')
     else:
-        blit(c, cats.cat_surface(7), 80, 160, 260, 260)
-        c.move_to(320, 300); c.curve_to(400, 220, 480, 220, 540, 280); c.set_dash([14, 10]); stroke(c, '#ff8fb8', 8); c.set_dash([])
-        blit(c, ui.icon('delete'), 520, 240, 220, 220)
-        for x, y in ((560, 200), (700, 210), (640, 160)):
-            heart(c, x, y, 14); fill(c, '#ff7fb0')
+        # A cat carried by the finger to the adoption basket, which waits with hearts for it.
+        blit(c, cats.cat_surface(7), 70, 200, 260, 260)
+        ui.paw(c, 280, 420, 26, (1, 1, 1, 0.95))
+        ui.paw(c, 280, 420, 22, '#ffb3cf')
+        c.move_to(320, 330); c.curve_to(390, 230, 470, 220, 530, 290)
+        c.set_dash([14, 10]); stroke(c, '#ff8fb8', 8); c.set_dash([])
+        poly(c, [(512, 270), (552, 312), (504, 306)]); fill(c, '#ff8fb8')
+        blit(c, ui.icon('delete'), 520, 280, 220, 220)
+        for x, y, r in ((560, 250, 14), (700, 260, 14), (640, 205, 17)):
+            heart(c, x, y, r); fill(c, '#ff7fb0')
+        for x, y, r in ((470, 470, 14), (740, 520, 12), (110, 170, 12)):
+            sparkle(c, x, y, r, '#ffd45c')
     return s
