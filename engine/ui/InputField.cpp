@@ -39,6 +39,15 @@ void InputField::FollowFocus() {
     hadFocus_ = focused;
 }
 
+void InputField::OnPointerDown(const PointerEventData& event) {
+    Selectable::OnPointerDown(event);
+    // Pressed again while it already has the keyboard, it selects its text again.
+    if (selectAllOnFocus_ && interactable()) {
+        allSelected_ = !text_.empty();
+        hadFocus_ = true;
+    }
+}
+
 void InputField::Type(const std::string& utf8) {
     if (!interactable() || utf8.empty()) return;
     FollowFocus();

@@ -2,8 +2,8 @@
 // A one-line text field. Pressing it selects it; while selected, typed text (keyboard text
 // input on the desktop) is appended, Backspace deletes the last character and Return ends
 // the edit. Its text shows in its text component, a placeholder when empty. Optionally the
-// whole text is selected when the field is pressed, as a phone's field does: the first typed
-// text then replaces it and Backspace clears it.
+// whole text is selected whenever the field is pressed, as a phone's field does: the first
+// typed text then replaces it and Backspace clears it.
 
 #include <string>
 
@@ -41,6 +41,7 @@ public:
     void Backspace();
     void Submit();
 
+    void OnPointerDown(const PointerEventData& event) override;
     void Update() override;
 
 private:
