@@ -403,9 +403,10 @@ void BuildColores(SceneObject& panel, EditSceneManager& editor) {
     AddButton(listo).onClick().AddListener([h] {
         if (ColorPickerV* p = h.get()) p->showPanelColores();
     });
-    SceneObject& listaBorrar = Arriba(panelBorrar, "ListaBorrar", 132, 10, {874, 120});
+    // Room above the swatches for the crosses on their corners.
+    SceneObject& listaBorrar = Arriba(panelBorrar, "ListaBorrar", 132, 6, {874, 128});
     SceneObject& borrables =
-        Tira(listaBorrar, "panelColores", {kLadoMuestra, kLadoMuestra}, 14, {5, 5, 5, 5}, 0);
+        Tira(listaBorrar, "panelColores", {kLadoMuestra, kLadoMuestra}, 14, {5, 14, 12, 6}, 0);
     panelBorrar.SetActive(false);
     picker.panelColores = &borrables;
     picker.borrarPrefab = engine.templates().Find(kPrefabDeleteColor);
