@@ -24,8 +24,6 @@
 #include "engine/ui/Text.h"
 #include "game/EspaciosManager.h"
 #include "scenes/SceneKit.h"
-#include "ui/IDIOMA.h"
-#include "ui/TextosPanel.h"
 #include "ui/UIManager.h"
 
 namespace qm::castle {
@@ -43,7 +41,6 @@ constexpr float kAnchoDegradado = 616;
 constexpr float kAltoDegradado = 224;
 constexpr float kLadoManija = kAnchoDegradado / 7;
 constexpr float kLadoMuestra = 110;
-constexpr size_t kTextoEditarCastillo = 1;  // of the main screen's labels
 
 // Category index order of the category pictures.
 constexpr const char* kCategorias[] = {"casa", "fondoCasa", "cama", "castillo", "fondo"};
@@ -160,14 +157,14 @@ void AnimarTarjeta(SceneObject& o) {
                                .Alpha(0.12f, 1));
 }
 
-void BuildBarra(SceneObject& panel, TextosPanel& textos) {
+void BuildBarra(SceneObject& panel) {
     SceneObject& barra = Ui(panel, "Barra", {0.5f, 1}, {0, 0}, {1080, 170});
     AddImage(barra, colors::kBar);
+    // Its text in the current language comes with the castle's labels (scenes/SceneIdioma).
     SceneObject& titulo = Ui(barra, "Titulo", kCentro, {0, 0}, {700, 120});
     Text& texto =
         AddText(titulo, "Edit Castle", 64, colors::kCream, TextAnchor::MiddleCenter, true);
     texto.setBestFit(true, 28, 64);
-    textos.Agregar(texto, &IDIOMA::DATOS_DE_LAYOUT_MAIN, kTextoEditarCastillo);
     SceneObject& cerrar = Ui(barra, "EditorCloseButton", {1, 0.5f}, {-30, 0}, {124, 124});
     AddImage(cerrar, Color::White(), LoadSprite(panel.engine(), "Sprites/UI/icon_close"))
         .setPreserveAspect(true);
@@ -451,12 +448,11 @@ void BuildCastleEditor(SceneObject& canvas, UIManager& ui, EspaciosManager& espa
     // No picture of its own: taps go through to the castle, except on its bars and panels.
     SceneObject& panel = Fill(canvas, "EditScenePanel");
     AnimarOverlay(panel);
-    TextosPanel& textos = panel.AddComponent<TextosPanel>();
     ModoEdicion& modo = panel.AddComponent<ModoEdicion>();
     BuildLista(panel, editor);
     BuildColores(panel, editor);
     BuildPestanas(panel, editor, modo);
-    BuildBarra(panel, textos);
+    BuildBarra(panel);
     // Above every panel and pop-up, under the confirmation message and the effects.
     if (SceneObject* mensaje = canvas.FindChild("ConfirmacionPanel"))
         panel.SetSiblingIndex(mensaje->siblingIndex());

@@ -6,7 +6,6 @@
 
 #include "engine/AnimationClip.h"
 #include "engine/Animator.h"
-#include "engine/Canvas.h"
 #include "engine/Engine.h"
 #include "engine/ParticleEffect.h"
 #include "engine/ParticleRenderer.h"
@@ -18,10 +17,11 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "game/CatShopManager.h"
+#include "scenes/CastleDailyLog.h"
 #include "scenes/CastleLuckyMachine.h"
 #include "scenes/CastleProgress.h"
-#include "scenes/CastleScene.h"
 #include "scenes/CastleSettings.h"
+#include "scenes/SceneIdioma.h"
 #include "scenes/SceneKit.h"
 #include "ui/ConfetiRenderer.h"
 #include "ui/TextosPanel.h"
@@ -114,7 +114,11 @@ Panel PanelCompleto(SceneObject& canvas, const std::string& nombre, const std::s
     AddImage(Ui(cinta, "Icono", {0, 0.5f}, {-40, 8}, {150, 150}), Color::White(),
              LoadSprite(engine, icono))
         .setPreserveAspect(true);
-    AddText(Fill(cinta, "Texto", 20), titulo, 60, colors::kCream, TextAnchor::MiddleCenter, true)
+    // The title keeps clear of the icon, which overhangs the ribbon's left end.
+    SceneObject& texto = Fill(cinta, "Texto", 20);
+    texto.GetComponent<RectTransform>()->SetSizeDelta({-140, -40});
+    texto.GetComponent<RectTransform>()->SetAnchoredPosition({50, 0});
+    AddText(texto, titulo, 60, colors::kCream, TextAnchor::MiddleCenter, true)
         .setBestFit(true, 24, 60);
 
     BotonIcono(raiz, "CloseButton", {1, 1}, {20, 20}, 130, "Sprites/UI/icon_close", Llamar(cerrar));
@@ -269,10 +273,11 @@ void BuildRecompensa(SceneObject& canvas, UIManager& ui) {
     premio.AddComponent<Animator>().AddState(
         "aparecer",
         AnimationClip("aparecer", 0.35f).Scale(0, 0.3f).Scale(0.22f, 1.12f).Scale(0.35f, 1));
-    BuildPrizeCat(tarjeta, premio);
+    BuildPrizeParts(tarjeta, premio);
     Text& texto = AddText(Ui(tarjeta, "RecompenzasText", kCentro, {0, -215}, {780, 170}), "", 48,
                           colors::kInk, TextAnchor::MiddleCenter, true);
     texto.setWrap(true);
+    texto.setBestFit(true, 24, 48);
     Button& reclamar =
         BotonTexto(tarjeta, "BtnClaim", {0.5f, 0}, {0, 70}, {420, 140}, "Claim",
                    "Sprites/UI/marco_boton_verde", Llamar(&UIManager::CerrarPanelRecompenzas));
@@ -297,13 +302,30 @@ void BuildPopUps(SceneObject& canvas, UIManager& ui) {
         .setWrap(true);
     BotonTexto(porAd, "CerrarButton", {0.5f, 0}, {0, 60}, {360, 130}, "Close",
                "Sprites/UI/marco_boton_gris", Llamar(&UIManager::CerrarPanelPorAD));
+    // Shown by the ad placement while an ad loads.
+    SceneObject& cargando = Ui(porAd, "LoadingAdText", {0.5f, 1}, {0, -24}, {760, 90});
+    AddText(cargando, "Loading AD", 44, kTitulo, TextAnchor::MiddleCenter, true)
+        .setBestFit(true, 20, 44);
+    cargando.SetActive(false);
     ui.porAdPanel = &porAd;
 
+    // The review request; its answers come with the review prompt.
+    SceneObject& resena = Tarjeta(canvas, "ReviewPanel", {860, 640});
+    AddText(Ui(resena, "Titulo", {0.5f, 1}, {0, -60}, {740, 110}), "Give a review!", 64, kTitulo,
+            TextAnchor::MiddleCenter, true)
+        .setBestFit(true, 28, 64);
+    Text& pedido = AddText(Ui(resena, "Texto", kCentro, {0, 20}, {740, 220}),
+                           "Every review counts\nHelp us grow!", 48, colors::kInk,
+                           TextAnchor::MiddleCenter, true);
+    pedido.setWrap(true);
+    pedido.setBestFit(true, 22, 48);
+
     SceneObject& info = Tarjeta(canvas, "InfoLuckyMachinePanel", {860, 900});
+    Text& tituloInfo = AddText(Ui(info, "Titulo", {0.5f, 1}, {0, -50}, {700, 100}),
+                               "Lucky Machine", 60, kTitulo, TextAnchor::MiddleCenter, true);
+    tituloInfo.setBestFit(true, 28, 60);
     TextosPanel& textosInfo = info.AddComponent<TextosPanel>();
-    textosInfo.Agregar(AddText(Ui(info, "Titulo", {0.5f, 1}, {0, -50}, {700, 100}), "Lucky Machine",
-                               60, kTitulo, TextAnchor::MiddleCenter, true),
-                       &IDIOMA::DATOS_DE_LUCKY_MACHINE, 0);
+    textosInfo.Agregar(tituloInfo, &IDIOMA::DATOS_DE_LUCKY_MACHINE, 0);
     const char* premios[] = {"Cat item", "Cat house",    "Backgrounds",
                              "Castle",   "Puzzle piece", "Permanent upgrade"};
     for (int i = 0; i < 6; ++i) {
@@ -533,6 +555,8 @@ void BuildPanelesCompletos(SceneObject& canvas, UIManager& ui, CatShopManager& t
             // Scripts and the tutorial tell this close button from the other panels' ones.
             p.raiz->FindChild("CloseButton")->setName("SettingsCloseButton");
             BuildSettings(*p.contenido, ui);
+        } else if (nombre == "DailyLogContent") {
+            BuildDailyLog(*p.contenido);
         } else if (nombre == "achivementsContent" || nombre == "dailyTasksContent") {
             BuildProgressPanel(nombre, *p.contenido);
         } else if (nombre == "screenshotContent") {
@@ -554,9 +578,10 @@ void BuildCatShopItem(SceneObject& root) {
     // Children by index: 0 picture, 1 name, 2 buy button (0 price text).
     SceneObject& foto = Ui(root, "Imagen", {0, 0.5f}, {20, 0}, {170, 170});
     AddImage(foto, Color::White()).setPreserveAspect(true);
-    AddText(Ui(root, "Nombre", {0, 0.5f}, {210, 0}, {330, 150}), "", 44, colors::kInk,
-            TextAnchor::MiddleLeft, true)
-        .setWrap(true);
+    Text& nombre = AddText(Ui(root, "Nombre", {0, 0.5f}, {210, 0}, {320, 150}), "", 44,
+                           colors::kInk, TextAnchor::MiddleLeft, true);
+    nombre.setWrap(true);
+    nombre.setBestFit(true, 24, 44);
     SceneObject& boton = Ui(root, "BuyButton", {1, 0.5f}, {-24, 0}, {310, 130});
     Marco(boton, "Sprites/UI/marco_boton_verde", 40);
     AddButton(boton);
@@ -610,18 +635,6 @@ void BuildPanels(SceneObject& canvas, SceneObject& menuButton, UIManager& ui,
     ui.menuButtonAnimator = &giro;
 
     tienda.catShopItemPrefab = engine.templates().Find(kPrefabCatShopItem);
-}
-
-void BuildMinigamePlaceholder(Engine& engine, const char* titulo, const char* fondo) {
-    SceneObject& canvas = engine.CreateObject("Canvas");
-    canvas.AddComponent<Canvas>();
-    canvas.AddComponent<RectTransform>().Stretch();
-    AddImage(Fill(canvas, "Fondo"), Color::White(), LoadSprite(engine, fondo));
-    SceneObject& cinta = Ui(canvas, "Titulo", {0.5f, 1}, {0, -160}, {860, 170});
-    Marco(cinta, "Sprites/UI/marco_boton", 40).setColor({0.78f, 0.62f, 1.0f, 1});
-    AddText(Fill(cinta, "Texto", 20), titulo, 72, colors::kCream, TextAnchor::MiddleCenter, true);
-    BotonTexto(canvas, "BackButton", {0.5f, 0}, {0, 160}, {440, 150}, "Back",
-               "Sprites/UI/marco_boton", [&engine] { engine.LoadScene(kCastleScene); });
 }
 
 }  // namespace qm::castle

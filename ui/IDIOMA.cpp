@@ -175,11 +175,11 @@ void Portugues(IDIOMA& t) {
                               "Loja",
                               "Captura de tela",
                               "Quebra-cabeça",
-                              "OBTER MAIS!",
+                              "GANHE MAIS!",
                               "Recompensa diária",
-                              "OBTER MAIS!",
+                              "GANHE MAIS!",
                               "Parabéns!",
-                              "PARA ADOÇÃO"};
+                              "DOAR PARA ADOÇÃO"};
     t.DATOS_DE_CONFIGURACION = {"CONFIGURAÇÕES",
                                 "Música",
                                 "Sons",
@@ -190,13 +190,13 @@ void Portugues(IDIOMA& t) {
     t.DATOS_DE_LUCKY_MACHINE = {"Máquina da sorte",
                                 "Item de gato",
                                 "Casa de gato",
-                                "Fundos",
+                                "Cenários",
                                 "Castelo",
                                 "Peça do quebra-cabeça",
                                 "Melhoria permanente",
                                 "Você ganhou um item para:",
                                 "Você ganhou uma nova casa!",
-                                "Você ganhou um novo fundo!",
+                                "Você ganhou um novo cenário!",
                                 "Você ganhou um novo castelo!",
                                 "Você ganhou uma nova melhoria",
                                 "Você ganhou uma peça do quebra-cabeça!",
@@ -210,11 +210,11 @@ void Portugues(IDIOMA& t) {
                               "Ganhar diamantes grátis?",
                               "Ganhar moedas grátis?",
                               "Ganhar um espaço extra?",
-                              "Assista para receber a recompensa.",
+                              "Assista a um vídeo para receber a recompensa.",
                               "Sim",
                               "Falha ao carregar o anúncio"};
     t.DATOS_UPGRADE = {"-Melhora o gato gerado", "-Reduz o preço dos gatos",
-                       "-Reduz o tempo de geração", "Melhorias"};
+                       "-Reduz o tempo para gerar gatos", "Melhorias"};
     t.DATOS_CAT_ALBUM = {"Multiplicador total de itens a cada 3 segundos",
                          "-mais moedas a cada 3 segundos"};
     t.DATOS_DAILY_REWARD = {"Recompensa diária", "Dia"};
@@ -266,7 +266,7 @@ void Arabe(IDIOMA& t) {
                               "المكافأة اليومية",
                               "احصل على المزيد!",
                               "تهانينا!",
-                              "للتبني"};
+                              "عرض للتبني"};
     t.DATOS_DE_CONFIGURACION = {"الإعدادات",  "الموسيقى",       "الأصوات",
                                 "قيّم اللعبة", "سياسة الخصوصية", "تم تطويره بواسطة Tervane",
                                 "اللغة"};
@@ -283,9 +283,9 @@ void Arabe(IDIOMA& t) {
                                 "حصلت على قلعة جديدة!",
                                 "حصلت على ترقية جديدة",
                                 "حصلت على قطعة أحجية!",
-                                "لا توجد ماسات كافية",
+                                "ليس لديك ماسات كافية",
                                 "لا توجد عناصر أخرى متاحة",
-                                "لا توجد عملات كافية"};
+                                "ليس لديك عملات كافية"};
     t.DATOS_MINIJUEGO_BURBUJAS = {"رجوع", "اضغط للبدء", "المكافأة", "جارٍ تحميل الإعلان"};
     t.DATOS_DE_REWARDED_AD = {"تهانينا!",
                               "ربحت عملات أثناء غيابك!",
@@ -300,7 +300,7 @@ void Arabe(IDIOMA& t) {
     t.DATOS_CAT_ALBUM = {"إجمالي مضاعف عناصر القطط كل 3 ثوانٍ", "-عملات إضافية كل 3 ثوانٍ"};
     t.DATOS_DAILY_REWARD = {"المكافأة اليومية", "اليوم"};
     t.DATOS_OTHER = {"لقد فتحت قطة جديدة!",
-                     "قطة تم شراؤها: ", "إعادة الضبط خلال: ", "تمت إضافة مساحة جديدة!",
+                     "تم شراء القطة: ", "إعادة الضبط خلال: ", "تمت إضافة مساحة جديدة!",
                      "لا توجد مساحة متاحة لظهور قطة!"};
     t.DATOS_LOGROS = {{"GatosGenerados", "أنشئ قططًا"},
                       {"GatosCombinados", "ادمج القطط"},
@@ -324,13 +324,12 @@ void Arabe(IDIOMA& t) {
 }
 
 void Ruso(IDIOMA& t) {
-    t.DATOS_DE_LAYOUT_MAIN = {"Меню",          "Редактор замка", "Задания дня",
-                              "Машина удачи",  "Магазин",        "Улучшения",
-                              "Альбом",        "Мини-игры",      "Добавить место!",
-                              "Мини-игры",     "Задания дня",    "Достижения",
-                              "Коты",          "Магазин",        "Снимок экрана",
-                              "Пазл",          "ПОЛУЧИТЬ ЕЩЁ!",  "Ежедневная награда",
-                              "ПОЛУЧИТЬ ЕЩЁ!", "Поздравляем!",   "ОТДАТЬ В ДОБРЫЕ РУКИ"};
+    t.DATOS_DE_LAYOUT_MAIN = {
+        "Меню",         "Редактор замка", "Задания дня", "Машина удачи",    "Магазин",
+        "Улучшения",    "Альбом",         "Мини-игры",   "Добавить место!", "Мини-игры",
+        "Задания дня",  "Достижения",     "Коты",        "Магазин",         "Снимок экрана",
+        "Пазл",         "ПОЛУЧИТЬ ЕЩЁ!",  "Награда дня", "ПОЛУЧИТЬ ЕЩЁ!",   "Поздравляем!",
+        "В ДОБРЫЕ РУКИ"};
     t.DATOS_DE_CONFIGURACION = {
         "НАСТРОЙКИ",           "Музыка", "Звуки", "Оставить отзыв", "Политика конфиденциальности",
         "Разработано Tervane", "Язык"};
@@ -408,7 +407,7 @@ void Japones(IDIOMA& t) {
                               "スクリーンショット",
                               "パズル",
                               "もっと手に入れる！",
-                              "デイリー報酬",
+                              "ログインボーナス",
                               "もっと手に入れる！",
                               "おめでとう！",
                               "里親に出す"};
@@ -447,7 +446,7 @@ void Japones(IDIOMA& t) {
     t.DATOS_UPGRADE = {"-出てくる猫をレベルアップ", "-猫の値段を下げる",
                        "-猫が出るまでの時間を短縮", "アップグレード"};
     t.DATOS_CAT_ALBUM = {"3秒ごとのアイテム倍率の合計", "-3秒ごとのコイン増加"};
-    t.DATOS_DAILY_REWARD = {"デイリー報酬", "日目"};
+    t.DATOS_DAILY_REWARD = {"ログインボーナス", "日目"};
     t.DATOS_OTHER = {"新しい猫を解放しました！", "購入した猫：", "リセットまで：",
                      "新しいスペースを追加しました！", "猫を出せるスペースがありません！"};
     t.DATOS_LOGROS = {{"GatosGenerados", "猫を出す"},
