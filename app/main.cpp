@@ -6,10 +6,12 @@
 #include <memory>
 
 #include "app/DemoScene.h"
+#include "engine/App.h"
 #include "engine/Presentation.h"
 #include "engine/Runner.h"
 #include "engine/UiCommands.h"
 #include "engine/Window.h"
+#include "persistence/SaveArchive.h"
 #include "scenes/GameSetup.h"
 
 namespace {
@@ -28,6 +30,15 @@ int main(int argc, char** argv) {
     if (!options) {
         std::fprintf(stderr, "quillmoor: %s\n", error.c_str());
         return 2;
+    }
+    if (!options->exportSave.empty() || !options->importSave.empty()) {
+        const std::string dataDir =
+            options->dataDir.empty() ? qm::AppPaths::DefaultDataDir() : options->dataDir;
+        const auto result = options->exportSave.empty()
+                                ? qm::SaveArchive::Import(dataDir, options->importSave)
+                                : qm::SaveArchive::Export(dataDir, options->exportSave);
+        std::fprintf(result.ok ? stdout : stderr, "quillmoor: %s\n", result.message.c_str());
+        return result.ok ? 0 : 2;
     }
     if (!options->headless && !HasDisplay()) {
         std::fprintf(stderr,

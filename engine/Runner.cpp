@@ -34,7 +34,8 @@ std::optional<std::string> NoArgs(const ScriptLine& line) {
 const char* kUsage =
     "usage: quillmoor [--headless] [--data-dir DIR] [--assets-dir DIR]\n"
     "                 [--clock 2026-03-01T10:00:00Z] [--seed N] [--script FILE]\n"
-    "                 [--seconds S] [--speed X] [--demo]\n";
+    "                 [--seconds S] [--speed X] [--demo]\n"
+    "       quillmoor [--data-dir DIR] --export-save FILE | --import-save FILE\n";
 
 }  // namespace
 
@@ -109,6 +110,18 @@ std::optional<RunOptions> ParseCommandLine(int argc, char** argv, std::string& e
                 return std::nullopt;
             }
             o.speed = *s;
+        } else if (a == "--export-save" || a == "--import-save") {
+            auto v = value(a.c_str());
+            if (!v) return std::nullopt;
+            if (v->empty()) {
+                error = a + " needs a file, not an empty text";
+                return std::nullopt;
+            }
+            (a == "--export-save" ? o.exportSave : o.importSave) = *v;
+            if (!o.exportSave.empty() && !o.importSave.empty()) {
+                error = "--export-save and --import-save cannot be given together";
+                return std::nullopt;
+            }
         } else if (a == "--help" || a == "-h") {
             error = kUsage;
             return std::nullopt;

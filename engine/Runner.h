@@ -32,6 +32,8 @@ struct RunOptions {
     double seconds = -1;             // headless run length without a script; < 0: one second
     double speed = 1;                // simulated seconds per frame time
     std::vector<std::string> extra;  // flags the game itself reads ("--demo")
+    std::string exportSave;          // write the save into this file instead of playing
+    std::string importSave;          // replace the save by this file instead of playing
 };
 
 // Parses the command line. Returns nothing (after printing why) on a usage error.
