@@ -151,13 +151,13 @@ SceneObject& Tarjeta(SceneObject& canvas, const std::string& nombre, Vec2 size, 
     return o;
 }
 
+}  // namespace
+
 // --- effects ---
 
-// An effect on a small object placed at `anchor` of the screen; effects played at a position
-// move there first.
 ParticleEffect& Efecto(SceneObject& capa, const std::string& nombre, Vec2 anchor, Vec2 pos,
                        ParticleSettings s, const char* sprite, Color color,
-                       std::vector<Color> paleta = {}) {
+                       std::vector<Color> paleta) {
     SceneObject& o = Ui(capa, nombre, anchor, pos, {10, 10});
     ParticleEffect& e = o.AddComponent<ParticleEffect>();
     e.setSettings(std::move(s));
@@ -169,6 +169,33 @@ ParticleEffect& Efecto(SceneObject& capa, const std::string& nombre, Vec2 anchor
         confeti->paleta = std::move(paleta);
     return e;
 }
+
+ParticleEffect& Confeti(SceneObject& capa, const std::string& nombre) {
+    ParticleSettings confeti;
+    confeti.burst = false;
+    confeti.rate = 140;
+    confeti.duration = 1.2f;
+    confeti.lifetimeMin = 2.4f;
+    confeti.lifetimeMax = 3.4f;
+    confeti.speedMin = 1.5f;
+    confeti.speedMax = 4.5f;
+    confeti.direction = -90;
+    confeti.spread = 110;
+    confeti.gravity = {0, -2.2f};
+    confeti.sizeStart = 0.17f;
+    confeti.sizeEnd = 0.13f;
+    confeti.alphaStart = 1;
+    confeti.alphaEnd = 0.6f;
+    return Efecto(capa, nombre, {0.5f, 1}, {0, 20}, confeti, "Sprites/Particulas/confeti",
+                  Color::White(),
+                  {{1.0f, 0.42f, 0.55f, 1},
+                   {1.0f, 0.80f, 0.22f, 1},
+                   {0.45f, 0.80f, 1.0f, 1},
+                   {0.55f, 0.90f, 0.50f, 1},
+                   {0.75f, 0.55f, 1.0f, 1}});
+}
+
+namespace {
 
 void BuildEfectos(SceneObject& canvas, UIManager& ui) {
     // Sparkles belong to the board: panels cover them. The other effects play over everything.
@@ -214,29 +241,7 @@ void BuildEfectos(SceneObject& canvas, UIManager& ui) {
                                     "Sprites/Particulas/estrella", Color{1.0f, 0.86f, 0.35f, 1});
 
     // Confetti rains from the top of the screen over the reward panel.
-    ParticleSettings confeti;
-    confeti.burst = false;
-    confeti.rate = 140;
-    confeti.duration = 1.2f;
-    confeti.lifetimeMin = 2.4f;
-    confeti.lifetimeMax = 3.4f;
-    confeti.speedMin = 1.5f;
-    confeti.speedMax = 4.5f;
-    confeti.direction = -90;
-    confeti.spread = 110;
-    confeti.gravity = {0, -2.2f};
-    confeti.sizeStart = 0.17f;
-    confeti.sizeEnd = 0.13f;
-    confeti.alphaStart = 1;
-    confeti.alphaEnd = 0.6f;
-    ParticleEffect& c = Efecto(capa, "particulasConfeti", {0.5f, 1}, {0, 20}, confeti,
-                               "Sprites/Particulas/confeti", Color::White(),
-                               {{1.0f, 0.42f, 0.55f, 1},
-                                {1.0f, 0.80f, 0.22f, 1},
-                                {0.45f, 0.80f, 1.0f, 1},
-                                {0.55f, 0.90f, 0.50f, 1},
-                                {0.75f, 0.55f, 1.0f, 1}});
-    ui.particulasConfeti = &c;
+    ui.particulasConfeti = &Confeti(capa, "particulasConfeti");
 }
 
 // --- pop-ups ---
