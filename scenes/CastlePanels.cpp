@@ -571,20 +571,6 @@ void BuildPanelesCompletos(SceneObject& canvas, UIManager& ui, CatShopManager& t
     }
 }
 
-// The castle-editor overlay: the castle stays, the heads-up display gives way to it.
-void BuildEditor(SceneObject& canvas, UIManager& ui) {
-    SceneObject& panel = Fill(canvas, "EditScenePanel");
-    AnimarPanel(panel, 0.25f, 0.3f);
-    SceneObject& barra = Ui(panel, "Barra", {0.5f, 1}, {0, 0}, {1080, 200});
-    AddImage(barra, colors::kBar);
-    AddText(Fill(barra, "Titulo", 20), "Edit Castle", 64, colors::kCream, TextAnchor::MiddleCenter,
-            true);
-    BotonTexto(panel, "DoneButton", {0.5f, 0}, {0, 60}, {420, 140}, "Done",
-               "Sprites/UI/marco_boton_verde", Llamar(&UIManager::CerrarPanelEditScene));
-    panel.SetActive(false);
-    ui.editScenePanel = &panel;
-}
-
 // --- the shop entry ---
 
 void BuildCatShopItem(SceneObject& root) {
@@ -635,7 +621,6 @@ void BuildPanels(SceneObject& canvas, SceneObject& menuButton, UIManager& ui,
     BuildPanelesCompletos(canvas, ui, tienda);
     BuildRecompensa(canvas, ui);
     BuildPopUps(canvas, ui);
-    BuildEditor(canvas, ui);
     BuildEfectos(canvas, ui);
 
     // The menu button turns a little as the menu folds out and back.

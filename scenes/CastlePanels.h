@@ -1,8 +1,8 @@
 #pragma once
 // The castle scene's panels and pop-ups: the backdrop, the twelve full-screen panels, the
 // extra menu, the reward, ad-reward, lucky-machine help and amount-gained pop-ups, the diamond
-// animation, the castle-editor overlay and the shared particle effects; and the shop entry
-// template.
+// animation and the shared particle effects; and the shop entry template. The castle editor's
+// overlay is scenes/CastleEditor.
 
 #include <string>
 #include <vector>
