@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/DemoScene.h"
+#include "app/Simulator.h"
 #include "engine/App.h"
 #include "engine/Presentation.h"
 #include "engine/Runner.h"
@@ -26,6 +27,7 @@ bool HasDisplay() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc > 1 && std::string(argv[1]) == "simulate") return qm::RunSimulate(argc - 2, argv + 2);
     std::string error;
     auto options = qm::ParseCommandLine(argc, argv, error);
     if (!options) {

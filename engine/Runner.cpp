@@ -218,12 +218,13 @@ void Runner::StopGame() {
     engine_.reset();
 }
 
-void Runner::RunFor(double seconds) {
+void Runner::RunFor(double seconds, double frameTime) {
     if (!engine_) return;
-    const int64_t frames = static_cast<int64_t>(std::llround(seconds / frameTime_));
+    const double dt = frameTime > 0 ? frameTime : frameTime_;
+    const int64_t frames = static_cast<int64_t>(std::llround(seconds / dt));
     for (int64_t i = 0; i < frames && engine_ && !engine_->quitRequested(); ++i) {
         if (pumpEvents && !pumpEvents(*engine_)) engine_->Quit();
-        engine_->Frame(frameTime_);
+        engine_->Frame(dt);
     }
 }
 
@@ -266,6 +267,22 @@ void Runner::RegisterBuiltins() {
                 throw ScriptFailure("no log line contains \"" + l.rest + "\"");
         },
         false};
+}
+
+void Runner::Perform(const std::string& text) {
+    std::string_view t = Trim(text);
+    ScriptLine line;
+    const size_t space = t.find_first_of(" \t");
+    line.command = std::string(t.substr(0, space));
+    if (space != std::string_view::npos) line.rest = std::string(Trim(t.substr(space)));
+    std::istringstream words(line.rest);
+    for (std::string w; words >> w;) line.args.push_back(w);
+    auto it = commands_.find(line.command);
+    if (it == commands_.end()) throw ScriptFailure("unknown command \"" + line.command + "\"");
+    if (it->second.validate)
+        if (auto problem = it->second.validate(line)) throw ScriptFailure(*problem);
+    if (it->second.needsRunningGame && !engine_) throw ScriptFailure("the game is not running");
+    it->second.run(*this, line);
 }
 
 int Runner::Run() {

@@ -79,7 +79,11 @@ public:
     double frameTime() const { return frameTime_; }
 
     // Runs frames for `seconds` of simulated time (only the clock moves while paused).
-    void RunFor(double seconds);
+    // `frameTime` > 0 runs frames of that length instead of the run's own.
+    void RunFor(double seconds, double frameTime = 0);
+    // Runs one play-script line at once on the running game, as a script would (tools that
+    // play the game use it). Throws ScriptFailure when the line is malformed or fails.
+    void Perform(const std::string& line);
     // Starts a fresh engine on the same data folder and clock.
     void StartGame();
     // Quits the running engine (a pause before exit) and frees it.

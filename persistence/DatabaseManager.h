@@ -302,8 +302,8 @@ private:
     };
     FileStamp StampOfFile() const;
     FileStamp fileStamp;
-    int unitDepth = 0;        // open Transaction objects
-    bool unitFailed = false;  // an operation inside them failed and rolled them back
+    int unitDepth = 0;         // open Transaction objects
+    bool unitFailed = false;   // an operation inside them failed and rolled them back
     std::vector<std::pair<const void*, std::function<void()>>> afterCommit;
 };
 
