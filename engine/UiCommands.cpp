@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/Collider2D.h"
 #include "engine/EventSystem.h"
 #include "engine/Input.h"
 #include "engine/RectTransform.h"
@@ -16,6 +17,7 @@
 #include "engine/Text.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/SpriteRenderer.h"
 #include "engine/ui/Text.h"
 
 namespace qm {
@@ -40,9 +42,11 @@ std::optional<std::vector<Point>> ParsePoints(const std::vector<std::string>& ar
     for (size_t i = 0; i < args.size();) {
         if (IsNumber(args[i])) {
             if (i + 1 >= args.size() || !IsNumber(args[i + 1])) return std::nullopt;
-            out.push_back({"",
-                           {std::strtof(args[i].c_str(), nullptr),
-                            std::strtof(args[i + 1].c_str(), nullptr)}});
+            const Vec2 xy{std::strtof(args[i].c_str(), nullptr),
+                          std::strtof(args[i + 1].c_str(), nullptr)};
+            // A finger touches a real pixel: "nan", "inf" or 1e99 is no place on a screen.
+            if (!std::isfinite(xy.x) || !std::isfinite(xy.y)) return std::nullopt;
+            out.push_back({"", xy});
             i += 2;
         } else {
             out.push_back({args[i], {}});
@@ -160,6 +164,14 @@ std::string RectJson(const ScreenRect& r) {
     return o.str();
 }
 
+// The screen rectangle around a world collider.
+ScreenRect PieceRect(const Camera& camera, const Collider2D& collider) {
+    const Bounds2D b = collider.bounds();
+    const Vec3 a = camera.WorldToScreenPoint({b.min().x, b.max().y, 0});
+    const Vec3 c = camera.WorldToScreenPoint({b.max().x, b.min().y, 0});
+    return {a.x, a.y, c.x - a.x, c.y - a.y};
+}
+
 Text* TextOf(SceneObject& o) {
     if (auto* t = o.GetComponent<Text>(); t && t->enabled()) return t;
     return o.GetComponentInChildren<Text>();
@@ -210,6 +222,31 @@ void RegisterUiCommands(Runner& runner) {
                      OneFrame(r);
                  }});
     runner.RegisterCommand(
+        "hold", {[](const ScriptLine& l) -> std::optional<std::string> {
+                     const std::string usage =
+                         "hold needs an object name or path, or X Y, and seconds";
+                     if (l.args.size() < 2 || !IsNumber(l.args.back())) return usage;
+                     auto pts = ParsePoints({l.args.begin(), l.args.end() - 1});
+                     if (!pts || pts->size() != 1) return usage;
+                     if (std::strtod(l.args.back().c_str(), nullptr) < 0)
+                         return "hold needs seconds of 0 or more";
+                     return std::nullopt;
+                 },
+                 [](Runner& r, const ScriptLine& l) {
+                     Engine& e = Game(r);
+                     const Point target = ParsePoints({l.args.begin(), l.args.end() - 1})->front();
+                     const double seconds = std::strtod(l.args.back().c_str(), nullptr);
+                     const Vec2 p = ScreenPoint(e, target);
+                     if (!target.name.empty()) RequireUncovered(e, target.name, p);
+                     In(e).PointerDown(0, p);
+                     OneFrame(r);
+                     // The finger stays down: every frame in between sees a stationary touch.
+                     if (r.engine() && seconds > r.frameTime()) r.RunFor(seconds - r.frameTime());
+                     if (!r.engine()) return;
+                     In(*r.engine()).PointerUp(0, p);
+                     OneFrame(r);
+                 }});
+    runner.RegisterCommand(
         "key", {[](const ScriptLine& l) -> std::optional<std::string> {
                     if (l.rest.empty()) return "key needs a key name such as Escape or Return";
                     if (SDL_GetKeyFromName(l.rest.c_str()) == SDLK_UNKNOWN)
@@ -254,6 +291,19 @@ void RegisterUiCommands(Runner& runner) {
                             [&](SceneObject& o) {
                                 if (!o.activeInHierarchy()) return;
                                 auto* rt = o.GetComponent<RectTransform>();
+                                if (!rt) {
+                                    // A world piece a finger can hit: drawn, with a collider.
+                                    auto* collider = o.GetComponent<Collider2D>();
+                                    if (!collider || !collider->enabled() ||
+                                        !o.GetComponentInChildren<SpriteRenderer>())
+                                        return;
+                                    out << (first ? "" : ",\n") << "  {\"path\": " << Json(o.path())
+                                        << ", \"kind\": \"piece\", \"text\": \"\", \"rect\": "
+                                        << RectJson(PieceRect(Render(e).camera(), *collider))
+                                        << ", \"interactable\": true}";
+                                    first = false;
+                                    return;
+                                }
                                 auto* button = o.GetComponent<Button>();
                                 auto* text = o.GetComponent<Text>();
                                 if ((!button || !button->enabled()) && (!text || !text->enabled()))
@@ -279,6 +329,28 @@ void RegisterUiCommands(Runner& runner) {
                         std::ofstream file(l.rest);
                         if (!(file << out.str())) throw ScriptFailure("cannot write " + l.rest);
                     }});
+    // Whether an object (a picture, say) is shown: it and all its parents are active.
+    runner.RegisterCommand("expect-active",
+                           {[](const ScriptLine& l) -> std::optional<std::string> {
+                                if (l.args.size() != 1)
+                                    return "expect-active needs one object name or path";
+                                return std::nullopt;
+                            },
+                            [](Runner& r, const ScriptLine& l) { Resolve(Game(r), l.args[0]); }});
+    runner.RegisterCommand("expect-inactive",
+                           {[](const ScriptLine& l) -> std::optional<std::string> {
+                                if (l.args.size() != 1)
+                                    return "expect-inactive needs one object name or path";
+                                return std::nullopt;
+                            },
+                            [](Runner& r, const ScriptLine& l) {
+                                Engine& e = Game(r);
+                                const std::string& name = l.args[0];
+                                if (Lookup(e, name, false))
+                                    throw ScriptFailure("\"" + name + "\" is active");
+                                if (!Lookup(e, name, true))
+                                    throw ScriptFailure("no object named \"" + name + "\"");
+                            }});
     runner.RegisterCommand("expect-text",
                            {[](const ScriptLine& l) -> std::optional<std::string> {
                                 if (l.args.empty())

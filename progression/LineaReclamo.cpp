@@ -2,6 +2,7 @@
 
 #include "engine/Animator.h"
 #include "engine/Engine.h"
+#include "engine/EventSystem.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -52,6 +53,20 @@ Text* LineaReclamo::TextoRecompensa(SceneObject& linea) {
 
 ProgressBarAchivements* LineaReclamo::Barra(SceneObject& linea) {
     return linea.GetComponentInChildren<ProgressBarAchivements>(true);
+}
+
+void LineaReclamo::MostrarNumeros(SceneObject& linea, int recompensa, int progreso, int objetivo) {
+    if (Text* texto = TextoRecompensa(linea)) texto->setText(std::to_string(recompensa));
+    if (ProgressBarAchivements* barra = Barra(linea)) {
+        barra->SetProgresoMaximo(static_cast<float>(objetivo));
+        barra->SetProgresoActual(static_cast<float>(progreso));
+    }
+}
+
+SceneObject* LineaReclamo::Presionado(Engine& engine, SceneObject* presionado) {
+    if (presionado) return presionado;
+    EventSystem* eventos = EventSystem::Of(engine);
+    return eventos ? eventos->currentSelectedObject() : nullptr;
 }
 
 void LineaReclamo::Desactivar(SceneObject& boton, Color tinte) {

@@ -11,6 +11,7 @@
 namespace qm {
 
 class Button;
+class Engine;
 class IDIOMA;
 class SceneObject;
 class ProgressBarAchivements;
@@ -35,11 +36,15 @@ public:
     static SceneObject* Boton(SceneObject& linea);
     static Text* TextoRecompensa(SceneObject& linea);
     static ProgressBarAchivements* Barra(SceneObject& linea);
+    // The reward on the claim button and the bar's target and progress.
+    static void MostrarNumeros(SceneObject& linea, int recompensa, int progreso, int objetivo);
     // A claim button that cannot be pressed: the component off, its picture tinted.
     static void Desactivar(SceneObject& boton, Color tinte);
     // Shows the stamp of a claimed line.
     static void Sellar(SceneObject& linea);
 
+    // `presionado`, or else the event system's current selection: the object just pressed.
+    static SceneObject* Presionado(Engine& engine, SceneObject* presionado);
     // The star burst at the pressed button and "isBuy" on its animator; either may be missing.
     static void EfectosBoton(SceneObject* boton);
     // Only "isBuy" on the button's animator.

@@ -1,28 +1,24 @@
 #include "scenes/GameSetup.h"
 
 #include "engine/Engine.h"
+#include "scenes/BubblesScene.h"
 #include "scenes/CastlePanels.h"
 #include "scenes/CastleScene.h"
 #include "scenes/CastleTemplates.h"
+#include "scenes/FloatingCatScene.h"
 
 namespace qm {
-
-namespace {
-constexpr int kFloatingCatScene = 2;
-constexpr int kBubblesScene = 3;
-}  // namespace
 
 void RegisterGame(Engine& engine) {
     castle::SetCastleExecutionOrder(engine);
     castle::RegisterCastleTemplates(engine);
     castle::RegisterPanelTemplates(engine);
+    floatingcat::RegisterFloatingCatTemplates(engine);
+    bubbles::RegisterBubblesTemplates(engine);
     engine.RegisterScene(castle::kCastleScene, "Castle", castle::BuildCastleScene);
-    engine.RegisterScene(kFloatingCatScene, "FloatingCat", [](Engine& e) {
-        castle::BuildMinigamePlaceholder(e, "Floating cat", "Sprites/GatoFlotador/cielo");
-    });
-    engine.RegisterScene(kBubblesScene, "Bubbles", [](Engine& e) {
-        castle::BuildMinigamePlaceholder(e, "Bubbles", "Sprites/Burbujas/fondo");
-    });
+    engine.RegisterScene(floatingcat::kFloatingCatScene, floatingcat::kSceneName,
+                         floatingcat::BuildFloatingCatScene);
+    engine.RegisterScene(bubbles::kBubblesScene, bubbles::kSceneName, bubbles::BuildBubblesScene);
 }
 
 void SetUpGame(Engine& engine) {

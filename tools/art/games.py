@@ -2,6 +2,8 @@
 import math
 import random
 
+import cairo
+
 import catparts as P
 import cats
 import ui
@@ -144,6 +146,30 @@ def sky():
     return s
 
 
+def stopwatch():
+    """The round badge of a minigame's time bar: a stopwatch face, empty in the middle for the
+    seconds left."""
+    s, c = surface(200, 200)
+    rrect(c, 86, 6, 28, 22, 6); fs(c, '#ffb3cf', '#c8507a', 4)
+    for sx in (-1, 1):
+        c.save(); c.translate(100 + sx * 62, 40); c.rotate(sx * 0.7)
+        rrect(c, -10, -7, 20, 14, 5); fs(c, '#ffb3cf', '#c8507a', 3)
+        c.restore()
+    circle(c, 100, 112, 84); c.set_source_rgba(0.3, 0.2, 0.35, 0.22); c.fill()
+    circle(c, 100, 106, 84)
+    c.set_source(lin_grad(0, 22, 0, 190, [(0, '#bfe8ff'), (1, '#6fbff0')])); c.fill_preserve()
+    stroke(c, '#3f88c0', 5)
+    circle(c, 100, 106, 66); fs(c, '#fffaf4', '#3f88c0', 3)
+    for k in range(12):
+        a = k * math.pi / 6
+        r0 = 56 if k % 3 else 50
+        c.move_to(100 + r0 * math.sin(a), 106 - r0 * math.cos(a))
+        c.line_to(100 + 62 * math.sin(a), 106 - 62 * math.cos(a))
+        stroke(c, '#8fc4e8', 4 if k % 3 == 0 else 2.5)
+    gloss(c, 70, 54, 18, 8, 0.45)
+    return s
+
+
 # ---------------------------------------------------------------- bubble minigame
 
 BUBBLE_KINDS = ['pez', 'estambre', 'huella', 'raton', 'leche', 'corazon', 'estrella']
@@ -199,6 +225,37 @@ def bubble_background():
     for _ in range(60):
         circle(c, rng.uniform(0, 1080), rng.uniform(0, 1920), rng.uniform(10, 60))
         c.set_source_rgba(1, 1, 1, rng.uniform(0.12, 0.35)); c.fill()
+    return s
+
+
+def play_area_frame():
+    """The rim of the bubble play area, 9-slice with a border of 48: a soft candy-pink band with
+    a dashed seam, open in the middle so the bubbles show through."""
+    s, c = surface(192, 192)
+    rrect(c, 6, 10, 180, 178, 44); c.set_source_rgba(0.3, 0.2, 0.35, 0.18)
+    rrect(c, 30, 32, 132, 130, 26); c.set_fill_rule(cairo.FILL_RULE_EVEN_ODD); c.fill()
+    c.set_fill_rule(cairo.FILL_RULE_WINDING)
+    rrect(c, 6, 6, 180, 178, 44); rrect(c, 28, 28, 136, 134, 26)
+    c.set_fill_rule(cairo.FILL_RULE_EVEN_ODD)
+    c.set_source(lin_grad(0, 6, 0, 184, [(0, '#ffd1e8'), (1, '#ffb3d4')])); c.fill()
+    c.set_fill_rule(cairo.FILL_RULE_WINDING)
+    rrect(c, 6, 6, 180, 178, 44); stroke(c, '#e08ab0', 4)
+    rrect(c, 28, 28, 136, 134, 26); stroke(c, '#e08ab0', 3)
+    rrect(c, 17, 17, 158, 156, 35); c.set_dash([10, 8]); stroke(c, (1, 1, 1, 0.85), 3); c.set_dash([])
+    return s
+
+
+def restart_icon():
+    """A round button with a curled arrow: play again."""
+    s, c = surface(160, 160)
+    circle(c, 80, 84, 68); c.set_source_rgba(0.3, 0.2, 0.35, 0.25); c.fill()
+    circle(c, 80, 80, 68)
+    c.set_source(lin_grad(0, 12, 0, 148, [(0, '#c8b4ff'), (1, '#9a7af2')])); c.fill_preserve()
+    stroke(c, '#6a4ac0', 6)
+    gloss(c, 58, 44, 20, 10, 0.35)
+    for w, col_ in ((20, '#6a4ac0'), (12, '#ffffff')):
+        c.arc(80, 82, 32, math.radians(-60), math.radians(215)); stroke(c, col_, w)
+    poly(c, [(112, 34), (120, 70), (86, 58)]); fs(c, '#ffffff', '#6a4ac0', 4)
     return s
 
 

@@ -7,7 +7,10 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/BoxCollider2D.h"
 #include "engine/Canvas.h"
+#include "engine/Input.h"
+#include "engine/Locale.h"
 #include "engine/Log.h"
 #include "engine/Presentation.h"
 #include "engine/RectTransform.h"
@@ -17,11 +20,25 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/SpriteRenderer.h"
 #include "engine/ui/Text.h"
 #include "support/EngineFixture.h"
 
 namespace qm {
 namespace {
+
+// Shows how long a finger has been on the screen so far, in tenths of a second.
+class Finger final : public Component {
+public:
+    void Update() override {
+        Input* in = Input::Of(engine());
+        if (in && in->touchCount() > 0) held_ += time().deltaTime;
+        GetComponent<Text>()->setText(Locale::FormatFixed(held_, 1));
+    }
+
+private:
+    double held_ = 0;
+};
 
 void BuildForm(Engine& e) {
     SceneObject& canvas = e.CreateObject("Canvas");
@@ -47,6 +64,15 @@ void BuildForm(Engine& e) {
     field.AddComponent<Image>();
     field.AddComponent<InputField>().setTextComponent(
         label(field, "Text", "")->GetComponent<Text>());
+    label(canvas, "Held", "")->AddComponent<Finger>();
+    // World pieces: a drawn one a finger can hit, and one whose collider is off.
+    for (const char* name : {"Piece", "Off piece"}) {
+        SceneObject& piece = e.CreateObject(name);
+        piece.setLocalPosition({1, 2, 0});
+        piece.AddComponent<SpriteRenderer>();
+        piece.AddComponent<BoxCollider2D>().setSize({1, 1});
+    }
+    e.Find("Off piece")->GetComponent<BoxCollider2D>()->setEnabled(false);
 }
 
 class UiCommandsTest : public ::testing::Test {
@@ -110,6 +136,22 @@ TEST_F(UiCommandsTest, TapsTypingAndTheUiDump) {
                         "\"Hola mund\""),
               std::string::npos)
         << dump;
+    // One world unit is 192 pixels of the 1080 x 1920 frame; the camera looks at the origin.
+    EXPECT_NE(dump.find("{\"path\": \"Piece\", \"kind\": \"piece\", \"text\": \"\", "
+                        "\"rect\": [636, 480, 192, 192], \"interactable\": true}"),
+              std::string::npos)
+        << dump;
+    EXPECT_EQ(dump.find("Off piece"), std::string::npos) << "a piece nothing can hit";
+}
+
+TEST_F(UiCommandsTest, HoldKeepsTheFingerDownForItsSeconds) {
+    EXPECT_EQ(Run("hold 900 1800 1.5\n"
+                  "expect-text Held 1.5\n"
+                  "wait 1\n"
+                  "expect-text Held 1.5\n"
+                  "hold Ok 0\n"
+                  "expect-text Ok/Label Done\n"),
+              0);
 }
 
 TEST_F(UiCommandsTest, FailuresNameWhatWentWrong) {
@@ -123,9 +165,17 @@ TEST_F(UiCommandsTest, FailuresNameWhatWentWrong) {
         {"expect-text Off Something\n", 1},  // no text at all
         {"tap\n", 2},
         {"tap 10\n", 2},
+        {"tap nan nan\n", 2},
+        {"tap 10 inf\n", 2},
+        {"drag Ok 1e99 900\n", 2},
         {"drag Ok\n", 2},
         {"key NoSuchKey\n", 2},
         {"drag Ok 500 900\n", 0},
+        {"hold 400 650\n", 2},  // X and Y, but no seconds
+        {"hold Ok\n", 2},
+        {"hold 400 650 -1\n", 2},
+        {"hold Nobody 1\n", 1},
+        {"hold Ok 0.5\n", 0},
     };
     for (const Case& c : cases) {
         LogCapture quiet;
