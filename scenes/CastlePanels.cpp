@@ -18,6 +18,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "game/CatShopManager.h"
+#include "scenes/CastleAds.h"
 #include "scenes/CastleScene.h"
 #include "scenes/SceneKit.h"
 #include "ui/ConfetiRenderer.h"
@@ -267,16 +268,7 @@ void BuildRecompensa(SceneObject& canvas, UIManager& ui) {
 void BuildPopUps(SceneObject& canvas, UIManager& ui) {
     Engine& engine = canvas.engine();
 
-    SceneObject& porAd = Tarjeta(canvas, "PorAdPanel", {860, 760});
-    AddImage(Ui(porAd, "Imagen", kCentro, {0, 110}, {300, 300}), Color::White(),
-             LoadSprite(engine, "Sprites/UI/ad_monedas"))
-        .setPreserveAspect(true);
-    AddText(Ui(porAd, "Texto", kCentro, {0, -120}, {760, 140}), "Watch and to get the reward.", 44,
-            colors::kInk, TextAnchor::MiddleCenter, true)
-        .setWrap(true);
-    BotonTexto(porAd, "CerrarButton", {0.5f, 0}, {0, 60}, {360, 130}, "Close",
-               "Sprites/UI/marco_boton_gris", Llamar(&UIManager::CerrarPanelPorAD));
-    ui.porAdPanel = &porAd;
+    ui.porAdPanel = &BuildPorAdPanel(canvas);
 
     SceneObject& info = Tarjeta(canvas, "InfoLuckyMachinePanel", {860, 900});
     AddText(Ui(info, "Titulo", {0.5f, 1}, {0, -50}, {700, 100}), "Lucky Machine", 60, kTitulo,
@@ -514,6 +506,8 @@ void BuildPanelesCompletos(SceneObject& canvas, UIManager& ui, CatShopManager& t
                 AddButton(boton);
                 (i == 0 ? ui.sonidosButton : ui.musicaButton) = &img;
             }
+        } else if (nombre == "moneyShopContent") {
+            BuildDiamondShop(*p.contenido);
         } else if (nombre == "screenshotContent") {
             Image& foto = AddImage(Ui(*p.contenido, "ScreenShot", kCentro, {0, 0}, {720, 1140}),
                                    {1, 1, 1, 0.9f});
