@@ -15,6 +15,7 @@ namespace qm {
 namespace {
 
 constexpr int kChannels = 32;
+constexpr int kRate = 44100;  // the rate the clips are made at
 
 std::string Lower(std::string_view s) {
     std::string out(s);
@@ -36,7 +37,11 @@ AudioSystem::AudioSystem(std::string assetsDir, bool audible) : assetsDir_(std::
         return;
     }
     Mix_Init(MIX_INIT_OGG);
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    // The mixer keeps 44100 Hz stereo whatever the device runs at: SDL converts the mixed
+    // output as one continuous stream. Letting the device's rate through would resample each
+    // clip on its own when it loads, and a looping clip resampled alone rings at both ends,
+    // so it clicks where it joins.
+    if (Mix_OpenAudioDevice(kRate, MIX_DEFAULT_FORMAT, 2, 1024, nullptr, 0) != 0) {
         Log::Warning(std::string("No sound device, playing silently: ") + Mix_GetError());
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);

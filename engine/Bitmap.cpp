@@ -29,17 +29,46 @@ std::shared_ptr<Bitmap> Bitmap::Create(int width, int height) {
     return std::shared_ptr<Bitmap>(new Bitmap(s));
 }
 
-Bitmap::Bitmap(SDL_Surface* surface) : surface_(surface), id_(gNextBitmapId++) {}
+std::shared_ptr<Bitmap> Bitmap::Deferred(int width, int height,
+                                         std::function<SDL_Surface*()> decode) {
+    return std::shared_ptr<Bitmap>(
+        new Bitmap(width < 1 ? 1 : width, height < 1 ? 1 : height, std::move(decode)));
+}
+
+Bitmap::Bitmap(SDL_Surface* surface)
+    : surface_(surface), width_(surface->w), height_(surface->h), id_(gNextBitmapId++) {}
+
+Bitmap::Bitmap(int width, int height, std::function<SDL_Surface*()> decode)
+    : surface_(nullptr),
+      decode_(std::move(decode)),
+      width_(width),
+      height_(height),
+      id_(gNextBitmapId++) {}
 
 Bitmap::~Bitmap() {
-    SDL_FreeSurface(surface_);
+    if (surface_) SDL_FreeSurface(surface_);
 }
 
-int Bitmap::width() const {
-    return surface_->w;
-}
-int Bitmap::height() const {
-    return surface_->h;
+SDL_Surface* Bitmap::surface() const {
+    if (surface_) return surface_;
+    SDL_Surface* made = decode_ ? decode_() : nullptr;
+    decode_ = nullptr;
+    if (made && made->format->format != SDL_PIXELFORMAT_ARGB8888) {
+        SDL_Surface* converted = SDL_ConvertSurfaceFormat(made, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(made);
+        made = converted;
+    }
+    // Sprites were cut from the announced size: anything else draws as a blank of that size.
+    if (made && (made->w != width_ || made->h != height_)) {
+        SDL_FreeSurface(made);
+        made = nullptr;
+    }
+    if (!made) {
+        made = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (made) SDL_FillRect(made, nullptr, 0);
+    }
+    surface_ = made;
+    return surface_;
 }
 
 }  // namespace qm

@@ -4,6 +4,7 @@
 // once the bitmap is gone.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 struct SDL_Surface;
@@ -16,18 +17,28 @@ public:
     static std::shared_ptr<Bitmap> FromSurface(SDL_Surface* surface);
     // A blank (transparent) bitmap.
     static std::shared_ptr<Bitmap> Create(int width, int height);
+    // A bitmap of a known size whose pixels `decode` makes the first time they are needed, so
+    // a picture nothing draws costs nothing. `decode` returns an ARGB8888 surface of that size
+    // (another format or size is converted) or nullptr, which leaves the bitmap transparent.
+    static std::shared_ptr<Bitmap> Deferred(int width, int height,
+                                            std::function<SDL_Surface*()> decode);
     ~Bitmap();
     Bitmap(const Bitmap&) = delete;
     Bitmap& operator=(const Bitmap&) = delete;
 
-    SDL_Surface* surface() const { return surface_; }
-    int width() const;
-    int height() const;
+    // The pixels; a deferred bitmap decodes them here, once.
+    SDL_Surface* surface() const;
+    bool decoded() const { return surface_ != nullptr; }
+    int width() const { return width_; }
+    int height() const { return height_; }
     uint64_t id() const { return id_; }
 
 private:
     explicit Bitmap(SDL_Surface* surface);
-    SDL_Surface* surface_;
+    Bitmap(int width, int height, std::function<SDL_Surface*()> decode);
+    mutable SDL_Surface* surface_;
+    mutable std::function<SDL_Surface*()> decode_;
+    int width_, height_;
     uint64_t id_;
 };
 

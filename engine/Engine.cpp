@@ -706,8 +706,11 @@ void Engine::Frame(double dt) {
     int steps = 0;
     while (fixedAccumulator_ + kTimeEpsilon >= time_.fixedDeltaTime) {
         fixedAccumulator_ -= time_.fixedDeltaTime;
-        if (++steps > kMaxFixedStepsPerFrame) {
-            fixedAccumulator_ = 0;  // far behind (a stall): drop the backlog
+        // A window that fell far behind (a stall) drops the backlog rather than spiral; a
+        // headless run is never behind real time, so it runs every step and stays exact at
+        // any --speed.
+        if (++steps > kMaxFixedStepsPerFrame && !config_.headless) {
+            fixedAccumulator_ = 0;
             break;
         }
         time_.fixedTime += time_.fixedDeltaTime;

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "engine/Log.h"
+#include "engine/PngFile.h"
 #include "engine/Text.h"
 
 namespace qm {
@@ -63,10 +64,22 @@ std::shared_ptr<Bitmap> Resources::LoadBitmap(const std::string& key) {
     if (auto it = bitmaps_.find(key); it != bitmaps_.end()) return it->second;
     auto file = Find(key + ".png");
     if (!file) return nullptr;
-    auto bmp = Bitmap::FromSurface(IMG_Load(file->c_str()));
-    if (!bmp) {
-        Log::Error("Resources: cannot read " + *file + ": " + IMG_GetError());
-        return nullptr;
+    std::shared_ptr<Bitmap> bmp;
+    int w = 0, h = 0;
+    if (PngFile::ReadSize(*file, w, h)) {
+        // Decoded when first drawn: most starts draw a small part of what the scene names.
+        bmp = Bitmap::Deferred(w, h, [path = *file] {
+            std::string error;
+            SDL_Surface* s = PngFile::Decode(path, error);
+            if (!s) Log::Error("Resources: cannot read " + path + ": " + error);
+            return s;
+        });
+    } else {
+        bmp = Bitmap::FromSurface(IMG_Load(file->c_str()));
+        if (!bmp) {
+            Log::Error("Resources: cannot read " + *file + ": " + IMG_GetError());
+            return nullptr;
+        }
     }
     bitmaps_[key] = bmp;
     return bmp;

@@ -20,6 +20,7 @@
 #include "game/CatShopManager.h"
 #include "scenes/CastleAds.h"
 #include "scenes/CastleScene.h"
+#include "scenes/CastleSettings.h"
 #include "scenes/SceneKit.h"
 #include "ui/ConfetiRenderer.h"
 #include "ui/UIManager.h"
@@ -476,7 +477,6 @@ void BuildPanelesCompletos(SceneObject& canvas, UIManager& ui, CatShopManager& t
         {&ui.screenshotContent, "screenshotContent", "Screenshot", "Sprites/UI/icon_screenshot",
          &UIManager::CerrarScreeshotContent},
     };
-    Engine& engine = canvas.engine();
     for (const Def& d : defs) {
         Panel p = PanelCompleto(canvas, d.nombre, d.titulo, d.icono, d.cerrar);
         *d.campo = p.raiz;
@@ -493,19 +493,9 @@ void BuildPanelesCompletos(SceneObject& canvas, UIManager& ui, CatShopManager& t
             BotonIcono(*p.contenido, "InfoButton", {1, 1}, {0, 0}, 110, "Sprites/UI/badge",
                        Llamar(&UIManager::AbrirCerrarPanelInfoLuckyMachine));
         } else if (nombre == "SettingsContent") {
-            const char* etiquetas[] = {"Sounds", "Music"};
-            for (int i = 0; i < 2; ++i) {
-                SceneObject& fila = Ui(*p.contenido, i == 0 ? "Sonidos" : "Musica", {0.5f, 1},
-                                       {0, -80.0f - i * 210}, {700, 180});
-                AddText(Ui(fila, "Texto", {0, 0.5f}, {0, 0}, {420, 100}), etiquetas[i], 54,
-                        colors::kInk, TextAnchor::MiddleLeft, true);
-                SceneObject& boton = Ui(fila, "Boton", {1, 0.5f}, {0, 0}, {170, 170});
-                Image& img =
-                    AddImage(boton, Color::White(), SheetSprite(engine, "Sprites/UI/sonido", 0));
-                img.setPreserveAspect(true);
-                AddButton(boton);
-                (i == 0 ? ui.sonidosButton : ui.musicaButton) = &img;
-            }
+            // Scripts and the tutorial tell this close button from the other panels' ones.
+            p.raiz->FindChild("CloseButton")->setName("SettingsCloseButton");
+            BuildSettings(*p.contenido, ui);
         } else if (nombre == "moneyShopContent") {
             BuildDiamondShop(*p.contenido);
         } else if (nombre == "screenshotContent") {

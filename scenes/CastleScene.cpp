@@ -13,6 +13,7 @@
 #include "engine/Canvas.h"
 #include "engine/Engine.h"
 #include "engine/RectTransform.h"
+#include "engine/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -30,6 +31,7 @@
 #include "scenes/CastleTemplates.h"
 #include "scenes/SceneKit.h"
 #include "ui/AudioManager.h"
+#include "ui/BgMusicManager.h"
 #include "ui/IdiomaController.h"
 #include "ui/UIManager.h"
 
@@ -111,7 +113,8 @@ Animator& AnimarBotonNuevoGato(SceneObject& boton) {
     return animator;
 }
 
-// The audio manager with one source per effect below it (they survive scene loads with it).
+// The audio manager with one source per effect below it (they survive scene loads with it),
+// the switch pictures, and the background music.
 void BuildAudio(Engine& engine) {
     SceneObject& objeto = engine.CreateObject("AudioManager");
     AudioManager& audio = objeto.AddComponent<AudioManager>();
@@ -136,6 +139,17 @@ void BuildAudio(Engine& engine) {
     audio._GetCoinsAway = fuente("get_coins_away");
     audio._newRewardAvailable = fuente("new_reward_available");
     for (int i = 0; i < 4; ++i) audio._audioMiau[i] = fuente(("miau_" + std::to_string(i)).c_str());
+    if (Resources* resources = Resources::Of(engine))
+        audio._spriteSounds = resources->LoadAll("Sprites/UI/sonido");
+
+    // The music loops on its own object, which outlives every scene load; a reloaded castle's
+    // copy goes again at once.
+    SceneObject& musica = engine.CreateObject("backgroundMusic");
+    musica.AddComponent<BgMusicManager>();
+    AudioSource& fondo = musica.AddComponent<AudioSource>();
+    if (sistema) fondo.setClip(sistema->LoadClip("musica_fondo"));
+    fondo.setLoop(true);
+    fondo.setVolume(0.7f);
 }
 
 }  // namespace

@@ -54,6 +54,7 @@ void UIManager::Awake() {
 void UIManager::Start() {
     ActualizarGoldenCatCoinText();
     ActualizarDiamondCatCoinText();
+    if (AudioManager* audio = Audio()) audio->EstablecerMusica();
 }
 
 void UIManager::Update() {

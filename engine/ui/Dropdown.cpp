@@ -72,7 +72,9 @@ void Dropdown::Show() {
     const Vec3 top = root->InverseTransformPoint(
         object().TransformPoint(Vec3{rt->rectMin().x + size.x / 2, rt->rectMin().y, 0}));
     const float itemH = size.y;
-    SceneObject& list = e.CreateObject("Dropdown List", root);
+    // The open list carries its dropdown's name, so scripts reach an option as
+    // "<dropdown>/Option_<i>" wherever the dropdown itself sits.
+    SceneObject& list = e.CreateObject(object().name(), root);
     auto& lrt = list.AddComponent<RectTransform>();
     lrt.Place({0.5f, 0.5f}, {}, {size.x, itemH * static_cast<float>(options_.size()) + 16});
     const float listH = itemH * static_cast<float>(options_.size()) + 16;
@@ -94,7 +96,7 @@ void Dropdown::Show() {
         listImage.setColor(img->color());
     }
     for (size_t i = 0; i < options_.size(); ++i) {
-        SceneObject& item = e.CreateObject("Item_" + std::to_string(i), &list);
+        SceneObject& item = e.CreateObject("Option_" + std::to_string(i), &list);
         item.AddComponent<RectTransform>().Place({0.5f, 1}, {0, -8 - itemH * i},
                                                  {size.x - 16, itemH});
         auto& img = item.AddComponent<Image>();

@@ -1,7 +1,8 @@
 #pragma once
 // A dropdown: a list of option texts and the chosen index. Pressing it opens the list on top
 // of its canvas (with a blocker behind it that closes it); picking an option sets the value
-// and notifies. SetValueWithoutNotify changes the value without calling the handlers.
+// and notifies. SetValueWithoutNotify changes the value without calling the handlers. The open
+// list is a root-canvas object named like the dropdown, its options "Option_0", "Option_1"...
 
 #include <string>
 #include <vector>

@@ -27,6 +27,7 @@ protected:
 struct CasoPanel {
     const char* panel;
     std::vector<std::string> toques;  // from the main screen
+    const char* cerrar = "CloseButton";
 };
 
 class PanelReachTest : public PanelsTest, public ::testing::WithParamInterface<CasoPanel> {};
@@ -40,7 +41,7 @@ TEST_P(PanelReachTest, EveryPanelOpensFromTheMainScreenAndClosesWithItsButton) {
     EXPECT_TRUE(Activo(c.panel));
     EXPECT_TRUE(Fondo());
     EXPECT_GE(Sonidos("open_panel"), 1);
-    Tocar(std::string(c.panel) + "/CloseButton");
+    Tocar(std::string(c.panel) + "/" + c.cerrar);
     EXPECT_TRUE(Activo(c.panel)) << "it plays its close animation first";
     EXPECT_TRUE(engine->Find(c.panel)->GetComponent<Animator>()->IsInState("isClose"));
     Seconds(0.5);
@@ -62,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoPanel{"DailyLogContent", {"MenuButton", "DailyRewardButton"}},
                       CasoPanel{"moneyShopContent", {"MenuButton", "DiamondShopButton"}},
                       CasoPanel{"screenshotContent", {"MenuButton", "ScreenshotButton"}},
-                      CasoPanel{"SettingsContent", {"MenuButton", "SettingsButton"}}),
+                      CasoPanel{"SettingsContent", {"MenuButton", "SettingsButton"}, "SettingsCloseButton"}),
     [](const auto& info) { return std::string(info.param.panel); });
 
 struct CasoFondo {

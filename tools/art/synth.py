@@ -5,7 +5,9 @@ import wave
 import numpy as np
 
 RATE = 44100
-MUSIC_RATE = 32000
+# The music is rendered at the mixer's own rate, so loading it resamples nothing: a resampled
+# loop would ring at both ends and click where it joins.
+MUSIC_RATE = RATE
 
 
 def t_axis(dur, rate=RATE):

@@ -1,6 +1,8 @@
 // Every resource the scenes load must exist under the name, count and order they expect.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -298,15 +300,23 @@ TEST(Assets, EverySoundIsAnAudibleSixteenBitWav) {
 
 TEST(Assets, TheMusicLastsHalfAMinuteAndJoinsWithoutAClick) {
     Wav w = ReadWav(kAssets / "Audio/musica_fondo.wav");
-    ASSERT_GT(w.rate, 0);
-    EXPECT_GE(double(w.samples.size()) / w.rate, 30.0);
-    ASSERT_GT(w.samples.size(), 2u);
-    // Across the loop point the wave must move no more than it does between neighbouring samples.
-    int maxStep = 0;
-    for (size_t i = 1; i < w.samples.size(); ++i)
-        maxStep = std::max(maxStep, std::abs(int(w.samples[i]) - int(w.samples[i - 1])));
-    int join = std::abs(int(w.samples.front()) - int(w.samples.back()));
-    EXPECT_LE(join, maxStep);
+    // At the mixer's rate: a clip resampled on load rings at its ends and clicks at the loop.
+    EXPECT_EQ(w.rate, 44100);
+    EXPECT_GE(double(w.samples.size()) / std::max(w.rate, 1), 30.0);
+    const size_t n = w.samples.size();
+    ASSERT_GT(n, 1000u);
+    auto s = [&](size_t i) { return double(w.samples[i % n]); };
+    // Across the loop point the wave goes on as it does around it: the step from the last
+    // sample to the first is no larger than the steps just before and after, and the slope
+    // carries over (the first sample is where the last two point to).
+    double local = 0, curve = 0;
+    for (size_t i = n - 64; i < n + 64; ++i) {
+        if (i == n - 1) continue;
+        local = std::max(local, std::abs(s(i + 1) - s(i)));
+        if (i != n) curve = std::max(curve, std::abs(s(i + 1) - 2 * s(i) + s(i - 1)));
+    }
+    EXPECT_LE(std::abs(s(n) - s(n - 1)), local);
+    EXPECT_LE(std::abs(s(n) - 2 * s(n - 1) + s(n - 2)), curve);
 }
 
 TEST(Assets, FontsComeWithTheirLicences) {

@@ -168,6 +168,19 @@ public:
     float yAtEnter = 0;
 };
 
+TEST_F(PhysicsTest, AHeadlessFrameRunsEveryFixedStepItCovers) {
+    SceneObject* counter = nullptr;
+    Load([&](Engine& e) {
+        counter = &e.CreateObject("Counter");
+        counter->AddComponent<TriggerLog>();
+    });
+    auto* log = counter->GetComponent<TriggerLog>();
+    Frames(1);  // frame 0 runs at game time 0
+    const int before = log->fixedUpdates;
+    engine->Frame(1.0);  // fifty steps of 0.02 s in one frame, as --speed 60 makes
+    EXPECT_EQ(log->fixedUpdates - before, 50);
+}
+
 TEST_F(PhysicsTest, FallingTriggerBodyEnteringAZoneIsReportedOnceAfterTheStep) {
     SceneObject* item = nullptr;
     SceneObject* zone = nullptr;

@@ -172,5 +172,38 @@ TEST_F(RenderTest, SpriteSheetsLoadInStoredOrderWithoutRegardToCase) {
     EXPECT_EQ(res.cachedCount(), 0u);
 }
 
+TEST_F(RenderTest, PicturesAreDecodedWhenFirstDrawnWithTheirOwnPixels) {
+    std::filesystem::create_directories(dataDir + "/Sprites");
+    WritePng(dataDir + "/Sprites/Azul.png", 6, 3);
+    // A file that starts as a PNG of 4 x 2 and then breaks off.
+    {
+        std::ifstream in(dataDir + "/Sprites/Azul.png", std::ios::binary);
+        std::string bytes((std::istreambuf_iterator<char>(in)), {});
+        bytes[19] = 4;
+        bytes[23] = 2;
+        std::ofstream(dataDir + "/Sprites/Roto.png", std::ios::binary) << bytes.substr(0, 40);
+    }
+    Resources& res = *Resources::Of(*engine);
+    auto azul = res.LoadSprite("Sprites/Azul");
+    ASSERT_TRUE(azul);
+    EXPECT_FALSE(azul->bitmap->decoded());  // the size comes from the header alone
+    EXPECT_EQ(azul->width, 6);
+    EXPECT_EQ(azul->height, 3);
+    SDL_Surface* s = azul->bitmap->surface();
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->format->format, SDL_PIXELFORMAT_ARGB8888);
+    EXPECT_EQ(static_cast<const Uint32*>(s->pixels)[5], 0xFF336699u);
+
+    LogCapture log;
+    auto roto = res.LoadSprite("Sprites/Roto");
+    ASSERT_TRUE(roto);
+    EXPECT_EQ(roto->width, 4);
+    SDL_Surface* blank = roto->bitmap->surface();
+    ASSERT_TRUE(blank);
+    EXPECT_EQ(blank->w, 4);
+    EXPECT_EQ(static_cast<const Uint32*>(blank->pixels)[0], 0u);  // drawn as nothing
+    EXPECT_TRUE(log.Contains("cannot read"));
+}
+
 }  // namespace
 }  // namespace qm
