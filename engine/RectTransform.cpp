@@ -7,18 +7,22 @@
 
 namespace qm {
 
+void RectTransform::MarkExplicit() {
+    explicitPosition_ = true;
+    explicitLocal_ = object().localPosition();
+}
 void RectTransform::SetAnchors(Vec2 min, Vec2 max) {
     anchorMin_ = min;
     anchorMax_ = max;
-    explicitPosition_ = true;
+    MarkExplicit();
 }
 void RectTransform::SetPivot(Vec2 pivot) {
     pivot_ = pivot;
-    explicitPosition_ = true;
+    MarkExplicit();
 }
 void RectTransform::SetAnchoredPosition(Vec2 position) {
     anchoredPosition_ = position;
-    explicitPosition_ = true;
+    MarkExplicit();
 }
 void RectTransform::SetSizeDelta(Vec2 size) {
     sizeDelta_ = size;
@@ -47,8 +51,11 @@ void RectTransform::Layout(Vec2 parentMin, Vec2 parentSize, const Affine& parent
     const Vec2 reference{aMin.x + (aMax.x - aMin.x) * pivot_.x,
                          aMin.y + (aMax.y - aMin.y) * pivot_.y};
     Vec3 local = o.localPosition();
-    // Someone moved the object (or gave it a new parent) since the last layout: keep the move.
-    if (!explicitPosition_ && (!laidOut_ || local != written_ || o.parent() != writtenParent_)) {
+    // Someone moved the object (or gave it a new parent) since the last layout and since the
+    // rectangle was last set in code: keep the move. (An object built inactive and moved before
+    // its first layout keeps that move too.)
+    const bool moved = !laidOut_ || local != written_ || o.parent() != writtenParent_;
+    if (moved && (!explicitPosition_ || local != explicitLocal_)) {
         if (laidOut_ || local != Vec3{}) anchoredPosition_ = local.xy() - reference;
     }
     explicitPosition_ = false;

@@ -65,10 +65,13 @@ public:
     void SetCanvasRect(Vec2 size, const Affine& toScreen);
 
 private:
+    void MarkExplicit();
+
     Vec2 anchorMin_{0.5f, 0.5f}, anchorMax_{0.5f, 0.5f}, pivot_{0.5f, 0.5f};
     Vec2 anchoredPosition_{}, sizeDelta_{100, 100};
     bool clipChildren_ = false;
     bool explicitPosition_ = false;
+    Vec3 explicitLocal_{};  // the object's local position when the rectangle was set in code
     bool laidOut_ = false;
     Vec3 written_{};
     const SceneObject* writtenParent_ = nullptr;
