@@ -21,11 +21,13 @@ public:
     void Show() override {
         ++service_.shows;
         const Script& s = service_.script;
-        if (!loaded_ || s.outcome == Outcome::FailsToShow) {
+        // Shown or not, an ad is used up by one attempt.
+        const bool listo = loaded_;
+        loaded_ = false;
+        if (!listo || s.outcome == Outcome::FailsToShow) {
             service_.Schedule(shared_from_this(), 0, RewardedAdEvent::FailedToShow);
             return;
         }
-        loaded_ = false;
         service_.Schedule(shared_from_this(), 0, RewardedAdEvent::Opening);
         if (s.outcome == Outcome::Watched) {
             service_.Schedule(shared_from_this(), s.watchSeconds, RewardedAdEvent::RewardEarned);

@@ -117,25 +117,25 @@ SceneObject& BuildPorAdPanel(SceneObject& canvas) {
 
 void BuildDiamondShop(SceneObject& contenido) {
     Engine& engine = contenido.engine();
-    SceneObject& tarjeta = Ui(contenido, "FreeDiamonds", {0.5f, 1}, {0, -40}, {860, 900});
+    SceneObject& tarjeta = Ui(contenido, "FreeDiamonds", kCentro, {0, 0}, {860, 1000});
     Marco(tarjeta, "Sprites/UI/marco_linea", 36, 2);
-    Etiqueta(Ui(tarjeta, "Titulo", {0.5f, 1}, {0, -80}, {760, 110}), 58, kTitulo,
+    Etiqueta(Ui(tarjeta, "Titulo", {0.5f, 1}, {0, -90}, {760, 110}), 58, kTitulo,
              [](const IDIOMA& t) { return t.DATOS_DE_REWARDED_AD.at(2); })
         .setBestFit(true, 28, 58);
-    AddImage(Ui(tarjeta, "Imagen", kCentro, {0, 120}, {340, 340}), Color::White(),
+    AddImage(Ui(tarjeta, "Imagen", kCentro, {0, 150}, {330, 330}), Color::White(),
              LoadSprite(engine, "Sprites/UI/ad_diamantes"))
         .setPreserveAspect(true);
-    SceneObject& premio = Ui(tarjeta, "Premio", kCentro, {0, -100}, {300, 100});
+    SceneObject& premio = Ui(tarjeta, "Premio", kCentro, {0, -65}, {300, 100});
     AddText(Ui(premio, "Texto", {0, 0.5f}, {0, 0}, {190, 100}), "+15", 72, colors::kGold,
             TextAnchor::MiddleRight, true);
     AddImage(Ui(premio, "Diamante", {1, 0.5f}, {0, 0}, {100, 100}), Color::White(),
              SheetSprite(engine, "Sprites/UI/monedas", 1))
         .setPreserveAspect(true);
-    Etiqueta(Ui(tarjeta, "Texto", kCentro, {0, -200}, {760, 90}), 42, colors::kInk,
+    Etiqueta(Ui(tarjeta, "Texto", kCentro, {0, -170}, {760, 80}), 42, colors::kInk,
              [](const IDIOMA& t) { return t.DATOS_DE_REWARDED_AD.at(5); })
         .setBestFit(true, 22, 42);
 
-    SceneObject& boton = Ui(tarjeta, "FreeDiamondsButton", {0.5f, 0}, {0, 70}, {440, 150});
+    SceneObject& boton = Ui(tarjeta, "FreeDiamondsButton", {0.5f, 0}, {0, 60}, {440, 150});
     Marco(boton, "Sprites/UI/marco_boton_verde", 40);
     AddButton(boton).onClick().AddListener([] {
         if (RewardedAdsManager* m = RewardedAdsManager::Instance())

@@ -9,6 +9,7 @@
 
 #include <clocale>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <random>
 #include <string>
@@ -63,6 +64,7 @@ protected:
         InstallPresentation(*engine, nullptr);
         SimulationSystems::Install(*engine);
         RegisterGame(*engine);
+        if (beforeLoad) beforeLoad(*engine);
     }
     void Start() {
         MakeEngine();
@@ -135,6 +137,8 @@ protected:
         for (int i = 0; i < 60 * 10 && rutina().PorcentajeLlenado() < 1; ++i) Frames(1);
     }
 
+    // Runs on every engine made, before the castle loads (a test installs services here).
+    std::function<void(Engine&)> beforeLoad;
     SimulatedClock clock{DateTime::FromParts(2026, 3, 1, 10, 0, 0, 0, DateTimeKind::Utc)};
     std::string dataDir;
     std::unique_ptr<Engine> engine;
