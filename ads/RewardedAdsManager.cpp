@@ -92,12 +92,14 @@ void RewardedAdsManager::LlenarPanel(const std::optional<Sprite>& regalo, const 
 }
 
 void RewardedAdsManager::duplicarGananciaPorAd(double cantidad) {
-    // Nothing was credited (a clock set back, no time away): nothing to double.
-    if (cantidad <= 0) return;
+    // Nothing was credited (a clock set back, no time away), or so little that it reads 0.00:
+    // nothing to double.
+    const std::string texto = Helper::BigNumberAbbreviation(cantidad, 2);
+    if (cantidad <= 0 || texto == Helper::BigNumberAbbreviation(0, 2)) return;
     if (AudioManager* audio = Audio()) audio->surprise();
     if (UIManager* ui = UIManager::Instance()) ui->mostrarConfetti();
     LlenarPanel(coinsSprite, TextoAnuncio(kFelicidades), TextoAnuncio(kGanasteMonedas),
-                Helper::BigNumberAbbreviation(cantidad, 2), "x2", kDuplicarMonedas, cantidad);
+                texto, "x2", kDuplicarMonedas, cantidad);
 }
 
 void RewardedAdsManager::AgregarCasaExtraPorAd() {

@@ -13,7 +13,10 @@ namespace {
 constexpr int kMaxStatesPerAdvance = 8;
 }  // namespace
 
-Animator::~Animator() = default;
+Animator::~Animator() {
+    // Objects go before the engine's systems, so the system that counted it is still there.
+    if (countedIn_) --countedIn_->faded_;
+}
 
 int Animator::Find(std::string_view name) const {
     for (size_t i = 0; i < states_.size(); ++i)
@@ -215,7 +218,7 @@ void Animator::ApplyPose() {
     if (value(AnimatedProperty::ScaleY, v)) scale.y = v, scaled = true;
     if (scaled) o.setLocalScale(scale);
     if (value(AnimatedProperty::Rotation, v)) o.setLocalRotation(v);
-    if (value(AnimatedProperty::Alpha, v)) alpha_ = v;
+    if (value(AnimatedProperty::Alpha, v)) SetAlpha(v);
     Vec3 pos = entryPosition_;
     bool moved = false;
     if (value(AnimatedProperty::OffsetX, v)) pos.x += v, moved = true;
@@ -223,7 +226,22 @@ void Animator::ApplyPose() {
     if (moved) o.setLocalPosition(pos);
 }
 
+void Animator::SetAlpha(float alpha) {
+    alpha_ = alpha;
+    const bool faded = alpha != 1;
+    if (faded == (countedIn_ != nullptr)) return;
+    if (countedIn_) {
+        --countedIn_->faded_;
+        countedIn_ = nullptr;
+    } else if ((countedIn_ = AnimatorSystem::Of(engine()))) {
+        ++countedIn_->faded_;
+    }
+}
+
 float Animator::AlphaOf(const SceneObject& object) {
+    if (const AnimatorSystem* system = AnimatorSystem::Of(object.engine());
+        system && system->fadedCount() == 0)
+        return 1;
     float a = 1;
     for (const SceneObject* o = &object; o; o = o->parent())
         for (Animator* animator : o->GetComponents<Animator>()) a *= animator->alpha_;
@@ -242,7 +260,7 @@ void Animator::OnEnable() {
     registered_ = true;
     // Every activation starts over from the default state.
     current_ = -1;
-    alpha_ = 1;
+    SetAlpha(1);
     if (default_ >= 0) Enter(default_, 0);
 }
 

@@ -26,6 +26,8 @@
 
 namespace qm {
 
+class AnimatorSystem;
+
 class Animator : public Component {
 public:
     using StateHook = std::function<void(Animator&, const AnimatorStateInfo&)>;
@@ -102,6 +104,8 @@ private:
     float time_ = 0;  // seconds of the current state, at its speed
     float speed_ = 1;
     float alpha_ = 1;
+    AnimatorSystem* countedIn_ = nullptr;  // the system that counts it among the faded
+    void SetAlpha(float alpha);
     Vec3 entryPosition_{};
     bool registered_ = false;
 };

@@ -19,8 +19,13 @@ public:
     void Add(Animator& animator);
     void Remove(Animator& animator);
     int count() const { return static_cast<int>(animators_.size()); }
+    // How many animators (enabled or not) hold an alpha other than 1: while none does, no
+    // object is faded and Animator::AlphaOf answers without walking the tree.
+    int fadedCount() const { return faded_; }
 
 private:
+    friend class Animator;
+    int faded_ = 0;
     std::vector<Handle<Animator>> animators_;
 };
 

@@ -73,6 +73,7 @@ Engine::~Engine() {
     Sweep();
     routines_.clear();
     timers_.clear();
+    systemLookups_.clear();
     systems_.clear();
     if (gCurrent == this) gCurrent = nullptr;
 }

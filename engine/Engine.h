@@ -87,13 +87,22 @@ public:
     S& AddSystem(std::unique_ptr<S> system) {
         S& ref = *system;
         systems_.push_back(std::move(system));
+        systemLookups_.clear();
         return ref;
     }
+    // The first system of type S (or derived from it); nullptr when none is installed. The
+    // answer is remembered per type, so a lookup made every frame costs an index.
     template <class S>
     S* GetSystem() const {
+        const size_t key = SystemKey<S>();
+        if (key < systemLookups_.size() && systemLookups_[key].known)
+            return static_cast<S*>(systemLookups_[key].system);
+        S* found = nullptr;
         for (auto& s : systems_)
-            if (auto* t = dynamic_cast<S*>(s.get())) return t;
-        return nullptr;
+            if ((found = dynamic_cast<S*>(s.get()))) break;
+        if (key >= systemLookups_.size()) systemLookups_.resize(key + 1);
+        systemLookups_[key] = {found, true};
+        return found;
     }
 
     // Components of type T run their steps at `order` (lower first; default 0). Set it before
@@ -243,6 +252,20 @@ private:
 
     std::vector<std::unique_ptr<SceneObject>> roots_;
     std::vector<std::unique_ptr<EngineSystem>> systems_;
+    struct SystemLookup {
+        EngineSystem* system = nullptr;
+        bool known = false;
+    };
+    mutable std::vector<SystemLookup> systemLookups_;  // by SystemKey
+    static size_t NextSystemKey() {
+        static size_t next = 0;
+        return next++;
+    }
+    template <class S>
+    static size_t SystemKey() {
+        static const size_t key = NextSystemKey();
+        return key;
+    }
     std::map<std::type_index, int> executionOrder_;
     struct SceneEntry {
         std::string name;

@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/GameManager.h"
 #include "game/ItemsGato.h"
 #include "game/SpawnCatManager.h"
 #include "persistence/DatabaseManager.h"
@@ -123,12 +124,17 @@ void CatShopManager::BuyCat(int numeroGato) {
         return;
     }
     SpawnCatManager* spawn = SpawnCatManager::Instance();
+    // The cat on the board, the coins it cost and its new price reach the file together: a
+    // kill in the middle never takes the coins without the cat.
+    DatabaseManager::Transaction compra(db);
     if (!spawn || !spawn->BuyNewCat(numeroGato)) return;
     db.ActualizarMonedasJugadorById("GoldenCatCoin",
                                     db.ObtenerMonedasJugadorById("GoldenCatCoin") - precio);
     if (DailyTasksManager* tareas = DailyTasksManager::Instance())
         tareas->SumarUnoDailyTaskById(kDailyTaskComprar);
     db.ActualizarCostoGato(numeroGato, precio * (porcentajeMultiplicadorComprarGato + 1));
+    if (GameManager* game = GameManager::Instance()) game->GuardarTablero();
+    compra.Commit();
     if (ui) ui->ActualizarGoldenCatCoinText();
     ActualizarGatoTienda(numeroGato);
     if (AudioManager* audio = AudioManager::Instance()) audio->sonidoBuyCat();

@@ -8,6 +8,7 @@
 #include "engine/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "game/GameManager.h"
 #include "game/ItemsGato.h"
 #include "game/SpawnCatManager.h"
 #include "persistence/DatabaseManager.h"
@@ -123,6 +124,9 @@ void EspaciosManager::agregarEspacio() {
     if (spawn->Espacios().size() == kMaximoEspacios) {
         if (SceneObject* boton = AgregarEspacioButton.get()) boton->SetActive(false);
     }
+    // A slot paid for with an ad is part of the board: it is written at once, not at the
+    // next pause.
+    if (GameManager* game = GameManager::Instance()) game->GuardarTablero();
 }
 
 void EspaciosManager::guardarEspacios() {
@@ -131,14 +135,11 @@ void EspaciosManager::guardarEspacios() {
     const auto& espacios = spawn->Espacios();
     const int n = static_cast<int>(espacios.size());
     std::vector<EspacioJuego> filas;
+    const std::vector<int> gatos = spawn->GatosParaGuardar();
     for (int i = 0; i < n; ++i) {
         SceneObject* espacio = espacios[i].get();
         if (!espacio) continue;
-        int idGato = -1;
-        if (espacio->childCount() > SpawnCatManager::kHijosPropiosEspacio) {
-            if (ItemsGato* items = espacio->GetComponentInChildren<ItemsGato>())
-                idGato = items->ObtenerNumeroGato();
-        }
+        const int idGato = gatos[i];
         SceneObject& casa = Hijo(*espacio, "casa");
         const int numeroCasa = NumeroDeImagen(ImagenDe(casa), "casa_");
         int numeroCastillo = -1;

@@ -1,6 +1,7 @@
 #include "game/GameManager.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <optional>
 #include <stdexcept>
@@ -26,7 +27,6 @@ namespace qm {
 namespace {
 constexpr std::string_view kFormatoFecha = "dd-MM-yyyy HH:mm:ss";
 constexpr std::string_view kPrefijoEspacio = "Espacio_";
-constexpr int kHijosPropiosEspacio = 5;
 constexpr int kDailyTaskLogin = 5;
 
 std::optional<DateTime> LeerFechaUltimoLogin() {
@@ -70,15 +70,14 @@ void GameManager::Start() {
 }
 
 void GameManager::Update() {
-    if (guardadoPendiente_) GuardarTableroYEspacios();
+    if (guardadoPendiente_) GuardarTablero();
 }
 
 void GameManager::OnApplicationPause(bool) {
     if (!ManejadorDatos::Instance().mostrarTutorial()) {
         ManejadorDatos::Instance().GuardarFechaUltimoLogin();
     }
-    GuardarJuego();
-    guardadoPendiente_ = false;
+    GuardarTablero();
 }
 
 const Template& GameManager::ObtenerGatoPorNumero(int numeroGato) const {
@@ -108,14 +107,31 @@ void GameManager::RestaurarTablero() {
     }
     SpawnCatManager* spawn = SpawnCatManager::Instance();
     if (!spawn) throw std::runtime_error("SpawnCatManager no está en la escena");
+    // A record that cannot be placed is logged and skipped, never written over: the other
+    // cats come back, and its row keeps its cat until a cat takes that slot.
     for (const GatoMerge& gato : gatos) {
-        SceneObject* espacio = spawn->Espacios().at(gato.posicionGato).get();
-        if (!espacio) throw std::runtime_error("El espacio guardado ya no existe");
+        const auto& espacios = spawn->Espacios();
+        SceneObject* espacio =
+            gato.posicionGato >= 0 && gato.posicionGato < static_cast<int>(espacios.size())
+                ? espacios[gato.posicionGato].get()
+                : nullptr;
+        if (!espacio) {
+            Log::Error("El espacio guardado " + std::to_string(gato.posicionGato) +
+                       " no existe; su gato " + std::to_string(gato.numeroGato) +
+                       " queda guardado sin mostrarse");
+            continue;
+        }
         const Template* plantilla = nullptr;
         const std::string nombre = "Gato_" + std::to_string(gato.numeroGato);
         for (const Template* t : _listaGatosDisponibles)
             if (t->name == nombre) plantilla = t;
-        if (!plantilla) throw std::runtime_error("No hay plantilla para " + nombre);
+        if (!plantilla) {
+            Log::Error("No hay plantilla para " + nombre + "; el espacio " +
+                       std::to_string(gato.posicionGato) +
+                       " queda vacío y su fila guardada no se toca");
+            spawn->ConservarGatoIlegible(gato.posicionGato, gato.numeroGato);
+            continue;
+        }
         SceneObject* copia = engine().Instantiate(*plantilla, espacio, espacio->position());
         copia->setLocalRotation(0);
         spawn->MostrarOcultarItems(*copia, gato.numeroGato);
@@ -178,21 +194,43 @@ void GameManager::GuardarJuego() {
     SpawnCatManager* spawn = SpawnCatManager::Instance();
     if (!spawn) return;
     std::vector<GatoMerge> gatos;
-    for (const Handle<SceneObject>& h : spawn->Espacios()) {
-        SceneObject* espacio = h.get();
-        if (!espacio || espacio->childCount() <= kHijosPropiosEspacio) continue;
-        ItemsGato* items = espacio->GetComponentInChildren<ItemsGato>();
-        if (!items) continue;
+    const std::vector<int> numeros = spawn->GatosParaGuardar();
+    const auto& espacios = spawn->Espacios();
+    for (size_t i = 0; i < espacios.size(); ++i) {
+        SceneObject* espacio = espacios[i].get();
+        if (!espacio || numeros[i] < 0) continue;
         const int posicion = std::stoi(espacio->name().substr(kPrefijoEspacio.size()));
-        gatos.emplace_back(items->ObtenerNumeroGato(), posicion);
+        gatos.emplace_back(numeros[i], posicion);
     }
     DatabaseManager::Instance().GuardarEspaciojuego(gatos);
 }
 
-void GameManager::GuardarTableroYEspacios() {
+void GameManager::GuardarTablero() {
     guardadoPendiente_ = false;
-    GuardarJuego();
-    if (auto* espacios = engine().FindComponent<EspaciosManager>()) espacios->guardarEspacios();
+    DatabaseManager& db = DatabaseManager::Instance();
+    DatabaseManager::Transaction tablero(db);
+    // The slot layout's save writes every slot, emptied ones included; without it (a scene
+    // with no layout) the occupied slots are all there is to write.
+    if (auto* espacios = engine().FindComponent<EspaciosManager>())
+        espacios->guardarEspacios();
+    else
+        GuardarJuego();
+    db.AfterCommit(this, [] {
+        if (GameManager* game = GameManager::Instance()) game->RegistrarTableroGuardado();
+    });
+    tablero.Commit();
+}
+
+void GameManager::RegistrarTableroGuardado() {
+    SpawnCatManager* spawn = SpawnCatManager::Instance();
+    if (!spawn) return;
+    std::string linea = "Tablero guardado:";
+    for (int numero : spawn->GatosParaGuardar()) linea += " " + std::to_string(numero);
+    char monedas[32];
+    const double saldo = DatabaseManager::Instance().ObtenerMonedasJugadorById("GoldenCatCoin");
+    const auto fin = std::to_chars(monedas, monedas + sizeof monedas, saldo).ptr;
+    linea += "; GoldenCatCoin " + std::string(monedas, fin);
+    Log::Info(linea);
 }
 
 }  // namespace qm

@@ -40,10 +40,15 @@ public:
 
     // Writes every occupied slot's cat to the database.
     void GuardarJuego();
+    // Writes the whole board, every slot's cat and look, in one transaction (it joins the
+    // transaction of the change that calls it). Every board change calls it at the moment of
+    // the change, inside the transaction that also holds the change's coins, price and
+    // counters, so a kill at any moment leaves the change wholly before or wholly after.
+    // Once written it logs the board and the coin balance ("Tablero guardado: ...").
+    void GuardarTablero();
     // Recomputes the coins-per-second line from the board list. Every change of the board
-    // ends with this call, so it also schedules a save of the board and the slot layout, which
-    // runs at this manager's next Update (the same frame for taps and drags): a crash after
-    // buying or merging must not lose paid-for cats.
+    // ends with this call. It also schedules a whole-board save at this manager's next Update,
+    // a safety net for a change that did not save itself.
     void actualizarListaIndiceGatos();
 
     std::vector<int>& ListaGatosActualesEnPantalla() { return _listaGatosActualesEnPantalla; }
@@ -59,7 +64,8 @@ private:
     void RestaurarTablero();
     void VerificarLoginDiario();
     void AcreditarGananciasOffline();
-    void GuardarTableroYEspacios();
+    // Logs the board as saved and the coin balance, once its transaction has committed.
+    void RegistrarTableroGuardado();
 
     std::vector<const Template*> _listaGatosDisponibles;
     std::vector<int> _listaGatosActualesEnPantalla;

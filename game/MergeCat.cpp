@@ -107,6 +107,8 @@ void MergeCat::OnEndDrag(const PointerEventData&) {
     const bool hayMerge = mismoGato && game && game->ObtenerSiguienteGato(NumeroGato()) != nullptr;
 
     if (hayMerge) {
+        // The new cat, both cats gone, the counters and the board reach the file together.
+        DatabaseManager::Transaction cambio(DatabaseManager::Instance());
         HacerMerge(*objetoHit);
         engine().Destroy(objetoHit);
         LimpiarTextoNumeroGato();
@@ -114,6 +116,8 @@ void MergeCat::OnEndDrag(const PointerEventData&) {
             tareas->SumarUnoDailyTaskById(kDailyTaskMerge);
         DatabaseManager::Instance().SumarUnoBitacoraLogroPorId("GatosCombinados");
         engine().Destroy(&object());
+        game->GuardarTablero();
+        cambio.Commit();
     } else if (mismoTag) {
         VolverPosicionOriginal();
     } else if (objetoHit && objetoHit->CompareTag("Borrar")) {
@@ -135,19 +139,19 @@ void MergeCat::OnApplicationPause(bool paused) {
     arrastrando_ = false;
     VolverPosicionOriginal();
     TerminarArrastre();
-    // The board was written before this cat heard of the pause, while its slot looked free.
-    if (GameManager* game = GameManager::Instance()) game->GuardarJuego();
 }
 
 void MergeCat::Borrar() {
     Log::Info("esta detectando el boton borrar");
     if (AudioManager* audio = AudioManager::Instance()) audio->sonidoaudioAlBasurero();
-    if (GameManager* game = GameManager::Instance()) {
+    GameManager* game = GameManager::Instance();
+    if (game) {
         QuitarUno(game->ListaGatosActualesEnPantalla(), NumeroGato());
         game->actualizarListaIndiceGatos();
     }
     LimpiarTextoNumeroGato();
     engine().Destroy(&object());
+    if (game) game->GuardarTablero();
 }
 
 void MergeCat::HacerMerge(SceneObject& gatoHit) {

@@ -24,6 +24,22 @@ namespace {
 constexpr int kDailyTaskSpawn = 3;
 constexpr int kMensajeSinEspacio = 4;
 
+// The cat placed in a slot: a child with a cat's items that is not on its way out.
+ItemsGato* GatoColocado(const SceneObject& espacio) {
+    for (int i = 0; i < espacio.childCount(); ++i) {
+        SceneObject* hijo = espacio.GetChild(i);
+        if (!hijo || hijo->destroyed()) continue;
+        if (ItemsGato* items = hijo->GetComponent<ItemsGato>()) return items;
+    }
+    return nullptr;
+}
+
+int PosicionDe(const SceneObject& espacio) {
+    constexpr size_t kPrefijo = 8;  // "Espacio_"
+    const std::string& nombre = espacio.name();
+    return nombre.size() > kPrefijo ? ItemsGato::NumeroEnNombre(nombre.substr(kPrefijo)) : -1;
+}
+
 void DispararBotonNuevoGato(const char* trigger) {
     if (UIManager* ui = UIManager::Instance()) {
         if (Animator* animator = ui->AdNewCatButton()) animator->SetTrigger(trigger);
@@ -50,11 +66,50 @@ void SpawnCatManager::BuscarEspacios() {
 }
 
 SceneObject* SpawnCatManager::ObtenerSiguienteEspacioDisponible() const {
+    const auto arrastrados = GatosArrastrados();
     for (const Handle<SceneObject>& h : _espacios) {
         SceneObject* espacio = h.get();
-        if (espacio && espacio->childCount() == kHijosPropiosEspacio) return espacio;
+        if (espacio && espacio->childCount() == kHijosPropiosEspacio && !arrastrados.count(espacio))
+            return espacio;
     }
     return nullptr;
+}
+
+std::map<const SceneObject*, int> SpawnCatManager::GatosArrastrados() const {
+    std::map<const SceneObject*, int> out;
+    for (MergeCat* gato : engine().FindComponents<MergeCat>()) {
+        if (!gato->Arrastrando() || gato->object().destroyed()) continue;
+        if (SceneObject* espacio = gato->_originalParent.get()) out[espacio] = gato->NumeroGato();
+    }
+    return out;
+}
+
+std::vector<int> SpawnCatManager::GatosParaGuardar() {
+    const auto arrastrados = GatosArrastrados();
+    std::vector<int> out;
+    out.reserve(_espacios.size());
+    for (const Handle<SceneObject>& h : _espacios) {
+        SceneObject* espacio = h.get();
+        int numero = -1;
+        if (espacio) {
+            const int posicion = PosicionDe(*espacio);
+            if (ItemsGato* items = GatoColocado(*espacio)) {
+                numero = items->ObtenerNumeroGato();
+                gatosIlegibles_.erase(posicion);  // a cat took the slot
+            } else if (auto a = arrastrados.find(espacio); a != arrastrados.end()) {
+                numero = a->second;
+                gatosIlegibles_.erase(posicion);
+            } else if (auto g = gatosIlegibles_.find(posicion); g != gatosIlegibles_.end()) {
+                numero = g->second;
+            }
+        }
+        out.push_back(numero);
+    }
+    return out;
+}
+
+void SpawnCatManager::ConservarGatoIlegible(int posicion, int numeroGato) {
+    gatosIlegibles_[posicion] = numeroGato;
 }
 
 void SpawnCatManager::ReiniciarConteo() {
@@ -109,6 +164,8 @@ void SpawnCatManager::SpawnNewCat() {
     }
     DispararBotonNuevoGato("isGetNewCat");
     const int n = UpgradeManager::ObtenerNivelGatoSpawneado();
+    // The new cat, its counters and the board reach the file together.
+    DatabaseManager::Transaction cambio(DatabaseManager::Instance());
     ColocarGato(*espacio, n);
     ReiniciarConteo();
     if (audio) audio->sonidoMiau();
@@ -118,6 +175,8 @@ void SpawnCatManager::SpawnNewCat() {
     GameManager* game = GameManager::Instance();
     game->ListaGatosActualesEnPantalla().push_back(n);
     game->actualizarListaIndiceGatos();
+    game->GuardarTablero();
+    cambio.Commit();
 }
 
 bool SpawnCatManager::BuyNewCat(int numeroGato) {
@@ -126,12 +185,16 @@ bool SpawnCatManager::BuyNewCat(int numeroGato) {
         SinEspacio();
         return false;
     }
+    // Joins the purchase's transaction when the shop sells the cat (coins and price go with it).
+    DatabaseManager::Transaction cambio(DatabaseManager::Instance());
     ColocarGato(*espacio, numeroGato);
     if (AudioManager* audio = AudioManager::Instance()) audio->sonidoMiau();
     DatabaseManager::Instance().SumarUnoBitacoraLogroPorId("GatosComprados");
     GameManager* game = GameManager::Instance();
     game->ListaGatosActualesEnPantalla().push_back(numeroGato);
     game->actualizarListaIndiceGatos();
+    game->GuardarTablero();
+    cambio.Commit();
     return true;
 }
 

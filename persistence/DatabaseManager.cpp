@@ -1,5 +1,7 @@
 #include "persistence/DatabaseManager.h"
 
+#include <sys/stat.h>
+
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <unistd.h>
@@ -275,11 +277,11 @@ DatabaseManager& DatabaseManager::Instance() {
 DatabaseManager::DatabaseManager() = default;
 
 DatabaseManager::~DatabaseManager() {
-    CerrarConexion();
+    Desconectar();
 }
 
 void DatabaseManager::SetDataFolder(std::string folder) {
-    CerrarConexion();
+    Desconectar();
     dataFolder = std::move(folder);
     dbPath.clear();
     resolvedFolder.clear();
@@ -320,30 +322,66 @@ void DatabaseManager::ResolvePath() {
 }
 
 void DatabaseManager::CrearConexion() {
+    if (InUnit() && connection) return;  // the open Transaction's connection
     // Resolved once per data folder: a run keeps its path, while a new engine on another
     // folder (a test, a tool) gets the file of that folder rather than the previous one.
-    if (dbPath.empty() || resolvedFolder != CurrentFolder()) ResolvePath();
+    if (dbPath.empty() || resolvedFolder != CurrentFolder()) {
+        Desconectar();
+        ResolvePath();
+    }
     CerrarConexion();
+    // The connection of the previous operation is reused unless the file was replaced or
+    // rewritten behind its back: then it starts afresh.
+    if (connection && StampOfFile() != fileStamp) {
+        // Nothing of this connection's log is written into a file it no longer knows.
+        sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        Desconectar();
+    }
+    operationOpen = true;
+    if (connection) return;
     const int rc =
         sqlite3_open_v2(dbPath.c_str(), &connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
                         SqliteClock::VfsName());
     if (rc != SQLITE_OK) Fail(rc);
+    // A commit is written to the write-ahead log without waiting for the disk: a killed app
+    // loses no committed write and the file stays whole; only a power cut can lose the last
+    // commits, never the file. A file system without shared memory keeps the rollback journal.
+    sqlite3_exec(connection, "PRAGMA journal_mode=WAL;", nullptr, nullptr, nullptr);
+    sqlite3_exec(connection, "PRAGMA synchronous=NORMAL;", nullptr, nullptr, nullptr);
 }
 
 void DatabaseManager::CerrarConexion() {
-    if (reader) {
-        sqlite3_reset(command);
-        reader = false;
-    }
+    // The connection and its prepared statements stay for the next operation; what one
+    // operation leaves behind (a half-read result, a transaction) never reaches the next.
     if (command) {
-        sqlite3_finalize(command);
+        sqlite3_reset(command);
+        sqlite3_clear_bindings(command);
         command = nullptr;
     }
+    reader = false;
+    if (InUnit()) return;  // the open Transaction goes on with the next operation
+    if (transaction) RollbackQuietly();
+    transaction = false;
+    if (operationOpen && connection) fileStamp = StampOfFile();
+    operationOpen = false;
+}
+
+DatabaseManager::FileStamp DatabaseManager::StampOfFile() const {
+    struct stat info {};
+    if (dbPath.empty() || ::stat(dbPath.c_str(), &info) != 0) return {};
+    return {static_cast<uint64_t>(info.st_dev), static_cast<uint64_t>(info.st_ino),
+            static_cast<int64_t>(info.st_size),
+            static_cast<int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec};
+}
+
+void DatabaseManager::Desconectar() {
+    CerrarConexion();
+    for (auto& [sql, statement] : statements) sqlite3_finalize(statement);
+    statements.clear();
     if (connection) {
         sqlite3_close_v2(connection);
         connection = nullptr;
     }
-    transaction = false;
 }
 
 void DatabaseManager::Fail(int rc) {
@@ -359,12 +397,12 @@ auto DatabaseManager::Guarded(const char* operation, std::string_view message, F
     } catch (const std::exception& error) {
         Log::Error(std::string(message) + "\n\r" + TraceOf(&error, operation));
         RollbackQuietly();
-        CerrarConexion();
+        Desconectar();
         throw;
     } catch (...) {
         Log::Error(std::string(message) + "\n\r" + TraceOf(nullptr, operation));
         RollbackQuietly();
-        CerrarConexion();
+        Desconectar();
         throw;
     }
 }
@@ -429,18 +467,25 @@ void DatabaseManager::RunEach(const char* operation, std::string_view message, c
 }
 
 void DatabaseManager::Prepare(std::string_view sql) {
-    if (!connection) throw DatabaseError("no open connection", SQLITE_MISUSE);
-    if (reader) {
-        sqlite3_reset(command);
-        reader = false;
-    }
+    if (!connection || !operationOpen) throw DatabaseError("no open connection", SQLITE_MISUSE);
     if (command) {
-        sqlite3_finalize(command);
+        sqlite3_reset(command);
+        sqlite3_clear_bindings(command);
         command = nullptr;
     }
+    reader = false;
+    // Each fixed statement is compiled once per connection and reused.
+    std::string key(sql);
+    if (auto it = statements.find(key); it != statements.end()) {
+        command = it->second;
+        return;
+    }
+    sqlite3_stmt* made = nullptr;
     const int rc =
-        sqlite3_prepare_v2(connection, sql.data(), static_cast<int>(sql.size()), &command, nullptr);
+        sqlite3_prepare_v2(connection, sql.data(), static_cast<int>(sql.size()), &made, nullptr);
     if (rc != SQLITE_OK) Fail(rc);
+    statements.emplace(std::move(key), made);
+    command = made;
 }
 
 namespace {
@@ -499,6 +544,7 @@ void DatabaseManager::Execute() {
 }
 
 void DatabaseManager::BeginTransaction() {
+    if (InUnit()) return;  // joins the open Transaction
     const int rc = sqlite3_exec(connection, "BEGIN;", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) Fail(rc);
     transaction = true;
@@ -509,6 +555,7 @@ void DatabaseManager::Commit() {
         sqlite3_reset(command);
         reader = false;
     }
+    if (InUnit()) return;  // the open Transaction commits at its end
     const int rc = sqlite3_exec(connection, "COMMIT;", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) Fail(rc);
     transaction = false;
@@ -517,6 +564,11 @@ void DatabaseManager::Commit() {
 void DatabaseManager::RollbackQuietly() {
     if (!transaction || !connection) return;
     transaction = false;
+    // A failure inside a Transaction undoes all of it: the change is wholly before.
+    if (unitDepth > 0) {
+        unitFailed = true;
+        afterCommit.clear();
+    }
     if (reader) {
         sqlite3_reset(command);
         reader = false;
@@ -542,6 +594,85 @@ std::string DatabaseManager::ColumnText(int index) const {
 
 bool DatabaseManager::ColumnIsNull(int index) const {
     return sqlite3_column_type(command, index) == SQLITE_NULL;
+}
+
+DatabaseManager::Transaction::Transaction(DatabaseManager& db) : db_(db) {
+    db_.OpenUnit();
+}
+
+DatabaseManager::Transaction::~Transaction() {
+    if (!open_) return;
+    open_ = false;
+    try {
+        db_.CloseUnit(false);
+    } catch (...) {
+        // A rollback that fails leaves SQLite to roll back the journal on the next open.
+    }
+}
+
+void DatabaseManager::Transaction::Commit() {
+    if (!open_) throw DatabaseError("the transaction was already committed", SQLITE_MISUSE);
+    open_ = false;
+    db_.CloseUnit(true);
+}
+
+void DatabaseManager::OpenUnit() {
+    if (unitDepth == 0) {
+        Guarded("Transaction", "Error al iniciar una transacción", [&] {
+            CrearConexion();
+            BeginTransaction();
+        });
+        unitFailed = false;
+    }
+    ++unitDepth;
+}
+
+void DatabaseManager::CloseUnit(bool commit) {
+    if (unitDepth > 1) {
+        --unitDepth;
+        // An inner part given up (an exception on its way out) gives the whole change up.
+        if (!commit && !unitFailed) {
+            RollbackQuietly();
+            CerrarConexion();
+        }
+        return;
+    }
+    const bool failed = unitFailed;
+    unitDepth = 0;
+    unitFailed = false;
+    std::vector<std::pair<const void*, std::function<void()>>> actions;
+    actions.swap(afterCommit);
+    if (failed) {
+        if (commit)
+            throw DatabaseError("the transaction was rolled back by an earlier failure",
+                                SQLITE_ABORT);
+        return;
+    }
+    if (!commit) {
+        RollbackQuietly();
+        CerrarConexion();
+        return;
+    }
+    Guarded("Transaction", "Error al confirmar una transacción", [&] {
+        Commit();
+        CerrarConexion();
+    });
+    for (auto& [key, action] : actions) action();
+}
+
+void DatabaseManager::AfterCommit(const void* key, std::function<void()> action) {
+    if (unitDepth == 0) {
+        action();
+        return;
+    }
+    if (unitFailed) return;
+    for (auto& [k, a] : afterCommit) {
+        if (k == key) {
+            a = std::move(action);
+            return;
+        }
+    }
+    afterCommit.emplace_back(key, std::move(action));
 }
 
 DateTime DatabaseManager::UtcNow() const {

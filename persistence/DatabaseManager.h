@@ -1,10 +1,11 @@
 #pragma once
 // The game database: one SQLite file holding every piece of durable progress.
 //
-// Every operation is one short unit of work on a connection of its own: open, run one fixed
-// statement with bound @parameters (or one statement per list entry inside a transaction), map
-// the rows, close. No connection stays open between calls, so the file is consistent whenever
-// the app is killed between two operations.
+// Every operation is one short unit of work: run one fixed statement with bound @parameters (or
+// one statement per list entry inside a transaction), map the rows, and leave nothing open
+// behind it but the connection itself, which is kept with its compiled statements for the next
+// operation (the cats' earnings are paid many times a second). Commits go to a write-ahead
+// log, so the file is consistent whenever the app is killed, between or during operations.
 //
 // Failures: an operation that fails writes one error line (its message, "\n", "\r", then the
 // error and the call stack), rolls back its open transaction, closes the connection and
@@ -14,11 +15,14 @@
 // Main thread only; operations never overlap.
 
 #include <array>
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -56,11 +60,40 @@ public:
     // The resolved path of the live file; empty until the first connection.
     const std::string& DbPath() const { return dbPath; }
 
-    // Opens a new connection (resolving the path first on first use: the live file is the data
-    // folder + "/QuillmoorDB.db", copied from the packaged initial copy only when absent).
+    // Makes sure a connection is open (resolving the path first on first use: the live file is
+    // the data folder + "/QuillmoorDB.db", copied from the packaged initial copy only when
+    // absent); the connection of the previous operation is reused.
     void CrearConexion();
-    // Closes the open reader, command and connection, each only if present.
+    // Ends the current operation: resets its statement, rolls back a transaction it left open.
+    // The connection stays open for the next operation; inside a Transaction, so does the
+    // transaction.
     void CerrarConexion();
+    // Closes the connection and every compiled statement (a failure, another data folder, exit).
+    void Desconectar();
+
+    // Groups every operation made while it is open into one transaction on one connection, so
+    // a change that takes several operations (a purchase: coins, price and board) reaches the
+    // file wholly or not at all: a kill in the middle leaves the file as it was before.
+    // Commit() ends it; leaving its scope without Commit (an exception) rolls it back.
+    // Transactions nest: an inner one joins the outer one, and only the outermost commits.
+    // An operation that fails inside rolls the whole transaction back (and raises as usual);
+    // operations made after that run on their own, and Commit() raises a DatabaseError.
+    class Transaction {
+    public:
+        explicit Transaction(DatabaseManager& db);
+        ~Transaction();
+        Transaction(const Transaction&) = delete;
+        Transaction& operator=(const Transaction&) = delete;
+        void Commit();
+
+    private:
+        DatabaseManager& db_;
+        bool open_ = true;
+    };
+    // Runs `action` once the outermost open Transaction has committed (at once when none is
+    // open); a rollback drops it. A second action with the same `key` in one transaction
+    // replaces the first.
+    void AfterCommit(const void* key, std::function<void()> action);
 
     // --- start-up ---
     // Creates every missing table (existing ones and their rows are untouched), then marks
@@ -201,6 +234,10 @@ private:
     void SeedTable(const char* operation, std::string_view table, F&& body);
     void ResolvePath();
     std::string CurrentFolder() const;
+    // A Transaction is open and none of its operations has failed.
+    bool InUnit() const { return unitDepth > 0 && !unitFailed; }
+    void OpenUnit();
+    void CloseUnit(bool commit);
 
     // Statement plumbing on the current connection; every failure throws a DatabaseError.
     void Prepare(std::string_view sql);
@@ -238,6 +275,19 @@ private:
     sqlite3_stmt* command = nullptr;
     bool reader = false;       // a result is being read from `command`
     bool transaction = false;  // a transaction is open on `connection`
+    std::unordered_map<std::string, sqlite3_stmt*> statements;  // compiled, by statement text
+    bool operationOpen = false;  // between CrearConexion and CerrarConexion
+    // What the file looked like when this connection last finished with it.
+    struct FileStamp {
+        uint64_t device = 0, inode = 0;
+        int64_t size = -1, modified = 0;
+        bool operator==(const FileStamp&) const = default;
+    };
+    FileStamp StampOfFile() const;
+    FileStamp fileStamp;
+    int unitDepth = 0;         // open Transaction objects
+    bool unitFailed = false;   // an operation inside them failed and rolled them back
+    std::vector<std::pair<const void*, std::function<void()>>> afterCommit;
 };
 
 }  // namespace qm

@@ -176,6 +176,22 @@ std::string FormatoFijo(double value, int decimals) {
 
 }  // namespace
 
+int Helper::SegundosHastaMedianocheUtc(const DateTime& ahoraUtc) {
+    const int64_t desdeMedianoche = ahoraUtc.Ticks() % DateTime::kTicksPerDay;
+    const int64_t restantes =
+        (DateTime::kTicksPerDay - desdeMedianoche) / DateTime::kTicksPerSecond;
+    // At midnight itself the day just ended: nothing is left of it.
+    return static_cast<int>(restantes % 86400);
+}
+
+std::string Helper::TiempoHastaMedianocheUtc(const DateTime& ahoraUtc) {
+    const int segundos = SegundosHastaMedianocheUtc(ahoraUtc);
+    char texto[16];
+    std::snprintf(texto, sizeof texto, "%02d:%02d:%02d", segundos / 3600, segundos / 60 % 60,
+                  segundos % 60);
+    return texto;
+}
+
 std::string Helper::BigNumberAbbreviation(double number, int decimals) {
     if (number < 1000) return FormatoFijo(number, decimals);
     const Unidad* unidad = &kUnidades.front();

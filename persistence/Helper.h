@@ -1,6 +1,7 @@
 #pragma once
-// The game's small static helpers: the short text of big amounts, a random pick without
-// repetition, and the XML encoding of preference values. Every value
+// The game's small static helpers: the short text of big amounts, the time left to the next UTC
+// midnight, a random pick without repetition, and the XML encoding of preference values. Every
+// value
 // becomes a complete XML document (declaration plus one root element) and is read back by the
 // same type:
 //   bool                -> <boolean>true</boolean>
@@ -34,6 +35,14 @@ public:
     // reaches: "K", "M", "B", "t", "q", "Q", "s", "S", "o", "n", "d" (1e33 and above). Amounts
     // below 1000, negatives included, are written in full without a suffix.
     static std::string BigNumberAbbreviation(double number, int decimals);
+
+    // Whole seconds from `ahoraUtc` (a UTC instant) to the next UTC midnight, the fraction
+    // dropped: 0 at exactly midnight and in its last second, 86399 just after it.
+    static int SegundosHastaMedianocheUtc(const DateTime& ahoraUtc);
+    // The same as "hh:mm:ss", two digits each ("00:00:02" at 23:59:58 UTC, "00:00:00" at
+    // midnight): the countdown of the daily tasks and of the daily login reward, both of which
+    // start over on UTC days.
+    static std::string TiempoHastaMedianocheUtc(const DateTime& ahoraUtc);
 
     // Up to `quantity` distinct entries of `list`, picked uniformly at random, in pick order;
     // the caller's list is left alone. Draws from the engine's random source when an engine

@@ -19,6 +19,7 @@
 #include "engine/ui/Text.h"
 #include "game/CatShopManager.h"
 #include "scenes/CastleAds.h"
+#include "scenes/CastleProgress.h"
 #include "scenes/CastleScene.h"
 #include "scenes/CastleSettings.h"
 #include "scenes/SceneKit.h"
@@ -44,14 +45,15 @@ std::function<void()> Llamar(Accion accion) {
     };
 }
 
-Image& Marco(SceneObject& o, const char* sprite, int borde, float escala = 1) {
+}  // namespace
+
+Image& Marco(SceneObject& o, const char* sprite, int borde, float escala) {
     Image& img = AddImage(o, Color::White(), LoadSprite(o.engine(), sprite));
     img.setType(ImageType::Sliced);
     img.setSliceBorder(borde, escala);
     return img;
 }
 
-// Opens with a small grow and fade in; "isClose" shrinks and fades it out.
 Animator& AnimarPanel(SceneObject& o, float abrir, float cerrar) {
     Animator& a = o.AddComponent<Animator>();
     a.AddState("isOpen", AnimationClip("isOpen", abrir)
@@ -69,6 +71,8 @@ Animator& AnimarPanel(SceneObject& o, float abrir, float cerrar) {
     a.AddAnyStateTransition("isClose", "isClose");
     return a;
 }
+
+namespace {
 
 Button& BotonTexto(SceneObject& parent, const std::string& nombre, Vec2 anchor, Vec2 pos, Vec2 size,
                    const std::string& etiqueta, const char* sprite, std::function<void()> accion) {
@@ -498,6 +502,8 @@ void BuildPanelesCompletos(SceneObject& canvas, UIManager& ui, CatShopManager& t
             BuildSettings(*p.contenido, ui);
         } else if (nombre == "moneyShopContent") {
             BuildDiamondShop(*p.contenido);
+        } else if (nombre == "achivementsContent" || nombre == "dailyTasksContent") {
+            BuildProgressPanel(nombre, *p.contenido);
         } else if (nombre == "screenshotContent") {
             Image& foto = AddImage(Ui(*p.contenido, "ScreenShot", kCentro, {0, 0}, {720, 1140}),
                                    {1, 1, 1, 0.9f});
@@ -556,6 +562,7 @@ void BuildCatShopItem(SceneObject& root) {
 
 void RegisterPanelTemplates(Engine& engine) {
     engine.templates().Register(kPrefabCatShopItem, BuildCatShopItem);
+    RegisterProgressTemplates(engine);
 }
 
 void BuildPanels(SceneObject& canvas, SceneObject& menuButton, UIManager& ui,

@@ -6,7 +6,9 @@
 
 namespace qm {
 
+class Animator;
 class Engine;
+class Image;
 class SceneObject;
 class UIManager;
 class CatShopManager;
@@ -16,6 +18,11 @@ namespace castle {
 constexpr const char* kPrefabCatShopItem = "Prefabs/CatShopItem";
 
 void RegisterPanelTemplates(Engine& engine);
+// The castle's framed look: `sprite` 9-sliced with a border of `borde` pixels drawn `escala`
+// times larger.
+Image& Marco(SceneObject& o, const char* sprite, int borde, float escala = 1);
+// Opens with a small grow and fade in whenever activated; "isClose" shrinks and fades it out.
+Animator& AnimarPanel(SceneObject& o, float abrir, float cerrar);
 // Builds everything above the board under `canvas` and wires it into `ui` and `tienda`.
 // `menuButton` folds the extra menu out.
 void BuildPanels(SceneObject& canvas, SceneObject& menuButton, UIManager& ui,

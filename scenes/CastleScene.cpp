@@ -29,6 +29,7 @@
 #include "scenes/CastleGridLayout.h"
 #include "scenes/CastlePanels.h"
 #include "scenes/CastleTemplates.h"
+#include "scenes/CastleTutorial.h"
 #include "scenes/SceneKit.h"
 #include "ui/AudioManager.h"
 #include "ui/BgMusicManager.h"
@@ -265,6 +266,7 @@ void BuildCastleScene(Engine& engine) {
     // Messages stay readable over any panel.
     confirmacion.SetAsLastSibling();
     if (SceneObject* efectos = canvas.FindChild("Efectos")) efectos->SetAsLastSibling();
+    BuildTutorial(canvas, ui);
 
     // --- wiring ---
     ui.goldenCatCoinText = hud.monedas;

@@ -11,6 +11,7 @@
 #include "persistence/Helper.h"
 #include "persistence/ManejadorDatos.h"
 #include "ui/AudioManager.h"
+#include "ui/tutorial.h"
 
 namespace qm {
 
@@ -80,6 +81,9 @@ void UIManager::Update() {
         if (!Cerrando(editScenePanel)) CerrarPanelEditScene();
         return;
     }
+    // Above the full-screen panels, the first-run tutorial answers Back itself while it is on
+    // screen or opens next.
+    if (tutorial* t = engine().FindComponent<tutorial>(); t && t->Atras()) return;
     const std::pair<const Handle<SceneObject>*, void (UIManager::*)()> paneles[] = {
         {&screenshotContent, &UIManager::CerrarScreeshotContent},
         {&SettingsContent, &UIManager::CerrarSettingsContent},

@@ -2,7 +2,8 @@
 // Boots the real castle scene headless: simulated wall clock, seeded random source, a data
 // folder of its own, the presentation and simulation systems, frames of exactly 1/60 s.
 // Restart() quits the game (a pause before exit) and starts a fresh engine on the same
-// folder and clock, as a player closing and reopening the app.
+// folder and clock, as a player closing and reopening the app. The first-run tutorial counts
+// as seen unless a test clears `tutorialVisto`.
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -66,8 +67,12 @@ protected:
         RegisterGame(*engine);
         if (beforeLoad) beforeLoad(*engine);
     }
+    // Starts the castle. Unless `tutorialVisto` is cleared, the first-run tutorial counts as
+    // seen before the scene starts, so the board is free at once; tests of the first run
+    // clear it.
     void Start() {
         MakeEngine();
+        if (tutorialVisto) datos().noMostrarTutorial();
         engine->LoadSceneNow(1);
     }
     void Quit() {
@@ -137,6 +142,7 @@ protected:
         for (int i = 0; i < 60 * 10 && rutina().PorcentajeLlenado() < 1; ++i) Frames(1);
     }
 
+    bool tutorialVisto = true;
     // Runs on every engine made, before the castle loads (a test installs services here).
     std::function<void(Engine&)> beforeLoad;
     SimulatedClock clock{DateTime::FromParts(2026, 3, 1, 10, 0, 0, 0, DateTimeKind::Utc)};

@@ -105,7 +105,7 @@ TEST_F(MergeTest, TheButtonsSwapWhileACatIsDragged) {
     ArrastrarGato(0, Cielo(), false);
     EXPECT_TRUE(Activo("BorrarButton"));
     EXPECT_FALSE(Activo("UpgradeButton"));
-    // The dragged cat follows the finger, above the slot grid, and its slot counts as free.
+    // The dragged cat follows the finger, above the slot grid, out of its slot.
     SceneObject* gato = engine->Find("Gato_1(Clone)");
     ASSERT_NE(gato, nullptr);
     EXPECT_EQ(gato->parent()->name(), "Canvas");

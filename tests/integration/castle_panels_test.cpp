@@ -76,12 +76,23 @@ struct CasoFondo {
     bool tutorialEnEscena = true;  // the tutorial's panel is there to open next
 };
 
-class BackdropTest : public PanelsTest, public ::testing::WithParamInterface<CasoFondo> {};
+class BackdropTest : public MergeTest, public ::testing::WithParamInterface<CasoFondo> {
+protected:
+    void SetUp() override {
+        MergeTest::SetUp();
+        tutorialVisto = !GetParam().tutorialPendiente;
+        Start();
+        Frames(1);
+    }
+    bool Fondo() { return Activo("BackgroundPanel"); }
+};
 
 TEST_P(BackdropTest, TheBackdropStaysOnlyWhereSomethingStillNeedsIt) {
     const CasoFondo& c = GetParam();
-    if (!c.tutorialPendiente) datos().noMostrarTutorial();
-    if (c.tutorialEnEscena) engine->CreateObject("panelTutorial").SetActive(false);
+    if (!c.tutorialEnEscena) {
+        engine->Destroy(engine->Find("panelTutorial", true));
+        Frames(1);
+    }
     if (c.maquinaAbierta) ui().AbrirLuckyMachineContent();
     (ui().*c.abrir)();
     (ui().*c.cerrar)();

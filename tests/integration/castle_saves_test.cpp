@@ -1,53 +1,88 @@
-// When the board reaches the database: after every change of the board and at every pause,
-// resume and quit; the last-login time only once the tutorial is done.
+// When the board reaches the database: whole, at the moment of every change of the board, and
+// at every pause, resume and quit; the last-login time only once the tutorial is done.
 
 #include <string>
 
-#include "CastleFixture.h"
+#include "MergeFixture.h"
 
 namespace qm::test {
 namespace {
 
-// A crash: the engine goes away without a pause or a quit.
-class BoardSaveTest : public CastleTest {
+// A crash: the engine goes away without a pause or a quit, and without another frame.
+class BoardSaveTest : public MergeTest {
 protected:
     void Crash() { engine.reset(); }
 };
 
-TEST_F(BoardSaveTest, ABoughtCatSurvivesACrashRightAfterTheFrame) {
+TEST_F(BoardSaveTest, APurchaseReachesTheFileWholeAtTheMomentOfTheSale) {
     Start();
-    ASSERT_TRUE(spawn().BuyNewCat(3));
     Frames(1);
+    DarMonedas(300);
+    tienda().BuyCat(0);  // no frame runs after the sale
     Crash();
     Start();
-    EXPECT_EQ(GatoEn(0), 3);
+    EXPECT_EQ(GatoEn(0), 0);
+    EXPECT_DOUBLE_EQ(Monedas(), 50);
+    EXPECT_DOUBLE_EQ(db().ObtenerCostoGatoById(0), 287.5);
+    EXPECT_EQ(Contador("GatosComprados"), 1);
 }
 
 TEST_F(BoardSaveTest, AFreeSpawnSurvivesACrash) {
     Start();
     LlenarBarra();
     spawn().SpawnNewCat();
-    Frames(1);
     Crash();
     Start();
     EXPECT_EQ(GatoEn(0), 0);
+    EXPECT_EQ(Contador("GatosGenerados"), 1);
 }
 
-TEST_F(BoardSaveTest, ARemovedCatIsWrittenAsAnEmptySlot) {
-    Start();
-    ASSERT_TRUE(spawn().BuyNewCat(1));
-    ASSERT_TRUE(spawn().BuyNewCat(2));
-    Frames(1);
-    // What a delete does to the board: the cat leaves, the list and the line follow.
-    engine->Destroy(Espacio(0).GetChild(5));
-    auto& lista = game().ListaGatosActualesEnPantalla();
-    lista.erase(std::find(lista.begin(), lista.end(), 1));
-    game().actualizarListaIndiceGatos();
-    Frames(1);
+TEST_F(BoardSaveTest, AMergeAndADeleteSurviveACrashRightAfterTheDrop) {
+    Tablero({{3, 0}, {3, 1}, {5, 2}}, 5);
+    ArrastrarGato(0, Centro(*GatoDe(1)));
     Crash();
     Start();
     EXPECT_EQ(GatoEn(0), -1);
+    EXPECT_EQ(GatoEn(1), 4);
+    EXPECT_EQ(GatoEn(2), 5);
+    Frames(2);
+    ArrastrarGato(2, Borrar());
+    Crash();
+    Start();
+    EXPECT_EQ(GatoEn(1), 4);
+    EXPECT_EQ(GatoEn(2), -1);
+}
+
+TEST_F(BoardSaveTest, ADraggedCatKeepsItsSlotForTheSaveAndForNewCats) {
+    Tablero({{2, 0}}, 2);
+    ArrastrarGato(0, Cielo(), false);
+    // A second finger buys a cat while the first one holds cat 2 above the board.
+    DarMonedas(300);
+    tienda().BuyCat(0);
+    Crash();
+    Start();
+    EXPECT_EQ(GatoEn(0), 2) << "the dragged cat is saved in its own slot";
+    EXPECT_EQ(GatoEn(1), 0) << "the bought cat went to the next free slot";
+}
+
+TEST_F(BoardSaveTest, AnUnknownCatIsLeftOutOnScreenAndItsRowKeptUntilTheSlotIsTaken) {
+    Start();
+    Sql("UPDATE EspacioJuego SET idGato = CASE posicion WHEN 0 THEN 999 WHEN 1 THEN 2 "
+        "ELSE -1 END");
+    Crash();
+    LogCapture log;
+    Start();
+    EXPECT_TRUE(log.Contains("No hay plantilla para Gato_999"));
+    EXPECT_EQ(GatoEn(0), -1);
+    EXPECT_EQ(GatoEn(1), 2) << "the other cats come back";
+    Restart();  // the save at quit keeps what it could not show
+    EXPECT_EQ(db().ObtenerJuegoMerge().size(), 2u);
     EXPECT_EQ(GatoEn(1), 2);
+    DarMonedas(300);
+    tienda().BuyCat(0);  // the player puts a cat into that slot
+    EXPECT_EQ(GatoEn(0), 0);
+    Restart();
+    EXPECT_EQ(GatoEn(0), 0);
 }
 
 TEST_F(BoardSaveTest, QuitSavesTheBoardAndTheTimeAfterTheTutorial) {

@@ -11,6 +11,7 @@ namespace {
 
 TEST_F(CastleTest, FirstRunBuildsEightSlotsWithCastlesOnTheLastFour) {
     LogCapture log;
+    tutorialVisto = false;
     Start();
     SceneObject* panel = engine->Find("_PanelEspacios");
     ASSERT_NE(panel, nullptr);
@@ -118,6 +119,7 @@ TEST_F(CastleTest, MinutesAwayAreFractionalCappedAndNeverNegative) {
 }
 
 TEST_F(CastleTest, WhileTheTutorialIsPendingNothingIsCreditedAndPauseKeepsNoTime) {
+    tutorialVisto = false;
     Start();
     db().ActualizarGatoMaximo(4);
     LlenarBarra();

@@ -248,9 +248,16 @@ def tutorial_page(k):
         for x, y, r in ((280, 380, 20), (530, 400, 16), (500, 340, 12), (260, 520, 12), (540, 540, 18)):
             sparkle(c, x, y, r, '#ffd45c')
     else:
-        blit(c, cats.cat_surface(7), 80, 160, 260, 260)
-        c.move_to(320, 300); c.curve_to(400, 220, 480, 220, 540, 280); c.set_dash([14, 10]); stroke(c, '#ff8fb8', 8); c.set_dash([])
-        blit(c, ui.icon('delete'), 520, 240, 220, 220)
-        for x, y in ((560, 200), (700, 210), (640, 160)):
-            heart(c, x, y, 14); fill(c, '#ff7fb0')
+        # A cat carried by the finger to the adoption basket, which waits with hearts for it.
+        blit(c, cats.cat_surface(7), 70, 200, 260, 260)
+        ui.paw(c, 280, 420, 26, (1, 1, 1, 0.95))
+        ui.paw(c, 280, 420, 22, '#ffb3cf')
+        c.move_to(320, 330); c.curve_to(390, 230, 470, 220, 530, 290)
+        c.set_dash([14, 10]); stroke(c, '#ff8fb8', 8); c.set_dash([])
+        poly(c, [(512, 270), (552, 312), (504, 306)]); fill(c, '#ff8fb8')
+        blit(c, ui.icon('delete'), 520, 280, 220, 220)
+        for x, y, r in ((560, 250, 14), (700, 260, 14), (640, 205, 17)):
+            heart(c, x, y, r); fill(c, '#ff7fb0')
+        for x, y, r in ((470, 470, 14), (740, 520, 12), (110, 170, 12)):
+            sparkle(c, x, y, r, '#ffd45c')
     return s

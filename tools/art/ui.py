@@ -198,6 +198,17 @@ def icon(name):
         circle(c, m, m + 4, 66); c.set_source_rgba(0.3, 0.2, 0.35, 0.25); c.fill()
         circle(c, m, m, 66); _o(c, '#8fd6ff', 6)
         arrow(c, m, m, 40, 'right' if name == 'next' else 'left', '#ffffff')
+    elif name == 'tutorial':
+        # How to play: an open book with a paw print on its right page.
+        tile(c, '#ffd45c')
+        for sx in (-1, 1):
+            c.move_to(80, 52); c.curve_to(80 + sx * 20, 42, 80 + sx * 38, 42, 80 + sx * 48, 48)
+            c.line_to(80 + sx * 48, 122); c.curve_to(80 + sx * 38, 116, 80 + sx * 20, 116, 80, 126)
+            c.close_path(); _o(c, '#ffffff', 5)
+        for k in range(3):
+            y = 66 + k * 16
+            c.move_to(48, y); c.line_to(70, y + 2); stroke(c, '#c9c2d4', 5)
+        paw(c, 104, 88, 20, '#ff7fb0')
     elif name == 'delete':
         # Giving a cat up for adoption: a pet carrier with a heart, ready to go to a new home.
         circle(c, m, m, 70); _o(c, '#ffc2d6', 6)

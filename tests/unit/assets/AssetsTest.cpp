@@ -214,7 +214,7 @@ TEST(Assets, EverySinglePictureTheScenesLoadExists) {
     for (const char* icon :
          {"shop", "lucky", "achievements", "dailytasks", "dailylogin", "upgrades", "album",
           "puzzle", "minigames", "settings", "screenshot", "diamondshop", "editor", "addslot",
-          "menu", "close", "next", "previous", "delete"})
+          "menu", "close", "next", "previous", "delete", "tutorial"})
         pictures.push_back(std::string("Sprites/UI/icon_") + icon);
     for (const char* p : {"confeti", "estrella", "destello", "moneda", "diamante"})
         pictures.push_back(std::string("Sprites/Particulas/") + p);

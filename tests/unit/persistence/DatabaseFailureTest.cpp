@@ -22,7 +22,9 @@ protected:
         StartGame();
     }
 
+    // Damages the file while the game is closed (its connection and log written back).
     void CorruptFile() {
+        db().SetDataFolder("");
         std::ofstream out(dbFile(), std::ios::binary | std::ios::trunc);
         out << std::string(4096, 'x');
     }
