@@ -218,6 +218,16 @@ TEST_F(AdsTest, TheOfflineOfferPaysTheAmountAgainHalfASecondAfterTheWatchedAdClo
     EXPECT_FALSE(Activo("PorAdPanel")) << "the panel closed with the ad";
 }
 
+TEST_F(AdsTest, AnAmountThatReadsZeroIsNoOffer) {
+    // Cat 0 earns 1 every 3 s: half a second away credits 1 / 5 a minute, under 0.005 coins.
+    Start();
+    clock.Advance(0.5);
+    Restart();
+    EXPECT_GT(Monedas(), 0);
+    EXPECT_EQ(Helper::BigNumberAbbreviation(Monedas(), 2), "0.00");
+    EXPECT_FALSE(Activo("PorAdPanel"));
+}
+
 TEST_F(AdsTest, TheFreeDiamondsButtonPaysFifteenPerWatchedAd) {
     Start();
     Frames(2);
