@@ -19,6 +19,7 @@
 #include "engine/ui/Text.h"
 #include "game/CatShopManager.h"
 #include "scenes/CastleAds.h"
+#include "scenes/CastleDailyLog.h"
 #include "scenes/CastleProgress.h"
 #include "scenes/CastleScene.h"
 #include "scenes/CastleSettings.h"
@@ -502,6 +503,8 @@ void BuildPanelesCompletos(SceneObject& canvas, UIManager& ui, CatShopManager& t
             BuildSettings(*p.contenido, ui);
         } else if (nombre == "moneyShopContent") {
             BuildDiamondShop(*p.contenido);
+        } else if (nombre == "DailyLogContent") {
+            BuildDailyLog(*p.contenido);
         } else if (nombre == "achivementsContent" || nombre == "dailyTasksContent") {
             BuildProgressPanel(nombre, *p.contenido);
         } else if (nombre == "screenshotContent") {
