@@ -9,7 +9,6 @@
 #include "engine/Log.h"
 #include "game/EspaciosManager.h"
 #include "game/SpawnCatManager.h"
-#include "minigames/MisteryBox.h"
 #include "persistence/DatabaseManager.h"
 #include "persistence/Helper.h"
 #include "persistence/ManejadorDatos.h"
@@ -66,6 +65,17 @@ void RewardedAdsManager::Start() {
     ultimoAnuncioVisto = valor;
 }
 
+void RewardedAdsManager::Update() {
+    SceneObject* etiqueta = loadingAdText.get();
+    if (!etiqueta) return;
+    UIManager* ui = UIManager::Instance();
+    SceneObject* panel = ui ? ui->porAdPanel.get() : nullptr;
+    AdsControl* ads = AdsControl::Instance();
+    const bool cargando =
+        panel && panel->activeSelf() && ads && !(ads->rewardedAd && ads->rewardedAd->IsLoaded());
+    if (etiqueta->activeSelf() != cargando) etiqueta->SetActive(cargando);
+}
+
 uint64_t RewardedAdsManager::TicksLocales() {
     return static_cast<uint64_t>(engine().clock().LocalNow().Ticks());
 }
@@ -98,8 +108,8 @@ void RewardedAdsManager::duplicarGananciaPorAd(double cantidad) {
     if (cantidad <= 0 || texto == Helper::BigNumberAbbreviation(0, 2)) return;
     if (AudioManager* audio = Audio()) audio->surprise();
     if (UIManager* ui = UIManager::Instance()) ui->mostrarConfetti();
-    LlenarPanel(coinsSprite, TextoAnuncio(kFelicidades), TextoAnuncio(kGanasteMonedas),
-                texto, "x2", kDuplicarMonedas, cantidad);
+    LlenarPanel(coinsSprite, TextoAnuncio(kFelicidades), TextoAnuncio(kGanasteMonedas), texto, "x2",
+                kDuplicarMonedas, cantidad);
 }
 
 void RewardedAdsManager::AgregarCasaExtraPorAd() {
@@ -221,8 +231,7 @@ Routine RewardedAdsManager::RutinaEsperar() {
         SceneObject* caja = misteryButton.get();
         if (!caja) continue;
         caja->SetActive(true);
-        if (MisteryBox* box = caja->GetComponent<MisteryBox>())
-            box->EstablecerPosicionVeloidad(contadorLado);
+        if (launchBox) launchBox(*caja, contadorLado);
         StartRoutine(RutinaApagarCaja());
         contadorLado = contadorLado + 1 > 3 ? 0 : contadorLado + 1;
     }

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -39,6 +40,8 @@ public:
     Handle<Text> cantidadPorAdText;
     Handle<Button> premioPorAdButton;
     Handle<Text> premioPorAdButtonText;
+    // "Loading AD", shown on the open panel while no ad is ready yet.
+    Handle<SceneObject> loadingAdText;
 
     // --- pictures ---
     std::optional<Sprite> casaSprite;
@@ -49,6 +52,9 @@ public:
     std::string tipoDiamond = "DiamondCatCoin";
 
     Handle<SceneObject> misteryButton;  // the mystery box
+    // Puts the box at the start of side `lado` (0..3) and sets it moving. Set by the scene,
+    // which knows the box's component.
+    std::function<void(SceneObject& caja, int lado)> launchBox;
     Handle<EspaciosManager> espaciosMng;
 
     // --- the mystery box's prizes and sides (start over with each scene load) ---
@@ -75,6 +81,8 @@ public:
 
     void Awake() override { ClaimInstance(); }
     void Start() override;
+    // Shows "Loading AD" while the ad panel is open and the ad still loads.
+    void Update() override;
 
     // Offers the offline earnings `cantidad` once more for watching an ad; no offer for 0.
     void duplicarGananciaPorAd(double cantidad);

@@ -39,8 +39,9 @@ App::App(AppPaths paths, bool headless) : paths_(std::move(paths)), headless_(he
     if (paths_.dataDir.empty()) return;  // an in-memory run (tests, benchmarks)
     std::error_code ec;
     fs::create_directories(paths_.dataDir, ec);
+    // The game looks at its data folder before it saves anything and tells the player.
     if (ec)
-        Log::Error("App: cannot create the data folder " + paths_.dataDir + ": " + ec.message());
+        Log::Warning("App: cannot create the data folder " + paths_.dataDir + ": " + ec.message());
 }
 
 std::string App::PackagedPath(std::string_view relativePath) const {

@@ -30,6 +30,8 @@ public:
                             int second = 0);
     static DateTime FromUnixSeconds(double seconds, DateTimeKind kind = DateTimeKind::Utc);
     static constexpr DateTime MinValue() { return DateTime(0); }
+    // 9999-12-31 23:59:59.9999999, the last instant the calendar parts can hold.
+    static constexpr DateTime MaxValue() { return DateTime(3'155'378'975'999'999'999); }
 
     constexpr int64_t Ticks() const { return ticks_; }
     constexpr DateTimeKind Kind() const { return kind_; }

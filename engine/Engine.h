@@ -177,6 +177,10 @@ public:
     // saved, and quitRequested() turns true.
     void Quit();
     bool quitRequested() const { return quitRequested_; }
+    // The process's exit status once this game ends (0 unless the game sets one: a save it
+    // cannot use ends the run with 3). The runner reads it when the engine stops.
+    void setExitStatus(int status) { exitStatus_ = status; }
+    int exitStatus() const { return exitStatus_; }
 
     // Runs `fn` as the engine runs any game callback: an exception is logged with the
     // component's object path, type and callback name, and ends only that callback.
@@ -249,6 +253,7 @@ private:
     bool inFrame_ = false;
     bool framesStarted_ = false;
     bool quitRequested_ = false;
+    int exitStatus_ = 0;
 
     std::vector<std::unique_ptr<SceneObject>> roots_;
     std::vector<std::unique_ptr<EngineSystem>> systems_;

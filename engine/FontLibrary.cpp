@@ -159,10 +159,8 @@ TTF_Font* FontLibrary::Get(FontFace face, int pixelSize, bool bold) {
     }
     TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
     if (bold && !boldCut) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
-    if (face == FontFace::Arabic) {
-        TTF_SetFontDirection(font, TTF_DIRECTION_RTL);
-        TTF_SetFontScriptName(font, "Arab");
-    }
+    // The text layout sets the direction of every run it draws.
+    if (face == FontFace::Arabic) TTF_SetFontScriptName(font, "Arab");
     fonts_[key] = font;
     return font;
 }

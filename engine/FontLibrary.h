@@ -1,6 +1,6 @@
 #pragma once
-// The fonts, one per script: Latin and Cyrillic (Noto Sans), Arabic (Noto Sans Arabic, right
-// to left) and Japanese (VL PGothic or Noto Sans CJK). Each character is drawn with the font of its
+// The fonts, one per script: Latin and Cyrillic (Noto Sans), Arabic (Noto Sans Arabic) and
+// Japanese (VL PGothic or Noto Sans CJK). Each character is drawn with the font of its
 // script; a character that font lacks falls back to the next font that has it. Fonts are looked for
 // in the assets' Fonts folder first, then in Debian's font folders.
 // Shared by the whole process (fonts are large and read-only); main thread only.

@@ -2,9 +2,11 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -52,10 +54,19 @@ std::optional<RunOptions> ParseCommandLine(int argc, char** argv, std::string& e
         } else if (a == "--data-dir") {
             auto v = value("--data-dir");
             if (!v) return std::nullopt;
+            // An empty value would quietly mean the default folder: the player's own save.
+            if (v->empty()) {
+                error = "--data-dir needs a folder, not an empty text";
+                return std::nullopt;
+            }
             o.dataDir = *v;
         } else if (a == "--assets-dir") {
             auto v = value("--assets-dir");
             if (!v) return std::nullopt;
+            if (v->empty()) {
+                error = "--assets-dir needs a folder, not an empty text";
+                return std::nullopt;
+            }
             o.assetsDir = *v;
         } else if (a == "--clock") {
             auto v = value("--clock");
@@ -190,6 +201,7 @@ void Runner::StartGame() {
 void Runner::StopGame() {
     if (!engine_) return;
     engine_->Quit();
+    gameStatus_ = std::max(gameStatus_, engine_->exitStatus());
     engine_.reset();
 }
 
@@ -262,7 +274,7 @@ int Runner::RunHeadless() {
     StartGame();
     RunFor(options_.seconds >= 0 ? options_.seconds : 1.0);
     StopGame();
-    return 0;
+    return gameStatus_;
 }
 
 int Runner::RunWindow() {
@@ -285,10 +297,16 @@ int Runner::RunWindow() {
         if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));
     }
     StopGame();
-    return 0;
+    return gameStatus_;
 }
 
 int Runner::RunScript() {
+    std::error_code ec;
+    if (std::filesystem::is_directory(options_.scriptPath, ec)) {
+        std::fprintf(stderr, "quillmoor: the script %s is a folder, not a file\n",
+                     options_.scriptPath.c_str());
+        return 2;
+    }
     std::ifstream in(options_.scriptPath);
     if (!in) {
         std::fprintf(stderr, "quillmoor: cannot read the script %s\n", options_.scriptPath.c_str());
@@ -321,6 +339,24 @@ int Runner::RunScript() {
         }
         lines.push_back(std::move(line));
     }
+    // The wall clock must stay within the dates it can hold, or a stored date could not be
+    // read back by the next start.
+    if (simClock_) {
+        const long double perSecond = DateTime::kTicksPerSecond;
+        long double at = simClock_->UtcNow().Ticks() / perSecond;
+        const long double last = DateTime::MaxValue().Ticks() / perSecond;
+        for (const ScriptLine& line : lines) {
+            if (line.command != "wait" && line.command != "advance-clock") continue;
+            at += *ParseDuration(line.args.at(0));
+            if (at < 0 || at > last) {
+                std::fprintf(stderr,
+                             "quillmoor: %s line %d: %s takes the clock beyond the dates it can "
+                             "hold (0001-01-01 to 9999-12-31)\n",
+                             options_.scriptPath.c_str(), line.number, line.command.c_str());
+                return 2;
+            }
+        }
+    }
 
     StartGame();
     for (const ScriptLine& line : lines) {
@@ -347,7 +383,7 @@ int Runner::RunScript() {
         }
     }
     StopGame();
-    return 0;
+    return gameStatus_;
 }
 
 }  // namespace qm

@@ -4,7 +4,8 @@
 // starts a fresh engine on the same data folder and clock, and `advance-clock` jumps it.
 //
 // Exit status: 0 done, 1 a failed expectation, 2 a usage error (bad option, malformed script,
-// no display).
+// no display), or the status a game set for itself (Engine::setExitStatus; 3 when the save
+// cannot be used) when the run otherwise ended well.
 
 #include <functional>
 #include <map>
@@ -104,6 +105,7 @@ private:
     std::unique_ptr<Engine> engine_;
     std::map<std::string, Command> commands_;
     double frameTime_ = 1.0 / 60.0;
+    int gameStatus_ = 0;  // the highest exit status a stopped game asked for
 };
 
 }  // namespace qm

@@ -2,21 +2,25 @@
 
 #include <SDL.h>
 #include <SDL_ttf.h>
+#include <fribidi.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <numeric>
 
 namespace qm {
 
 namespace {
 
-bool IsDigitLike(uint32_t cp) {
-    return (cp >= '0' && cp <= '9') || cp == '%' || cp == '+';
-}
-
 bool IsCjk(uint32_t cp) {
     return (cp >= 0x3000 && cp <= 0x30FF) || (cp >= 0x3400 && cp <= 0x9FFF) ||
            (cp >= 0xFF00 && cp <= 0xFFEF);
+}
+
+// A hyphen joining two words ("кот-машинист") may end a line.
+bool AfterHyphen(const std::vector<uint32_t>& cps, size_t i) {
+    return i >= 2 && cps[i - 1] == '-' && cps[i - 2] != ' ' && cps[i] != ' ';
 }
 
 // Characters a line should not start with.
@@ -27,76 +31,111 @@ bool NoBreakBefore(uint32_t cp) {
     return std::find(std::begin(kList), std::end(kList), cp) != std::end(kList);
 }
 
-struct Glyph {
-    uint32_t cp;
-    FontFace face;
-    bool rtl;
+// One paragraph (the text between line feeds) with what the bidirectional algorithm resolved:
+// the paragraph's direction, each character's embedding level (odd: right to left) and the
+// font each character is drawn with.
+struct Paragraph {
+    std::vector<uint32_t> cps;
+    std::vector<FriBidiCharType> types;
+    std::vector<FriBidiLevel> levels;
+    std::vector<FontFace> faces;
+    FriBidiParType base = FRIBIDI_PAR_LTR;
+    bool rtl = false;
 };
 
-// Font and direction of every character of one paragraph.
-std::vector<Glyph> Classify(const std::vector<uint32_t>& cps, bool& paragraphRtl) {
+Paragraph Analyse(std::vector<uint32_t> cps) {
+    Paragraph p;
+    p.cps = std::move(cps);
+    const auto n = static_cast<FriBidiStrIndex>(p.cps.size());
+    p.types.resize(p.cps.size());
+    p.levels.assign(p.cps.size(), 0);
+    if (n > 0) {
+        static_assert(sizeof(FriBidiChar) == sizeof(uint32_t));
+        const auto* chars = reinterpret_cast<const FriBidiChar*>(p.cps.data());
+        fribidi_get_bidi_types(chars, n, p.types.data());
+        std::vector<FriBidiBracketType> brackets(p.cps.size());
+        fribidi_get_bracket_types(chars, n, p.types.data(), brackets.data());
+        // The paragraph takes the direction of its first strong character (left to right
+        // when it has none, as a line of digits).
+        p.base = FRIBIDI_PAR_ON;
+        if (fribidi_get_par_embedding_levels_ex(p.types.data(), brackets.data(), n, &p.base,
+                                                p.levels.data()) == 0) {
+            p.base = FRIBIDI_PAR_LTR;
+            std::fill(p.levels.begin(), p.levels.end(), 0);
+        }
+    }
+    p.rtl = FRIBIDI_IS_RTL(p.base);
+
+    // Fonts: a character of a script takes that script's font; a common one (space, digit,
+    // punctuation) the font of the script around it, except that the Arabic font never draws
+    // what reads left to right, so digits inside Arabic come from the Latin font.
     FontLibrary& fonts = FontLibrary::Shared();
-    paragraphRtl = false;
     FontFace context = FontFace::Latin;
-    for (uint32_t cp : cps) {
+    for (uint32_t cp : p.cps) {
         if (!FontLibrary::IsCommon(cp)) {
-            paragraphRtl = FontLibrary::IsRightToLeft(cp);
             context = fonts.FaceFor(cp, FontFace::Latin);
             break;
         }
     }
-    std::vector<Glyph> out;
-    out.reserve(cps.size());
-    bool dir = paragraphRtl;
-    for (uint32_t cp : cps) {
-        Glyph g{cp, context, dir};
+    p.faces.reserve(p.cps.size());
+    for (size_t i = 0; i < p.cps.size(); ++i) {
+        const uint32_t cp = p.cps[i];
         if (!FontLibrary::IsCommon(cp)) {
-            g.rtl = FontLibrary::IsRightToLeft(cp);
-            g.face = fonts.FaceFor(cp, context);
-        } else if (IsDigitLike(cp)) {
-            // Digits read left to right, also inside Arabic.
-            g.rtl = false;
-            g.face = fonts.FaceFor(cp, context == FontFace::Arabic ? FontFace::Latin : context);
-        } else {
-            g.face = fonts.FaceFor(cp, context);
-            if (g.face == FontFace::Arabic) g.rtl = true;
+            context = fonts.FaceFor(cp, context);
+            p.faces.push_back(context);
+            continue;
         }
-        if (g.face == FontFace::Arabic) g.rtl = true;
-        if (g.face != FontFace::Arabic && !FontLibrary::IsCommon(cp)) g.rtl = false;
-        context = g.face;
-        dir = g.rtl;
-        out.push_back(g);
+        const bool leftToRight = !FRIBIDI_LEVEL_IS_RTL(p.levels[i]);
+        const FontFace around =
+            leftToRight && context == FontFace::Arabic ? FontFace::Latin : context;
+        p.faces.push_back(fonts.FaceFor(cp, around));
     }
-    return out;
+    return p;
 }
 
-int RunWidth(FontFace face, const std::string& utf8, int size, bool bold) {
-    TTF_Font* font = FontLibrary::Shared().Get(face, size, bold);
+int RunWidth(const TextRunInfo& run, int size, bool bold) {
+    TTF_Font* font = FontLibrary::Shared().Get(run.face, size, bold);
     int w = 0, h = 0;
-    if (font && !utf8.empty()) TTF_SizeUTF8(font, utf8.c_str(), &w, &h);
+    if (font && !run.utf8.empty()) {
+        TTF_SetFontDirection(font, run.rightToLeft ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
+        TTF_SizeUTF8(font, run.utf8.c_str(), &w, &h);
+    }
     return w;
 }
 
-// Runs of equal font and direction, in visual order.
-TextLineInfo MakeLine(const std::vector<Glyph>& glyphs, size_t begin, size_t end, bool rtl,
-                      int size, bool bold) {
+// The characters [begin, end) of a paragraph as one line: reordered for display by the
+// bidirectional algorithm and cut into runs of one font and one level, left to right. A run
+// keeps its characters in reading order; the shaper lays a right-to-left run out from the
+// right.
+TextLineInfo MakeLine(const Paragraph& p, size_t begin, size_t end, int size, bool bold) {
     TextLineInfo line;
-    line.rightToLeft = rtl;
+    line.rightToLeft = p.rtl;
     // Trailing spaces do not count for the line's width or alignment.
-    while (end > begin && glyphs[end - 1].cp == ' ') --end;
-    for (size_t i = begin; i < end;) {
+    while (end > begin && p.cps[end - 1] == ' ') --end;
+    const auto n = static_cast<FriBidiStrIndex>(end - begin);
+    if (n <= 0) return line;
+    std::vector<FriBidiLevel> levels(p.levels.begin() + begin, p.levels.begin() + end);
+    std::vector<FriBidiStrIndex> map(static_cast<size_t>(n));
+    std::iota(map.begin(), map.end(), 0);
+    if (fribidi_reorder_line(0, p.types.data() + begin, n, 0, p.base, levels.data(), nullptr,
+                             map.data()) == 0)
+        std::iota(map.begin(), map.end(), 0);
+    for (FriBidiStrIndex v = 0; v < n;) {
+        const auto first = static_cast<size_t>(map[v]);
+        const FriBidiLevel level = levels[first];
+        const FontFace face = p.faces[begin + first];
+        std::vector<size_t> logical;
+        while (v < n && levels[map[v]] == level && p.faces[begin + map[v]] == face)
+            logical.push_back(static_cast<size_t>(map[v++]));
+        std::sort(logical.begin(), logical.end());
         TextRunInfo run;
-        run.face = glyphs[i].face;
-        run.rightToLeft = glyphs[i].rtl;
-        size_t j = i;
-        while (j < end && glyphs[j].face == run.face && glyphs[j].rtl == run.rightToLeft)
-            AppendUtf8(run.utf8, glyphs[j++].cp);
-        run.width = RunWidth(run.face, run.utf8, size, bold);
+        run.face = face;
+        run.rightToLeft = FRIBIDI_LEVEL_IS_RTL(level);
+        for (size_t i : logical) AppendUtf8(run.utf8, p.cps[begin + i]);
+        run.width = RunWidth(run, size, bold);
         line.width += run.width;
         line.runs.push_back(std::move(run));
-        i = j;
     }
-    if (rtl) std::reverse(line.runs.begin(), line.runs.end());
     return line;
 }
 
@@ -109,8 +148,16 @@ int LineHeight(const TextBlock& block, int size, bool bold, float spacing, int* 
     for (int f = 0; f < kFontFaceCount; ++f) {
         if (!used[f]) continue;
         if (TTF_Font* font = fonts.Get(static_cast<FontFace>(f), size, bold)) {
-            ascent = std::max(ascent, TTF_FontAscent(font));
-            descent = std::max(descent, -TTF_FontDescent(font));
+            int a = TTF_FontAscent(font), d = -TTF_FontDescent(font);
+            if (static_cast<FontFace>(f) == FontFace::Arabic) {
+                // The Arabic font reserves room for marks stacked far above and below; the
+                // game's texts and cat names stay within 1.12 em above the baseline and 0.56
+                // below, so its lines are not needlessly taller than Latin ones.
+                a = std::min(a, static_cast<int>(std::lround(size * 1.12)));
+                d = std::min(d, static_cast<int>(std::lround(size * 0.56)));
+            }
+            ascent = std::max(ascent, a);
+            descent = std::max(descent, d);
         }
     }
     if (ascentOut) *ascentOut = ascent;
@@ -128,35 +175,32 @@ TextBlock TextLayout::Layout(std::string_view text, const TextStyle& style, int 
     while (start <= all.size()) {
         size_t nl = start;
         while (nl < all.size() && all[nl] != '\n') ++nl;
-        std::vector<uint32_t> para(all.begin() + start, all.begin() + nl);
-        bool rtl = false;
-        std::vector<Glyph> glyphs = Classify(para, rtl);
-        if (first) block.rightToLeft = rtl;
+        const Paragraph para =
+            Analyse(std::vector<uint32_t>(all.begin() + start, all.begin() + nl));
+        if (first) block.rightToLeft = para.rtl;
         first = false;
-        // Break opportunities: after a space, and between Japanese characters.
+        const std::vector<uint32_t>& cps = para.cps;
+        // Break opportunities: after a space, after a hyphen inside a word, and between
+        // Japanese characters.
         std::vector<size_t> units;  // start index of every unbreakable unit
-        for (size_t i = 0; i < glyphs.size(); ++i) {
-            const bool after = i > 0 && (glyphs[i - 1].cp == ' ' ||
-                                         (IsCjk(glyphs[i - 1].cp) || IsCjk(glyphs[i].cp)));
-            if (i == 0 || (after && !NoBreakBefore(glyphs[i].cp) && glyphs[i].cp != ' '))
-                units.push_back(i);
+        for (size_t i = 0; i < cps.size(); ++i) {
+            const bool after = i > 0 && (cps[i - 1] == ' ' || IsCjk(cps[i - 1]) || IsCjk(cps[i]) ||
+                                         AfterHyphen(cps, i));
+            if (i == 0 || (after && !NoBreakBefore(cps[i]) && cps[i] != ' ')) units.push_back(i);
         }
-        units.push_back(glyphs.size());
+        units.push_back(cps.size());
         if (!style.wrap || style.boxWidth <= 0 || units.size() <= 2) {
-            block.lines.push_back(MakeLine(glyphs, 0, glyphs.size(), rtl, size, style.bold));
+            block.lines.push_back(MakeLine(para, 0, cps.size(), size, style.bold));
         } else {
             size_t lineStart = 0;
             for (size_t u = 1; u + 1 < units.size(); ++u) {
-                TextLineInfo trial =
-                    MakeLine(glyphs, lineStart, units[u + 1], rtl, size, style.bold);
+                TextLineInfo trial = MakeLine(para, lineStart, units[u + 1], size, style.bold);
                 if (trial.width > style.boxWidth) {
-                    block.lines.push_back(
-                        MakeLine(glyphs, lineStart, units[u], rtl, size, style.bold));
+                    block.lines.push_back(MakeLine(para, lineStart, units[u], size, style.bold));
                     lineStart = units[u];
                 }
             }
-            block.lines.push_back(
-                MakeLine(glyphs, lineStart, glyphs.size(), rtl, size, style.bold));
+            block.lines.push_back(MakeLine(para, lineStart, cps.size(), size, style.bold));
         }
         if (nl >= all.size()) break;
         start = nl + 1;
@@ -204,7 +248,10 @@ TextBlock TextLayout::Render(std::string_view text, const TextStyle& style) {
     FontLibrary& fonts = FontLibrary::Shared();
     for (size_t li = 0; li < block.lines.size(); ++li) {
         const TextLineInfo& line = block.lines[li];
-        const float f = style.align == HAlign::Left ? 0 : style.align == HAlign::Center ? 0.5f : 1;
+        // A left-aligned line of a right-to-left paragraph starts at the right.
+        const HAlign align =
+            style.align == HAlign::Left && line.rightToLeft ? HAlign::Right : style.align;
+        const float f = align == HAlign::Left ? 0 : align == HAlign::Center ? 0.5f : 1;
         int x = static_cast<int>((block.width - line.width) * f);
         const int baseline = static_cast<int>(li) * lh + top + ascent;
         for (const TextRunInfo& run : line.runs) {
@@ -213,6 +260,7 @@ TextBlock TextLayout::Render(std::string_view text, const TextStyle& style) {
                 x += run.width;
                 continue;
             }
+            TTF_SetFontDirection(font, run.rightToLeft ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
             SDL_Surface* s = TTF_RenderUTF8_Blended(font, run.utf8.c_str(), {255, 255, 255, 255});
             if (s) {
                 SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
@@ -254,10 +302,17 @@ TextBlock TextLayout::Render(std::string_view text, const TextStyle& style) {
 std::vector<uint32_t> TextLayout::MissingGlyphs(std::string_view text) {
     std::vector<uint32_t> missing;
     FontLibrary& fonts = FontLibrary::Shared();
-    bool rtl = false;
-    for (const Glyph& g : Classify(DecodeUtf8(text), rtl)) {
-        if (g.cp == '\n' || g.cp == '\t') continue;
-        if (!fonts.Provides(g.face, g.cp)) missing.push_back(g.cp);
+    const std::vector<uint32_t> all = DecodeUtf8(text);
+    size_t start = 0;
+    while (start <= all.size()) {
+        size_t nl = start;
+        while (nl < all.size() && all[nl] != '\n') ++nl;
+        const Paragraph p = Analyse(std::vector<uint32_t>(all.begin() + start, all.begin() + nl));
+        for (size_t i = 0; i < p.cps.size(); ++i)
+            if (p.cps[i] != '\t' && !fonts.Provides(p.faces[i], p.cps[i]))
+                missing.push_back(p.cps[i]);
+        if (nl >= all.size()) break;
+        start = nl + 1;
     }
     return missing;
 }

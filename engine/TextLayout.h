@@ -1,8 +1,11 @@
 #pragma once
-// Lays out and renders a text with the fonts of FontLibrary: splits it into runs by font and
-// direction (right-to-left runs for Arabic, left-to-right for Latin letters and digits inside
-// them), wraps it at spaces and between Japanese characters, optionally shrinks it to fit its
-// box (best fit), and renders it in white with alpha (the widget tints it when drawing).
+// Lays out and renders a text with the fonts of FontLibrary. Each paragraph goes through the
+// Unicode bidirectional algorithm (FriBidi): it takes the direction of its first strong
+// character, and each line is reordered for display and cut into runs of one font and one
+// direction, which SDL_ttf shapes with HarfBuzz (Latin words and digits inside Arabic read left
+// to right, in the place a reader expects). Lines wrap at spaces and between Japanese
+// characters; best fit shrinks the text until it fits its box. A left-aligned line of a
+// right-to-left paragraph aligns right. The result is white with alpha (the widget tints it).
 
 #include <cstdint>
 #include <memory>
@@ -34,7 +37,7 @@ struct TextStyle {
 struct TextRunInfo {
     FontFace face = FontFace::Latin;
     bool rightToLeft = false;
-    std::string utf8;
+    std::string utf8;  // in reading order (a right-to-left run is drawn from its right end)
     int width = 0;
 };
 struct TextLineInfo {

@@ -40,9 +40,11 @@ std::optional<std::vector<Point>> ParsePoints(const std::vector<std::string>& ar
     for (size_t i = 0; i < args.size();) {
         if (IsNumber(args[i])) {
             if (i + 1 >= args.size() || !IsNumber(args[i + 1])) return std::nullopt;
-            out.push_back({"",
-                           {std::strtof(args[i].c_str(), nullptr),
-                            std::strtof(args[i + 1].c_str(), nullptr)}});
+            const Vec2 xy{std::strtof(args[i].c_str(), nullptr),
+                          std::strtof(args[i + 1].c_str(), nullptr)};
+            // A finger touches a real pixel: "nan", "inf" or 1e99 is no place on a screen.
+            if (!std::isfinite(xy.x) || !std::isfinite(xy.y)) return std::nullopt;
+            out.push_back({"", xy});
             i += 2;
         } else {
             out.push_back({args[i], {}});
@@ -210,6 +212,31 @@ void RegisterUiCommands(Runner& runner) {
                      OneFrame(r);
                  }});
     runner.RegisterCommand(
+        "hold", {[](const ScriptLine& l) -> std::optional<std::string> {
+                     const std::string usage =
+                         "hold needs an object name or path, or X Y, and seconds";
+                     if (l.args.size() < 2 || !IsNumber(l.args.back())) return usage;
+                     auto pts = ParsePoints({l.args.begin(), l.args.end() - 1});
+                     if (!pts || pts->size() != 1) return usage;
+                     if (std::strtod(l.args.back().c_str(), nullptr) < 0)
+                         return "hold needs seconds of 0 or more";
+                     return std::nullopt;
+                 },
+                 [](Runner& r, const ScriptLine& l) {
+                     Engine& e = Game(r);
+                     const Point target = ParsePoints({l.args.begin(), l.args.end() - 1})->front();
+                     const double seconds = std::strtod(l.args.back().c_str(), nullptr);
+                     const Vec2 p = ScreenPoint(e, target);
+                     if (!target.name.empty()) RequireUncovered(e, target.name, p);
+                     In(e).PointerDown(0, p);
+                     OneFrame(r);
+                     // The finger stays down: every frame in between sees a stationary touch.
+                     if (r.engine() && seconds > r.frameTime()) r.RunFor(seconds - r.frameTime());
+                     if (!r.engine()) return;
+                     In(*r.engine()).PointerUp(0, p);
+                     OneFrame(r);
+                 }});
+    runner.RegisterCommand(
         "key", {[](const ScriptLine& l) -> std::optional<std::string> {
                     if (l.rest.empty()) return "key needs a key name such as Escape or Return";
                     if (SDL_GetKeyFromName(l.rest.c_str()) == SDLK_UNKNOWN)
@@ -279,6 +306,28 @@ void RegisterUiCommands(Runner& runner) {
                         std::ofstream file(l.rest);
                         if (!(file << out.str())) throw ScriptFailure("cannot write " + l.rest);
                     }});
+    // Whether an object (a picture, say) is shown: it and all its parents are active.
+    runner.RegisterCommand("expect-active",
+                           {[](const ScriptLine& l) -> std::optional<std::string> {
+                                if (l.args.size() != 1)
+                                    return "expect-active needs one object name or path";
+                                return std::nullopt;
+                            },
+                            [](Runner& r, const ScriptLine& l) { Resolve(Game(r), l.args[0]); }});
+    runner.RegisterCommand("expect-inactive",
+                           {[](const ScriptLine& l) -> std::optional<std::string> {
+                                if (l.args.size() != 1)
+                                    return "expect-inactive needs one object name or path";
+                                return std::nullopt;
+                            },
+                            [](Runner& r, const ScriptLine& l) {
+                                Engine& e = Game(r);
+                                const std::string& name = l.args[0];
+                                if (Lookup(e, name, false))
+                                    throw ScriptFailure("\"" + name + "\" is active");
+                                if (!Lookup(e, name, true))
+                                    throw ScriptFailure("no object named \"" + name + "\"");
+                            }});
     runner.RegisterCommand("expect-text",
                            {[](const ScriptLine& l) -> std::optional<std::string> {
                                 if (l.args.empty())

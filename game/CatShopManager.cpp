@@ -109,6 +109,12 @@ void CatShopManager::ActualizarNombresGatos() {
             nombre->setText(NombreGato(static_cast<int>(i)));
 }
 
+void CatShopManager::ActualizarPrecios() {
+    for (size_t i = 0; i < listaGatosEnLaTienda.size(); ++i)
+        if (Text* precio = TextoPrecio(listaGatosEnLaTienda[i].get()))
+            precio->setText(Precio(static_cast<int>(i)));
+}
+
 void CatShopManager::BuyCat(int numeroGato) {
     DatabaseManager& db = DatabaseManager::Instance();
     const double precio = db.ObtenerCostoGatoById(numeroGato);

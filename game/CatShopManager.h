@@ -33,6 +33,8 @@ public:
     void agregarInstanciaParaComprar(int numeroGato);
     // Writes the current language's cat names into every entry.
     void ActualizarNombresGatos();
+    // Writes every entry's stored price again (after the price upgrade changed them all).
+    void ActualizarPrecios();
     void BuyCat(int numeroGato);
 
     // The name an entry gets, so scripts can reach cat k's buy button ("ShopItem_3/BuyButton").

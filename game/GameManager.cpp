@@ -47,6 +47,7 @@ void GameManager::Awake() {
     DatabaseManager& db = DatabaseManager::Instance();
     db.InsertarTodasTablasJuego();
     db.InsertarDatosIniciales();
+    db.AsegurarMonedasJugador();
 }
 
 void GameManager::Start() {

@@ -36,6 +36,7 @@
 #include "persistence/ObjetoDesbloqueable.h"
 #include "persistence/ObjetoEstetico.h"
 #include "persistence/PiezaPuzzle.h"
+#include "persistence/RevisionGuardado.h"
 #include "persistence/Upgrade.h"
 
 struct sqlite3;
@@ -96,6 +97,14 @@ public:
     void AfterCommit(const void* key, std::function<void()> action);
 
     // --- start-up ---
+    // Looks at the save before anything writes to it: the data folder must take new files,
+    // and a live file must open, pass PRAGMA quick_check and hold numbers as balances. A
+    // damaged file is never written: it is left as it is, copied beside itself with the time
+    // in its name ("QuillmoorDB-damaged-20260301-100000.db"), and this instance opens no
+    // connection until the data folder is set again. Never throws.
+    RevisionGuardado RevisarGuardado();
+    // True after RevisarGuardado found the save unusable: every operation then fails.
+    bool Bloqueado() const { return bloqueado; }
     // Creates every missing table (existing ones and their rows are untouched), then marks
     // "InsertTablas".
     void InsertarTodasTablasJuego();
@@ -114,11 +123,15 @@ public:
     void InsertarDatosObjetoDesbloqueable();
     void InsertarDatosObjetoEstetico();
     void InsertarDatosUpgrade();
+    // Puts back a currency row that is missing, at 0, with a warning each: without its row a
+    // balance can never be written again.
+    void AsegurarMonedasJugador();
     void ActualizarProcesosBaseDatos(const std::string& idProceso, int procesado);
     // False when the process has no row.
     bool VerificarEstatusProcesoBaseDatos(const std::string& idProceso);
 
     // --- currencies ("GoldenCatCoin", "DiamondCatCoin"); callers write absolute balances ---
+    // A balance stored as something other than a number is an error, never a silent 0.
     double ObtenerMonedasJugadorById(const std::string& idMoneda);
     void ActualizarMonedasJugadorById(const std::string& idMoneda, double cantidadMoneda);
 
@@ -275,6 +288,7 @@ private:
     sqlite3_stmt* command = nullptr;
     bool reader = false;       // a result is being read from `command`
     bool transaction = false;  // a transaction is open on `connection`
+    bool bloqueado = false;    // the start-up look found the save unusable
     std::unordered_map<std::string, sqlite3_stmt*> statements;  // compiled, by statement text
     bool operationOpen = false;  // between CrearConexion and CerrarConexion
     // What the file looked like when this connection last finished with it.

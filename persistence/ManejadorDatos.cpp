@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/Engine.h"
+#include "engine/Log.h"
 #include "persistence/DatabaseManager.h"
 #include "persistence/Helper.h"
 
@@ -38,7 +39,21 @@ int ManejadorDatos::IntOrStore(const std::string& key, int defaultValue) {
 // --- last login ---
 
 void ManejadorDatos::GuardarFechaUltimoLogin() {
-    Store().SetString(keyFechaUltimoLogin, UtcNow().Format("dd-MM-yyyy HH:mm:ss"));
+    constexpr const char* kFormato = "dd-MM-yyyy HH:mm:ss";
+    Preferences& store = Store();
+    const DateTime ahora = UtcNow();
+    // The stored time never moves backwards: with the clock set back, the later time stays,
+    // so setting it forward again pays no second offline credit and counts no second login.
+    const std::string guardado = store.GetString(keyFechaUltimoLogin, "");
+    if (!guardado.empty()) {
+        if (auto antes = DateTime::ParseExact(guardado, kFormato, DateTimeKind::Utc)) {
+            if (ahora.SecondsSince(*antes) < 0) return;
+        } else {
+            Log::Warning("FechaUltimoLogin no tiene el formato dd-MM-yyyy HH:mm:ss: \"" + guardado +
+                         "\"; se guarda la hora actual");
+        }
+    }
+    store.SetString(keyFechaUltimoLogin, ahora.Format(kFormato));
 }
 
 std::string ManejadorDatos::ObtenerFechaUltimoLogin() {

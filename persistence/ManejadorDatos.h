@@ -26,6 +26,7 @@ public:
     ManejadorDatos& operator=(const ManejadorDatos&) = delete;
 
     // Last login: the UTC clock written "dd-MM-yyyy HH:mm:ss"; empty text until first saved.
+    // A clock behind the stored time keeps the stored time: it never moves backwards.
     void GuardarFechaUltimoLogin();
     std::string ObtenerFechaUltimoLogin();
 

@@ -16,7 +16,7 @@
 #include "game/EspaciosManager.h"
 #include "minigames/MisteryBox.h"
 #include "scenes/SceneKit.h"
-#include "scenes/TextWhenShown.h"
+#include "ui/TextoIdioma.h"
 #include "ui/UIManager.h"
 
 namespace qm::castle {
@@ -29,13 +29,6 @@ constexpr Vec2 kCentro{0.5f, 0.5f};
 constexpr Color kSombra{0.10f, 0.06f, 0.18f, 0.62f};
 constexpr Color kTitulo{0.42f, 0.22f, 0.62f, 1};
 constexpr const char* kEtiquetaCaja = "MisteryBox";
-
-Image& Marco(SceneObject& o, const char* sprite, int borde, float escala = 1) {
-    Image& img = AddImage(o, Color::White(), LoadSprite(o.engine(), sprite));
-    img.setType(ImageType::Sliced);
-    img.setSliceBorder(borde, escala);
-    return img;
-}
 
 // A card grows in when shown; "isClose" shrinks and fades it out.
 void AnimarTarjeta(SceneObject& o) {
@@ -56,7 +49,7 @@ void AnimarTarjeta(SceneObject& o) {
 Text& Etiqueta(SceneObject& o, int size, Color color,
                std::function<std::string(const IDIOMA&)> source) {
     Text& t = AddText(o, "", size, color, TextAnchor::MiddleCenter, true);
-    o.AddComponent<TextWhenShown>().source = std::move(source);
+    o.AddComponent<TextoIdioma>().entrada = std::move(source);
     return t;
 }
 
@@ -72,7 +65,7 @@ SceneObject& BuildPorAdPanel(SceneObject& canvas) {
     SceneObject& panel = Fill(canvas, "PorAdPanel");
     AddImage(panel, kSombra);
     SceneObject& tarjeta = Ui(panel, "Tarjeta", kCentro, {0, 60}, {860, 1040});
-    Marco(tarjeta, "Sprites/UI/marco_popup", 72);
+    AddFrame(tarjeta, "Sprites/UI/marco_popup", 72);
     AnimarTarjeta(tarjeta);
 
     Text& titulo = AddText(Ui(tarjeta, "Titulo", {0.5f, 1}, {0, -90}, {700, 120}), "", 62, kTitulo,
@@ -89,12 +82,18 @@ SceneObject& BuildPorAdPanel(SceneObject& canvas) {
     texto.setWrap(true);
     texto.setBestFit(true, 24, 44);
 
-    SceneObject& aceptar = Ui(tarjeta, "AdOfferAcceptButton", {0.5f, 0}, {0, 80}, {440, 150});
-    Marco(aceptar, "Sprites/UI/marco_boton_verde", 40);
+    SceneObject& aceptar = Ui(tarjeta, "AdOfferAcceptButton", {0.5f, 0}, {0, 100}, {440, 150});
+    AddFrame(aceptar, "Sprites/UI/marco_boton_verde", 40);
     Button& boton = AddButton(aceptar);
     Text& leyenda =
         AddText(Fill(aceptar, "Texto", 14), "", 56, colors::kCream, TextAnchor::MiddleCenter, true);
     leyenda.setBestFit(true, 24, 56);
+
+    // Under the button, while the ad is still on its way.
+    SceneObject& cargando = Ui(tarjeta, "LoadingAdText", {0.5f, 0}, {0, 42}, {700, 54});
+    AddText(cargando, "Loading AD", 36, kTitulo, TextAnchor::MiddleCenter, true)
+        .setBestFit(true, 18, 36);
+    cargando.SetActive(false);
 
     SceneObject& cerrar = Ui(tarjeta, "AdOfferCloseButton", {1, 1}, {10, 10}, {120, 120});
     AddImage(cerrar, Color::White(), LoadSprite(engine, "Sprites/UI/icon_close"))
@@ -111,6 +110,7 @@ SceneObject& BuildPorAdPanel(SceneObject& canvas) {
         m->cantidadPorAdText = &cantidad;
         m->premioPorAdButton = &boton;
         m->premioPorAdButtonText = &leyenda;
+        m->loadingAdText = &cargando;
     }
     return panel;
 }
@@ -118,7 +118,7 @@ SceneObject& BuildPorAdPanel(SceneObject& canvas) {
 void BuildDiamondShop(SceneObject& contenido) {
     Engine& engine = contenido.engine();
     SceneObject& tarjeta = Ui(contenido, "FreeDiamonds", kCentro, {0, 0}, {860, 1000});
-    Marco(tarjeta, "Sprites/UI/marco_linea", 36, 2);
+    AddFrame(tarjeta, "Sprites/UI/marco_linea", 36, 2);
     Etiqueta(Ui(tarjeta, "Titulo", {0.5f, 1}, {0, -90}, {760, 110}), 58, kTitulo,
              [](const IDIOMA& t) { return t.DATOS_DE_REWARDED_AD.at(2); })
         .setBestFit(true, 28, 58);
@@ -136,7 +136,7 @@ void BuildDiamondShop(SceneObject& contenido) {
         .setBestFit(true, 22, 42);
 
     SceneObject& boton = Ui(tarjeta, "FreeDiamondsButton", {0.5f, 0}, {0, 60}, {440, 150});
-    Marco(boton, "Sprites/UI/marco_boton_verde", 40);
+    AddFrame(boton, "Sprites/UI/marco_boton_verde", 40);
     AddButton(boton).onClick().AddListener([] {
         if (RewardedAdsManager* m = RewardedAdsManager::Instance())
             m->ShowRewardedAd(RewardedAdsManager::kObtenerDiamantesTienda);
@@ -176,6 +176,10 @@ void BuildAds(SceneObject& canvas, EspaciosManager& espacios) {
 
     if (RewardedAdsManager* m = Recompensas(engine)) {
         m->misteryButton = &caja;
+        m->launchBox = [](SceneObject& objeto, int lado) {
+            if (MisteryBox* box = objeto.GetComponent<MisteryBox>())
+                box->EstablecerPosicionVeloidad(lado);
+        };
         m->espaciosMng = &espacios;
         m->casaSprite = LoadSprite(engine, "Sprites/UI/ad_casa");
         m->coinsSprite = LoadSprite(engine, "Sprites/UI/ad_monedas");

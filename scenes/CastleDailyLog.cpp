@@ -12,7 +12,6 @@
 #include "engine/ui/Text.h"
 #include "progression/DailylogManager.h"
 #include "scenes/SceneKit.h"
-#include "scenes/TextWhenShown.h"
 
 namespace qm::castle {
 
@@ -36,18 +35,11 @@ void AnimarSello(SceneObject& sello) {
     a.SetNextState("isOpen", "idle");
 }
 
-Text& Etiqueta(Text& texto, std::function<std::string(const IDIOMA&)> source) {
-    texto.object().AddComponent<TextWhenShown>().source = std::move(source);
-    return texto;
-}
-
 // A claim button: its frame, a currency picture and a caption beside it.
 SceneObject& BotonReclamo(SceneObject& parent, const char* nombre, float x, const char* marco,
                           Image*& icono, Text*& leyenda) {
     SceneObject& boton = Ui(parent, nombre, {0.5f, 0}, {x, 60}, {400, 170});
-    Image& fondo = AddImage(boton, Color::White(), LoadSprite(parent.engine(), marco));
-    fondo.setType(ImageType::Sliced);
-    fondo.setSliceBorder(40, 1);
+    AddFrame(boton, marco, 40);
     AddButton(boton);
     icono = &AddImage(Ui(boton, "Icono", {0, 0.5f}, {40, 4}, {110, 110}), Color::White());
     icono->setPreserveAspect(true);
@@ -78,14 +70,10 @@ void BuildDailyLog(SceneObject& contenido) {
         SceneObject& dia = Ui(dias, "Dia_" + std::to_string(i), {0.5f, 0.5f}, {}, kCasilla);
         AddImage(dia, Color::White(), LoadSprite(dia.engine(), "Sprites/UI/dia_casilla"))
             .setRaycastTarget(false);
-        // Inside the band, clear of the tile's rim.
-        Text& titulo =
-            AddText(Ui(dia, "Titulo", {0.5f, 1}, {0, -7}, {kCasilla.x - 28, kBanda - 10}), "Day",
-                    32, colors::kCream, TextAnchor::MiddleCenter, true);
-        titulo.setBestFit(true, 14, 32);
-        Etiqueta(titulo, [i](const IDIOMA& t) {
-            return t.DATOS_DAILY_REWARD.at(1) + " " + std::to_string(i);
-        });
+        // Inside the band, clear of the tile's rim; IdiomaController writes the day's title.
+        AddText(Ui(dia, "Titulo", {0.5f, 1}, {0, -7}, {kCasilla.x - 28, kBanda - 10}), "Day", 32,
+                colors::kCream, TextAnchor::MiddleCenter, true)
+            .setBestFit(true, 14, 32);
         // Odd days pay coins, even days diamonds.
         AddImage(Ui(dia, "Icono", kCentro, {0, 2}, {88, 88}), Color::White(),
                  SheetSprite(engine, "Sprites/UI/monedas", i % 2 == 1 ? 0 : 1))
@@ -104,14 +92,6 @@ void BuildDailyLog(SceneObject& contenido) {
         manager.dias[i - 1] = &dia;
         manager.SelloImg[i - 1] = &sello;
     }
-    // The panel's title ribbon.
-    if (SceneObject* panel = contenido.parent()) {
-        if (SceneObject* titulo = panel->FindChild("Titulo/Texto")) {
-            if (Text* t = titulo->GetComponent<Text>())
-                Etiqueta(*t, [](const IDIOMA& t) { return t.DATOS_DAILY_REWARD.at(0); });
-        }
-    }
-
     // The time left until the next reward, under the tiles.
     SceneObject& cuenta = Ui(contenido, "DailyRewardCountdown", {0.5f, 1}, {0, -610}, {520, 130});
     Image& fondoCuenta =

@@ -20,11 +20,14 @@
 #include "game/CatShopManager.h"
 #include "scenes/CastleAds.h"
 #include "scenes/CastleDailyLog.h"
+#include "scenes/CastleLuckyMachine.h"
 #include "scenes/CastleProgress.h"
 #include "scenes/CastleScene.h"
 #include "scenes/CastleSettings.h"
+#include "scenes/SceneIdioma.h"
 #include "scenes/SceneKit.h"
 #include "ui/ConfetiRenderer.h"
+#include "ui/TextosPanel.h"
 #include "ui/UIManager.h"
 
 namespace qm::castle {
@@ -114,7 +117,11 @@ Panel PanelCompleto(SceneObject& canvas, const std::string& nombre, const std::s
     AddImage(Ui(cinta, "Icono", {0, 0.5f}, {-40, 8}, {150, 150}), Color::White(),
              LoadSprite(engine, icono))
         .setPreserveAspect(true);
-    AddText(Fill(cinta, "Texto", 20), titulo, 60, colors::kCream, TextAnchor::MiddleCenter, true)
+    // The title keeps clear of the icon, which overhangs the ribbon's left end.
+    SceneObject& texto = Fill(cinta, "Texto", 20);
+    texto.GetComponent<RectTransform>()->SetSizeDelta({-140, -40});
+    texto.GetComponent<RectTransform>()->SetAnchoredPosition({50, 0});
+    AddText(texto, titulo, 60, colors::kCream, TextAnchor::MiddleCenter, true)
         .setBestFit(true, 24, 60);
 
     BotonIcono(raiz, "CloseButton", {1, 1}, {20, 20}, 130, "Sprites/UI/icon_close", Llamar(cerrar));
@@ -253,12 +260,27 @@ void BuildRecompensa(SceneObject& canvas, UIManager& ui) {
     Image& imgBola =
         AddImage(bola, Color::White(), LoadSprite(engine, "Sprites/Capsulas/capsula_0"));
     imgBola.setPreserveAspect(true);
+    // A closed capsule rocks, waiting to be opened; a prize pops out when it is shown.
+    bola.AddComponent<Animator>().AddState("espera", AnimationClip("espera", 1.2f, true)
+                                                         .Rotation(0, 0)
+                                                         .Rotation(0.15f, -9)
+                                                         .Rotation(0.45f, 9)
+                                                         .Rotation(0.6f, 0)
+                                                         .Scale(0, 1)
+                                                         .Scale(0.9f, 1)
+                                                         .Scale(1.05f, 1.06f)
+                                                         .Scale(1.2f, 1));
     SceneObject& premio = Ui(tarjeta, "ImgPrize", kCentro, {0, 110}, {440, 440});
     Image& imgPremio = AddImage(premio, Color::White());
     imgPremio.setPreserveAspect(true);
+    premio.AddComponent<Animator>().AddState(
+        "aparecer",
+        AnimationClip("aparecer", 0.35f).Scale(0, 0.3f).Scale(0.22f, 1.12f).Scale(0.35f, 1));
+    BuildPrizeCat(tarjeta, premio);
     Text& texto = AddText(Ui(tarjeta, "RecompenzasText", kCentro, {0, -215}, {780, 170}), "", 48,
                           colors::kInk, TextAnchor::MiddleCenter, true);
     texto.setWrap(true);
+    texto.setBestFit(true, 24, 48);
     Button& reclamar =
         BotonTexto(tarjeta, "BtnClaim", {0.5f, 0}, {0, 70}, {420, 140}, "Claim",
                    "Sprites/UI/marco_boton_verde", Llamar(&UIManager::CerrarPanelRecompenzas));
@@ -276,9 +298,23 @@ void BuildPopUps(SceneObject& canvas, UIManager& ui) {
 
     ui.porAdPanel = &BuildPorAdPanel(canvas);
 
+    // The review request; its answers come with the review prompt.
+    SceneObject& resena = Tarjeta(canvas, "ReviewPanel", {860, 640});
+    AddText(Ui(resena, "Titulo", {0.5f, 1}, {0, -60}, {740, 110}), "Give a review!", 64, kTitulo,
+            TextAnchor::MiddleCenter, true)
+        .setBestFit(true, 28, 64);
+    Text& pedido = AddText(Ui(resena, "Texto", kCentro, {0, 20}, {740, 220}),
+                           "Every review counts\nHelp us grow!", 48, colors::kInk,
+                           TextAnchor::MiddleCenter, true);
+    pedido.setWrap(true);
+    pedido.setBestFit(true, 22, 48);
+
     SceneObject& info = Tarjeta(canvas, "InfoLuckyMachinePanel", {860, 900});
-    AddText(Ui(info, "Titulo", {0.5f, 1}, {0, -50}, {700, 100}), "Lucky Machine", 60, kTitulo,
-            TextAnchor::MiddleCenter, true);
+    Text& tituloInfo = AddText(Ui(info, "Titulo", {0.5f, 1}, {0, -50}, {700, 100}), "Lucky Machine",
+                               60, kTitulo, TextAnchor::MiddleCenter, true);
+    tituloInfo.setBestFit(true, 28, 60);
+    TextosPanel& textosInfo = info.AddComponent<TextosPanel>();
+    textosInfo.Agregar(tituloInfo, &IDIOMA::DATOS_DE_LUCKY_MACHINE, 0);
     const char* premios[] = {"Cat item", "Cat house",    "Backgrounds",
                              "Castle",   "Puzzle piece", "Permanent upgrade"};
     for (int i = 0; i < 6; ++i) {
@@ -287,17 +323,20 @@ void BuildPopUps(SceneObject& canvas, UIManager& ui) {
         AddImage(Ui(fila, "Capsula", {0, 0.5f}, {0, 0}, {96, 96}), Color::White(),
                  SheetSprite(engine, "Sprites/Capsulas/Capsulas", i))
             .setPreserveAspect(true);
-        AddText(Ui(fila, "Texto", {1, 0.5f}, {0, 0}, {560, 90}), premios[i], 42, colors::kInk,
-                TextAnchor::MiddleLeft, true);
+        textosInfo.Agregar(AddText(Ui(fila, "Texto", {1, 0.5f}, {0, 0}, {560, 90}), premios[i], 42,
+                                   colors::kInk, TextAnchor::MiddleLeft, true),
+                           &IDIOMA::DATOS_DE_LUCKY_MACHINE, static_cast<size_t>(i + 1));
     }
     BotonIcono(info, "CloseButton", {1, 1}, {20, 20}, 120, "Sprites/UI/icon_close",
                Llamar(&UIManager::CerrarPanelInfoLuckyMachine));
     ui.infoLuckyMachinePanel = &info;
 
-    // The amount gained: a pill under the balances with the currency and the amount.
+    // The amount gained: a pill under the balances with the currency and the amount. It often
+    // shows over a panel's title ribbon, so it is opaque, and its border spans its whole
+    // height (a shorter one leaves a strip of what lies below showing through its middle).
     SceneObject& monedas = Ui(canvas, "MonedasPanel", {0.5f, 1}, {0, -300}, {460, 130});
-    Image& fondoMonedas = Marco(monedas, "Sprites/UI/barra_fondo", 24, 2.5f);
-    fondoMonedas.setColor(colors::kPill);
+    Image& fondoMonedas = Marco(monedas, "Sprites/UI/barra_fondo", 24, 130.0f / 48);
+    fondoMonedas.setColor({colors::kPill.r, colors::kPill.g, colors::kPill.b, 1});
     fondoMonedas.setRaycastTarget(false);
     AnimarPanel(monedas, 0.25f, 0.2f);
     SceneObject& moneda = Ui(monedas, "moneda", {0, 0.5f}, {10, 0}, {130, 130});
@@ -312,19 +351,23 @@ void BuildPopUps(SceneObject& canvas, UIManager& ui) {
     ui.MonedasPanel = &monedas;
     if (Resources* r = Resources::Of(engine)) ui.monedasSprite = r->LoadAll("Sprites/UI/monedas");
 
-    // A diamond that pops up beside the diamond balance.
+    // A diamond that pops up beside the diamond balance. It moves on a child that fills its
+    // place: the animator offsets the position it had when the state began, which for the
+    // child is always its rest position, and the rise ends there, so plays never drift.
     SceneObject& diamante = Ui(canvas, "DiamantesAnim", {1, 1}, {-330, -200}, {150, 150});
+    SceneObject& salto = Fill(diamante, "Diamante");
     Image& imagenDiamante =
-        AddImage(diamante, Color::White(), LoadSprite(engine, "Sprites/UI/diamante"));
+        AddImage(salto, Color::White(), LoadSprite(engine, "Sprites/UI/diamante"));
     imagenDiamante.setPreserveAspect(true);
     imagenDiamante.setRaycastTarget(false);
-    Animator& brillo = diamante.AddComponent<Animator>();
+    Animator& brillo = salto.AddComponent<Animator>();
     brillo.AddState("isOpen", AnimationClip("isOpen", 1.0f)
                                   .Scale(0, 0.3f)
                                   .Scale(0.25f, 1.25f)
                                   .Scale(0.5f, 1.0f)
                                   .Offset(0, {0, -40})
-                                  .Offset(1.0f, {0, 30})
+                                  .Offset(0.6f, {0, 12})
+                                  .Offset(1.0f, {0, 0})
                                   .Alpha(0.7f, 1)
                                   .Alpha(1.0f, 0));
     diamante.SetActive(false);
@@ -422,9 +465,9 @@ void BuildMinigames(Panel& p) {
         float y;
     };
     const Juego juegos[] = {
-        {"MiniJuego1Button", "Floating cat", "Sprites/GatoFlotador/gato", nullptr,
+        {"FloatingCatButton", "Floating cat", "Sprites/GatoFlotador/gato", nullptr,
          &UIManager::AbrirMiniJuego1, 300},
-        {"MiniJuego2Button", "Bubbles", "Sprites/Burbujas/burbuja", "Sprites/Burbujas/pez",
+        {"BubblesButton", "Bubbles", "Sprites/Burbujas/burbuja", "Sprites/Burbujas/pez",
          &UIManager::AbrirMiniJuego2, -260},
     };
     for (const Juego& j : juegos) {
@@ -490,13 +533,13 @@ void BuildPanelesCompletos(SceneObject& canvas, UIManager& ui, CatShopManager& t
             BuildShop(p, tienda);
         } else if (nombre == "minigamesContent") {
             BuildMinigames(p);
-        } else if (nombre == "puzzlesContent" || nombre == "UpgradeContent") {
+        } else if (nombre == "puzzlesContent") {
             Insignia(*p.contenido, d.icono);
             BotonGetMore(p);
+        } else if (nombre == "UpgradeContent") {
+            BuildUpgrades(*p.raiz, *p.contenido);
         } else if (nombre == "luckyMachineContent") {
-            Insignia(*p.contenido, d.icono);
-            BotonIcono(*p.contenido, "InfoButton", {1, 1}, {0, 0}, 110, "Sprites/UI/badge",
-                       Llamar(&UIManager::AbrirCerrarPanelInfoLuckyMachine));
+            BuildLuckyMachine(*p.raiz, *p.contenido);
         } else if (nombre == "SettingsContent") {
             // Scripts and the tutorial tell this close button from the other panels' ones.
             p.raiz->FindChild("CloseButton")->setName("SettingsCloseButton");
@@ -540,9 +583,10 @@ void BuildCatShopItem(SceneObject& root) {
     // Children by index: 0 picture, 1 name, 2 buy button (0 price text).
     SceneObject& foto = Ui(root, "Imagen", {0, 0.5f}, {20, 0}, {170, 170});
     AddImage(foto, Color::White()).setPreserveAspect(true);
-    AddText(Ui(root, "Nombre", {0, 0.5f}, {210, 0}, {330, 150}), "", 44, colors::kInk,
-            TextAnchor::MiddleLeft, true)
-        .setWrap(true);
+    Text& nombre = AddText(Ui(root, "Nombre", {0, 0.5f}, {210, 0}, {320, 150}), "", 44,
+                           colors::kInk, TextAnchor::MiddleLeft, true);
+    nombre.setWrap(true);
+    nombre.setBestFit(true, 24, 44);
     SceneObject& boton = Ui(root, "BuyButton", {1, 0.5f}, {-24, 0}, {310, 130});
     Marco(boton, "Sprites/UI/marco_boton_verde", 40);
     AddButton(boton);
@@ -607,8 +651,10 @@ void BuildMinigamePlaceholder(Engine& engine, const char* titulo, const char* fo
     SceneObject& cinta = Ui(canvas, "Titulo", {0.5f, 1}, {0, -160}, {860, 170});
     Marco(cinta, "Sprites/UI/marco_boton", 40).setColor({0.78f, 0.62f, 1.0f, 1});
     AddText(Fill(cinta, "Texto", 20), titulo, 72, colors::kCream, TextAnchor::MiddleCenter, true);
-    BotonTexto(canvas, "BackButton", {0.5f, 0}, {0, 160}, {440, 150}, "Back",
-               "Sprites/UI/marco_boton", [&engine] { engine.LoadScene(kCastleScene); });
+    Button& volver =
+        BotonTexto(canvas, "BackButton", {0.5f, 0}, {0, 160}, {440, 150}, "Back",
+                   "Sprites/UI/marco_boton", [&engine] { engine.LoadScene(kCastleScene); });
+    BuildMinigameTexts(canvas, *volver.object().FindChild("Texto")->GetComponent<Text>());
 }
 
 }  // namespace qm::castle

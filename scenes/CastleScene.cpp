@@ -30,10 +30,13 @@
 #include "scenes/CastlePanels.h"
 #include "scenes/CastleTemplates.h"
 #include "scenes/CastleTutorial.h"
+#include "scenes/SaveProblemScreen.h"
+#include "scenes/SceneIdioma.h"
 #include "scenes/SceneKit.h"
 #include "ui/AudioManager.h"
 #include "ui/BgMusicManager.h"
 #include "ui/IdiomaController.h"
+#include "ui/TextoIdioma.h"
 #include "ui/UIManager.h"
 
 namespace qm::castle {
@@ -85,8 +88,10 @@ SceneObject& BotonInferior(SceneObject& barra, const std::string& nombre, float 
     SceneObject& boton = Ui(barra, nombre, {0.5f, 0}, {x, 78}, {lado, lado});
     AddImage(boton, Color::White(), LoadSprite(barra.engine(), icono));
     AddButton(boton);
-    AddText(Ui(boton, "Texto", {0.5f, 0}, {0, -56}, {lado + 60, 44}), etiqueta, 30, colors::kCream,
-            TextAnchor::MiddleCenter, true);
+    // As wide as the step between buttons, so neighbouring captions never run together.
+    AddText(Ui(boton, "Texto", {0.5f, 0}, {0, -56}, {lado + 26, 44}), etiqueta, 30, colors::kCream,
+            TextAnchor::MiddleCenter, true)
+        .setBestFit(true, 16, 30);
     return boton;
 }
 
@@ -159,13 +164,19 @@ void SetCastleExecutionOrder(Engine& engine) {
     // The database first, then the slots built from it, then everyone else.
     engine.SetExecutionOrder<GameManager>(-1000);
     engine.SetExecutionOrder<EditSceneManager>(-900);
+    // The language is applied once the album and the shop have built their lines; labels that
+    // read their text when shown find the language's tables ready.
+    engine.SetExecutionOrder<IdiomaController>(100);
+    engine.SetExecutionOrder<TextoIdioma>(110);
 }
 
 void BuildCastleScene(Engine& engine) {
+    if (BuildSaveProblemScreenIfNeeded(engine)) return;  // a save the castle must not touch
     // --- managers ---
     engine.CreateObject("GameManager").AddComponent<GameManager>();
     BuildAudio(engine);
-    engine.CreateObject("IdiomaController").AddComponent<IdiomaController>();
+    IdiomaController& idioma =
+        engine.CreateObject("IdiomaController").AddComponent<IdiomaController>();
     engine.CreateObject("DailyTasksManager").AddComponent<DailyTasksManager>();
     engine.CreateObject("UpgradeManager").AddComponent<UpgradeManager>();
     engine.CreateObject("RewardedAdsManager").AddComponent<RewardedAdsManager>();
@@ -206,7 +217,8 @@ void BuildCastleScene(Engine& engine) {
     });
     SceneObject& agregarTexto = Ui(agregar, "Texto", {0, 0.5f}, {-12, 0}, {170, 44});
     if (auto* rt = agregarTexto.GetComponent<RectTransform>()) rt->SetPivot({1, 0.5f});
-    AddText(agregarTexto, "Add slot!", 30, colors::kCream, TextAnchor::MiddleRight, true);
+    AddText(agregarTexto, "Add slot!", 30, colors::kCream, TextAnchor::MiddleRight, true)
+        .setBestFit(true, 16, 30);
 
     SceneObject& barra = Ui(principal, "BarraInferior", {0.5f, 0}, {0, 0}, {1080, 300});
     AddImage(barra, colors::kBar);
@@ -291,6 +303,7 @@ void BuildCastleScene(Engine& engine) {
 
     engine.CreateObject("EditSceneManager").AddComponent<EditSceneManager>().espacioManager =
         &espacios;
+    WireCastleIdioma(canvas, idioma);
 }
 
 }  // namespace qm::castle

@@ -18,27 +18,23 @@ namespace {
 using namespace kit;
 
 constexpr Color kSuave{0.50f, 0.42f, 0.62f, 1};
+constexpr float kInterruptor = 170, kDesplegable = 360;
 
-Image& Marco(SceneObject& o, const char* sprite, int borde) {
-    Image& img = AddImage(o, Color::White(), LoadSprite(o.engine(), sprite));
-    img.setType(ImageType::Sliced);
-    img.setSliceBorder(borde, 1);
-    return img;
-}
-
-// A label on the left of a row and a control on its right.
+// A label on the left of a row and a control `control` units wide on its right. The label
+// fills the rest of the row, so a right-to-left one (which aligns right) sits by its control.
 SceneObject& Fila(SceneObject& contenido, const std::string& nombre, float y,
-                  const std::string& etiqueta) {
-    SceneObject& fila = Ui(contenido, nombre, {0.5f, 1}, {0, y}, {760, 170});
-    AddText(Ui(fila, "Texto", {0, 0.5f}, {0, 0}, {400, 110}), etiqueta, 56, colors::kInk,
-            TextAnchor::MiddleLeft, true)
+                  const std::string& etiqueta, float control) {
+    constexpr float kAncho = 760;
+    SceneObject& fila = Ui(contenido, nombre, {0.5f, 1}, {0, y}, {kAncho, 170});
+    AddText(Ui(fila, "Texto", {0, 0.5f}, {0, 0}, {kAncho - control - 30, 110}), etiqueta, 56,
+            colors::kInk, TextAnchor::MiddleLeft, true)
         .setBestFit(true, 26, 56);
     return fila;
 }
 
 // A switch: its picture is the on/off state the audio settings set.
 Image& Interruptor(SceneObject& fila, const std::string& nombre) {
-    SceneObject& boton = Ui(fila, nombre, {1, 0.5f}, {0, 0}, {170, 170});
+    SceneObject& boton = Ui(fila, nombre, {1, 0.5f}, {0, 0}, {kInterruptor, kInterruptor});
     Image& img =
         AddImage(boton, Color::White(), SheetSprite(fila.engine(), "Sprites/UI/sonido", 0));
     img.setPreserveAspect(true);
@@ -49,7 +45,7 @@ Image& Interruptor(SceneObject& fila, const std::string& nombre) {
 void BotonAncho(SceneObject& contenido, const std::string& nombre, float y,
                 const std::string& etiqueta, const char* sprite) {
     SceneObject& o = Ui(contenido, nombre, {0.5f, 1}, {0, y}, {680, 140});
-    Marco(o, sprite, 40);
+    AddFrame(o, sprite, 40);
     AddButton(o);
     AddText(Fill(o, "Texto", 16), etiqueta, 48, colors::kCream, TextAnchor::MiddleCenter, true)
         .setBestFit(true, 22, 48);
@@ -57,8 +53,8 @@ void BotonAncho(SceneObject& contenido, const std::string& nombre, float y,
 
 void Desplegable(SceneObject& fila) {
     Engine& engine = fila.engine();
-    SceneObject& o = Ui(fila, "LanguageDropdown", {1, 0.5f}, {0, 0}, {360, 120});
-    Marco(o, "Sprites/UI/marco_linea", 36);
+    SceneObject& o = Ui(fila, "LanguageDropdown", {1, 0.5f}, {0, 0}, {kDesplegable, 120});
+    AddFrame(o, "Sprites/UI/marco_linea", 36);
     Dropdown& lista = o.AddComponent<Dropdown>();
     lista.setOptions({std::begin(kNombresIdiomas), std::end(kNombresIdiomas)});
     Text& titulo = AddText(Ui(o, "Caption", {0, 0.5f}, {24, 0}, {250, 96}), kNombresIdiomas[0], 44,
@@ -77,15 +73,15 @@ void Desplegable(SceneObject& fila) {
 }  // namespace
 
 void BuildSettings(SceneObject& contenido, UIManager& ui) {
-    SceneObject& sonidos = Fila(contenido, "Sonidos", -40, "Sounds");
+    SceneObject& sonidos = Fila(contenido, "Sonidos", -40, "Sounds", kInterruptor);
     ui.sonidosButton = &Interruptor(sonidos, "SoundButton");
-    SceneObject& musica = Fila(contenido, "Musica", -230, "Music");
+    SceneObject& musica = Fila(contenido, "Musica", -230, "Music", kInterruptor);
     ui.musicaButton = &Interruptor(musica, "MusicButton");
 
     BotonAncho(contenido, "ReviewButton", -460, "Give Review", "Sprites/UI/marco_boton");
     BotonAncho(contenido, "PrivacyButton", -630, "Privacy policy", "Sprites/UI/marco_boton");
 
-    Desplegable(Fila(contenido, "Idioma", -840, "Language"));
+    Desplegable(Fila(contenido, "Idioma", -840, "Language", kDesplegable));
 
     AddText(Ui(contenido, "Creditos", {0.5f, 0}, {0, 10}, {860, 80}), "Developed By Tervane", 38,
             kSuave, TextAnchor::MiddleCenter, false)

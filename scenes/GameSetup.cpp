@@ -4,11 +4,11 @@
 #include "scenes/CastlePanels.h"
 #include "scenes/CastleScene.h"
 #include "scenes/CastleTemplates.h"
+#include "scenes/FloatingCatScene.h"
 
 namespace qm {
 
 namespace {
-constexpr int kFloatingCatScene = 2;
 constexpr int kBubblesScene = 3;
 }  // namespace
 
@@ -16,11 +16,11 @@ void RegisterGame(Engine& engine) {
     castle::SetCastleExecutionOrder(engine);
     castle::RegisterCastleTemplates(engine);
     castle::RegisterPanelTemplates(engine);
+    floatingcat::RegisterFloatingCatTemplates(engine);
     engine.RegisterScene(castle::kCastleScene, "Castle", castle::BuildCastleScene);
-    engine.RegisterScene(kFloatingCatScene, "FloatingCat", [](Engine& e) {
-        castle::BuildMinigamePlaceholder(e, "Floating cat", "Sprites/GatoFlotador/cielo");
-    });
-    engine.RegisterScene(kBubblesScene, "Bubbles", [](Engine& e) {
+    engine.RegisterScene(floatingcat::kFloatingCatScene, floatingcat::kSceneName,
+                         floatingcat::BuildFloatingCatScene);
+    engine.RegisterScene(kBubblesScene, "Minijuego_burbujas", [](Engine& e) {
         castle::BuildMinigamePlaceholder(e, "Bubbles", "Sprites/Burbujas/fondo");
     });
 }

@@ -27,6 +27,13 @@ Image& AddImage(SceneObject& object, Color color, std::optional<Sprite> sprite) 
     return image;
 }
 
+Image& AddFrame(SceneObject& object, std::string_view sprite, int border, float scale) {
+    Image& image = AddImage(object, Color::White(), LoadSprite(object.engine(), sprite));
+    image.setType(ImageType::Sliced);
+    image.setSliceBorder(border, scale);
+    return image;
+}
+
 Text& AddText(SceneObject& object, std::string text, int size, Color color, TextAnchor alignment,
               bool bold) {
     Text& t = object.AddComponent<Text>();

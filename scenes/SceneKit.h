@@ -24,6 +24,8 @@ SceneObject& Ui(SceneObject& parent, std::string name, Vec2 anchor, Vec2 positio
 SceneObject& Fill(SceneObject& parent, std::string name, float inset = 0);
 
 Image& AddImage(SceneObject& object, Color color, std::optional<Sprite> sprite = std::nullopt);
+// A 9-sliced frame from a packaged sprite (border in the sprite's pixels, drawn `scale` times).
+Image& AddFrame(SceneObject& object, std::string_view sprite, int border, float scale = 1);
 Text& AddText(SceneObject& object, std::string text, int size, Color color,
               TextAnchor alignment = TextAnchor::MiddleCenter, bool bold = false);
 Button& AddButton(SceneObject& object);

@@ -63,6 +63,13 @@ void Ingles(IDIOMA& t) {
         "To merge two cats drag and drop two identical cats",
         "-If your castle is full, you can give your little cats up for adoption!", "HOW TO USE"};
     t.DATOS_REVIEW = {"Give a review!", "Every review counts\nHelp us grow!"};
+    t.DATOS_GUARDADO = {"Your saved game cannot be read",
+                        "The game has not changed it. A copy of it is kept at:",
+                        "The game has not changed it. It is kept at:",
+                        "The game cannot save your progress",
+                        "Its data folder cannot be written to:",
+                        "Close the game. Nothing has been written over.",
+                        "Close"};
 }
 
 void Espanol(IDIOMA& t) {
@@ -142,6 +149,13 @@ void Espanol(IDIOMA& t) {
                            "-Si tu castillo esta lleno, puedes dar un gatito en adopción!",
                            "TUTORIAL"};
     t.DATOS_REVIEW = {"¡Dejanos una reseña!", "¡Si te gusta el juego, ayudanos a crecer!"};
+    t.DATOS_GUARDADO = {"No se puede leer tu partida guardada",
+                        "El juego no la ha modificado. Hay una copia en:",
+                        "El juego no la ha modificado. Está en:",
+                        "El juego no puede guardar tu progreso",
+                        "No se puede escribir en su carpeta de datos:",
+                        "Cierra el juego. No se ha sobrescrito nada.",
+                        "Cerrar"};
 }
 
 void Portugues(IDIOMA& t) {
@@ -161,11 +175,11 @@ void Portugues(IDIOMA& t) {
                               "Loja",
                               "Captura de tela",
                               "Quebra-cabeça",
-                              "OBTER MAIS!",
+                              "GANHE MAIS!",
                               "Recompensa diária",
-                              "OBTER MAIS!",
+                              "GANHE MAIS!",
                               "Parabéns!",
-                              "PARA ADOÇÃO"};
+                              "DOAR PARA ADOÇÃO"};
     t.DATOS_DE_CONFIGURACION = {"CONFIGURAÇÕES",
                                 "Música",
                                 "Sons",
@@ -176,13 +190,13 @@ void Portugues(IDIOMA& t) {
     t.DATOS_DE_LUCKY_MACHINE = {"Máquina da sorte",
                                 "Item de gato",
                                 "Casa de gato",
-                                "Fundos",
+                                "Cenários",
                                 "Castelo",
                                 "Peça do quebra-cabeça",
                                 "Melhoria permanente",
                                 "Você ganhou um item para:",
                                 "Você ganhou uma nova casa!",
-                                "Você ganhou um novo fundo!",
+                                "Você ganhou um novo cenário!",
                                 "Você ganhou um novo castelo!",
                                 "Você ganhou uma nova melhoria",
                                 "Você ganhou uma peça do quebra-cabeça!",
@@ -196,11 +210,11 @@ void Portugues(IDIOMA& t) {
                               "Ganhar diamantes grátis?",
                               "Ganhar moedas grátis?",
                               "Ganhar um espaço extra?",
-                              "Assista para receber a recompensa.",
+                              "Assista a um vídeo para receber a recompensa.",
                               "Sim",
                               "Falha ao carregar o anúncio"};
     t.DATOS_UPGRADE = {"-Melhora o gato gerado", "-Reduz o preço dos gatos",
-                       "-Reduz o tempo de geração", "Melhorias"};
+                       "-Reduz o tempo para gerar gatos", "Melhorias"};
     t.DATOS_CAT_ALBUM = {"Multiplicador total de itens a cada 3 segundos",
                          "-mais moedas a cada 3 segundos"};
     t.DATOS_DAILY_REWARD = {"Recompensa diária", "Dia"};
@@ -222,6 +236,13 @@ void Portugues(IDIOMA& t) {
         "-Se o seu castelo estiver cheio, você pode colocar seus gatinhos para adoção!",
         "TUTORIAL"};
     t.DATOS_REVIEW = {"Deixe uma avaliação!", "Cada avaliação conta\nAjude-nos a crescer!"};
+    t.DATOS_GUARDADO = {"Não é possível ler seu jogo salvo",
+                        "O jogo não o alterou. Há uma cópia dele em:",
+                        "O jogo não o alterou. Ele está em:",
+                        "O jogo não consegue salvar seu progresso",
+                        "Não é possível gravar na pasta de dados:",
+                        "Feche o jogo. Nada foi sobrescrito.",
+                        "Fechar"};
 }
 
 void Arabe(IDIOMA& t) {
@@ -245,7 +266,7 @@ void Arabe(IDIOMA& t) {
                               "المكافأة اليومية",
                               "احصل على المزيد!",
                               "تهانينا!",
-                              "للتبني"};
+                              "عرض للتبني"};
     t.DATOS_DE_CONFIGURACION = {"الإعدادات",  "الموسيقى",       "الأصوات",
                                 "قيّم اللعبة", "سياسة الخصوصية", "تم تطويره بواسطة Tervane",
                                 "اللغة"};
@@ -262,9 +283,9 @@ void Arabe(IDIOMA& t) {
                                 "حصلت على قلعة جديدة!",
                                 "حصلت على ترقية جديدة",
                                 "حصلت على قطعة أحجية!",
-                                "لا توجد ماسات كافية",
+                                "ليس لديك ماسات كافية",
                                 "لا توجد عناصر أخرى متاحة",
-                                "لا توجد عملات كافية"};
+                                "ليس لديك عملات كافية"};
     t.DATOS_MINIJUEGO_BURBUJAS = {"رجوع", "اضغط للبدء", "المكافأة", "جارٍ تحميل الإعلان"};
     t.DATOS_DE_REWARDED_AD = {"تهانينا!",
                               "ربحت عملات أثناء غيابك!",
@@ -279,7 +300,7 @@ void Arabe(IDIOMA& t) {
     t.DATOS_CAT_ALBUM = {"إجمالي مضاعف عناصر القطط كل 3 ثوانٍ", "-عملات إضافية كل 3 ثوانٍ"};
     t.DATOS_DAILY_REWARD = {"المكافأة اليومية", "اليوم"};
     t.DATOS_OTHER = {"لقد فتحت قطة جديدة!",
-                     "قطة تم شراؤها: ", "إعادة الضبط خلال: ", "تمت إضافة مساحة جديدة!",
+                     "تم شراء القطة: ", "إعادة الضبط خلال: ", "تمت إضافة مساحة جديدة!",
                      "لا توجد مساحة متاحة لظهور قطة!"};
     t.DATOS_LOGROS = {{"GatosGenerados", "أنشئ قططًا"},
                       {"GatosCombinados", "ادمج القطط"},
@@ -293,16 +314,22 @@ void Arabe(IDIOMA& t) {
     t.DATOS_DE_TUTORIAL = {"لدمج قطتين اسحب قطة وأفلتها فوق قطة مطابقة لها",
                            "-إذا امتلأت قلعتك، يمكنك عرض قططك الصغيرة للتبني!", "كيف تستعمل"};
     t.DATOS_REVIEW = {"قيّم اللعبة!", "كل تقييم مهم\nساعدنا على النمو!"};
+    t.DATOS_GUARDADO = {"تعذّرت قراءة لعبتك المحفوظة",
+                        "لم تغيّرها اللعبة. توجد نسخة منها في:",
+                        "لم تغيّرها اللعبة. إنها محفوظة في:",
+                        "لا تستطيع اللعبة حفظ تقدّمك",
+                        "تتعذّر الكتابة في مجلد بيانات اللعبة:",
+                        "أغلق اللعبة. لم يُكتب فوق أي شيء.",
+                        "إغلاق"};
 }
 
 void Ruso(IDIOMA& t) {
-    t.DATOS_DE_LAYOUT_MAIN = {"Меню",          "Редактор замка", "Задания дня",
-                              "Машина удачи",  "Магазин",        "Улучшения",
-                              "Альбом",        "Мини-игры",      "Добавить место!",
-                              "Мини-игры",     "Задания дня",    "Достижения",
-                              "Коты",          "Магазин",        "Снимок экрана",
-                              "Пазл",          "ПОЛУЧИТЬ ЕЩЁ!",  "Ежедневная награда",
-                              "ПОЛУЧИТЬ ЕЩЁ!", "Поздравляем!",   "ОТДАТЬ В ДОБРЫЕ РУКИ"};
+    t.DATOS_DE_LAYOUT_MAIN = {
+        "Меню",         "Редактор замка", "Задания дня", "Машина удачи",    "Магазин",
+        "Улучшения",    "Альбом",         "Мини-игры",   "Добавить место!", "Мини-игры",
+        "Задания дня",  "Достижения",     "Коты",        "Магазин",         "Снимок экрана",
+        "Пазл",         "ПОЛУЧИТЬ ЕЩЁ!",  "Награда дня", "ПОЛУЧИТЬ ЕЩЁ!",   "Поздравляем!",
+        "В ДОБРЫЕ РУКИ"};
     t.DATOS_DE_CONFIGURACION = {
         "НАСТРОЙКИ",           "Музыка", "Звуки", "Оставить отзыв", "Политика конфиденциальности",
         "Разработано Tervane", "Язык"};
@@ -353,6 +380,13 @@ void Ruso(IDIOMA& t) {
                            "-Если ваш замок заполнен, можно отдать котиков в добрые руки!",
                            "КАК ИСПОЛЬЗОВАТЬ"};
     t.DATOS_REVIEW = {"Оставьте отзыв!", "Каждый отзыв важен\nПомогите нам расти!"};
+    t.DATOS_GUARDADO = {"Не удаётся прочитать сохранённую игру",
+                        "Игра её не изменяла. Копия сохранена здесь:",
+                        "Игра её не изменяла. Она находится здесь:",
+                        "Игра не может сохранить ваш прогресс",
+                        "Невозможно записать в папку данных игры:",
+                        "Закройте игру. Ничего не было перезаписано.",
+                        "Закрыть"};
 }
 
 void Japones(IDIOMA& t) {
@@ -373,7 +407,7 @@ void Japones(IDIOMA& t) {
                               "スクリーンショット",
                               "パズル",
                               "もっと手に入れる！",
-                              "デイリー報酬",
+                              "ログインボーナス",
                               "もっと手に入れる！",
                               "おめでとう！",
                               "里親に出す"};
@@ -412,7 +446,7 @@ void Japones(IDIOMA& t) {
     t.DATOS_UPGRADE = {"-出てくる猫をレベルアップ", "-猫の値段を下げる",
                        "-猫が出るまでの時間を短縮", "アップグレード"};
     t.DATOS_CAT_ALBUM = {"3秒ごとのアイテム倍率の合計", "-3秒ごとのコイン増加"};
-    t.DATOS_DAILY_REWARD = {"デイリー報酬", "日目"};
+    t.DATOS_DAILY_REWARD = {"ログインボーナス", "日目"};
     t.DATOS_OTHER = {"新しい猫を解放しました！", "購入した猫：", "リセットまで：",
                      "新しいスペースを追加しました！", "猫を出せるスペースがありません！"};
     t.DATOS_LOGROS = {{"GatosGenerados", "猫を出す"},
@@ -422,11 +456,18 @@ void Japones(IDIOMA& t) {
                       {"ActividadesDiariasCompletadas", "デイリータスクを達成する"},
                       {"GatoMaximoDesbloqueado", "新しい猫を解放する"}};
     t.DATOS_DAILYTASK_TITULO = {"合体名人", "お買い物名人", "呼び出し名人", "ゲーマー", "皆勤賞"};
-    t.DATOS_DAILYTASK_DESCP = {"猫を合体させる", "猫を買う", "猫を出す",
-                               "ミニゲームを最後まで遊ぶ", "1日1回ログインする"};
+    t.DATOS_DAILYTASK_DESCP = {"猫を合体させる", "猫を買う", "猫を出す", "ミニゲームを最後まで遊ぶ",
+                               "1日1回ログインする"};
     t.DATOS_DE_TUTORIAL = {"同じ猫2匹をドラッグして重ねると合体します",
                            "-お城がいっぱいになったら、子猫を里親に出せます！", "使い方"};
     t.DATOS_REVIEW = {"レビューをお願いします！", "すべてのレビューが励みです\n応援してください！"};
+    t.DATOS_GUARDADO = {"セーブデータを読み込めません",
+                        "ゲームはこのデータを変更していません。コピーの保存先：",
+                        "ゲームはこのデータを変更していません。保存場所：",
+                        "ゲームの進行状況を保存できません",
+                        "データフォルダに書き込めません：",
+                        "ゲームを閉じてください。何も上書きされていません。",
+                        "閉じる"};
 }
 
 }  // namespace

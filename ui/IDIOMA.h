@@ -44,6 +44,11 @@ public:
     std::vector<std::string> DATOS_DE_TUTORIAL;
     // The review request panel's labels, applied in order.
     std::vector<std::string> DATOS_REVIEW;
+    // The screen shown instead of the castle when the save cannot be used: 0 the title for a
+    // damaged save, 1 its text when a copy was made (the copy's path follows), 2 when none
+    // could be (the file's path follows), 3 the title and 4 the text when the data folder
+    // cannot be written (its path follows), 5 the closing line, 6 the close button.
+    std::vector<std::string> DATOS_GUARDADO;
 };
 
 }  // namespace qm

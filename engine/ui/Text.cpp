@@ -25,21 +25,28 @@ void Text::AddToHash(FrameHash& hash) const {
              static_cast<uint64_t>(maxSize_));
 }
 
-void Text::Draw(DrawContext& c) {
-    const int a = static_cast<int>(alignment_);
-    const int col = a % 3, row = a / 3;
+TextStyle Text::StyleFor(Vec2 size, float k) const {
+    const int col = static_cast<int>(alignment_) % 3;
     TextStyle style;
-    const float k = c.pixelScale;
     style.pixelSize = std::max(1, static_cast<int>(std::lround(fontSize_ * k)));
     style.bold = bold_;
     style.wrap = wrap_;
-    style.boxWidth = std::max(1, static_cast<int>(std::lround(c.size.x * k)));
-    style.boxHeight = std::max(1, static_cast<int>(std::lround(c.size.y * k)));
+    style.boxWidth = std::max(1, static_cast<int>(std::lround(size.x * k)));
+    style.boxHeight = std::max(1, static_cast<int>(std::lround(size.y * k)));
     style.bestFit = bestFit_;
     style.minPixelSize = std::max(1, static_cast<int>(std::lround(minSize_ * k)));
     style.maxPixelSize = std::max(1, static_cast<int>(std::lround(maxSize_ * k)));
     style.lineSpacing = lineSpacing_;
     style.align = col == 0 ? HAlign::Left : col == 1 ? HAlign::Center : HAlign::Right;
+    return style;
+}
+
+void Text::Draw(DrawContext& c) {
+    const int a = static_cast<int>(alignment_);
+    const int row = a / 3;
+    int col = a % 3;
+    const float k = c.pixelScale;
+    const TextStyle style = StyleFor(c.size, k);
     if (!cached_ || cachedText_ != text_ || !SameStyle(style, cachedStyle_)) {
         block_ = TextLayout::Render(text_, style);
         cachedText_ = text_;
@@ -49,6 +56,8 @@ void Text::Draw(DrawContext& c) {
         renderedSize_ = block_.pixelSize / (k > 0 ? k : 1);
     }
     if (!block_.bitmap || k <= 0) return;
+    // Left is where a paragraph starts: the right edge for a right-to-left one.
+    if (col == 0 && block_.rightToLeft) col = 2;
     const float w = block_.width / k, h = block_.height / k;
     const Vec2 min = c.rectMin;
     float x = min.x + (c.size.x - w) * (col == 0 ? 0 : col == 1 ? 0.5f : 1);

@@ -1,7 +1,8 @@
 #pragma once
 // A text in a rectangle: string, size (canvas units), colour, alignment, wrapping at the
 // rectangle's width, and best fit (the largest size between min and max at which the text
-// fits the rectangle). The font is chosen per character by script (see FontLibrary). The text
+// fits the rectangle). The font is chosen per character by script (see FontLibrary); a left
+// alignment of a right-to-left paragraph (Arabic) places it at the right edge. The text
 // is rendered at the screen's resolution and cached until the string, the size or the
 // rectangle changes; a colour change only re-tints it.
 
@@ -52,6 +53,10 @@ public:
     const TextBlock& renderedBlock() const { return block_; }
     // How many times the text was rendered (not just re-drawn) so far.
     int renderCount() const { return renderCount_; }
+
+    // How the text is laid out in a rectangle of `size` canvas units drawn at `pixelScale`
+    // screen pixels per unit.
+    TextStyle StyleFor(Vec2 size, float pixelScale) const;
 
     void Draw(DrawContext& context) override;
     void AddToHash(FrameHash& hash) const override;

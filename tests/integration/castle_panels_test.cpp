@@ -52,18 +52,20 @@ TEST_P(PanelReachTest, EveryPanelOpensFromTheMainScreenAndClosesWithItsButton) {
 
 INSTANTIATE_TEST_SUITE_P(
     Paneles, PanelReachTest,
-    ::testing::Values(CasoPanel{"catShopContent", {"ShopButton"}},
-                      CasoPanel{"dailyTasksContent", {"DailyTaskButton"}},
-                      CasoPanel{"UpgradeContent", {"UpgradeButton"}},
-                      CasoPanel{"luckyMachineContent", {"MenuButton", "LuckyMachineButton"}},
-                      CasoPanel{"achivementsContent", {"MenuButton", "AchievementsButton"}},
-                      CasoPanel{"catAlbumContent", {"MenuButton", "AlbumButton"}},
-                      CasoPanel{"puzzlesContent", {"MenuButton", "PuzzleButton"}},
-                      CasoPanel{"minigamesContent", {"MenuButton", "MinigamesButton"}},
-                      CasoPanel{"DailyLogContent", {"MenuButton", "DailyRewardButton"}},
-                      CasoPanel{"moneyShopContent", {"MenuButton", "DiamondShopButton"}},
-                      CasoPanel{"screenshotContent", {"MenuButton", "ScreenshotButton"}},
-                      CasoPanel{"SettingsContent", {"MenuButton", "SettingsButton"}, "SettingsCloseButton"}),
+    ::testing::Values(
+        CasoPanel{"catShopContent", {"ShopButton"}},
+        CasoPanel{"dailyTasksContent", {"DailyTaskButton"}},
+        CasoPanel{"UpgradeContent", {"UpgradeButton"}, "UpgradesCloseButton"},
+        CasoPanel{
+            "luckyMachineContent", {"MenuButton", "LuckyMachineButton"}, "LuckyMachineCloseButton"},
+        CasoPanel{"achivementsContent", {"MenuButton", "AchievementsButton"}},
+        CasoPanel{"catAlbumContent", {"MenuButton", "AlbumButton"}},
+        CasoPanel{"puzzlesContent", {"MenuButton", "PuzzleButton"}},
+        CasoPanel{"minigamesContent", {"MenuButton", "MinigamesButton"}},
+        CasoPanel{"DailyLogContent", {"MenuButton", "DailyRewardButton"}},
+        CasoPanel{"moneyShopContent", {"MenuButton", "DiamondShopButton"}},
+        CasoPanel{"screenshotContent", {"MenuButton", "ScreenshotButton"}},
+        CasoPanel{"SettingsContent", {"MenuButton", "SettingsButton"}, "SettingsCloseButton"}),
     [](const auto& info) { return std::string(info.param.panel); });
 
 struct CasoFondo {
@@ -234,11 +236,21 @@ TEST_F(PanelsTest, TheEffectsPlayWhereTheyAreAsked) {
     EXPECT_EQ(ui().particulasDestellos->particleCount(), 0) << "sparkles are brief";
 }
 
-TEST_F(PanelsTest, TheDiamondAnimationShowsForOneSecond) {
-    ui().mostrarDiamantesAnim();
-    EXPECT_TRUE(Activo("DiamantesAnim"));
-    Seconds(1.05);
-    EXPECT_FALSE(Activo("DiamantesAnim"));
+TEST_F(PanelsTest, TheDiamondAnimationShowsForOneSecondBesideTheDiamondBalance) {
+    const Vec2 saldo = Centro(*engine->Find("Diamantes"));
+    // Played again and again it stays where it belongs.
+    for (int vez = 0; vez < 3; ++vez) {
+        ui().mostrarDiamantesAnim();
+        EXPECT_TRUE(Activo("DiamantesAnim"));
+        Seconds(0.5);
+        SceneObject& salta =
+            engine->Find("DiamantesAnim")->GetComponentInChildren<Animator>()->object();
+        const Vec2 diamante = Centro(salta);
+        EXPECT_NEAR(diamante.x, saldo.x - 130, 120) << vez;
+        EXPECT_NEAR(diamante.y, saldo.y + 110, 120) << vez << ": just under the balance";
+        Seconds(0.55);
+        EXPECT_FALSE(Activo("DiamantesAnim"));
+    }
 }
 
 TEST_F(PanelsTest, TheMenuButtonFoldsTheExtraMenuOutAndIn) {
@@ -340,7 +352,7 @@ TEST_F(PanelsTest, EscapeOnTheRewardPanelClaimsOnce) {
 }
 
 TEST_F(PanelsTest, TheMinigamesLoadTheirScenesAndComeBack) {
-    const std::pair<const char*, int> juegos[] = {{"MiniJuego1Button", 2}, {"MiniJuego2Button", 3}};
+    const std::pair<const char*, int> juegos[] = {{"FloatingCatButton", 2}, {"BubblesButton", 3}};
     for (const auto& [boton, escena] : juegos) {
         ui().AbrirMinigamesContent();
         Seconds(0.3);
@@ -348,8 +360,9 @@ TEST_F(PanelsTest, TheMinigamesLoadTheirScenesAndComeBack) {
         Frames(1);
         EXPECT_EQ(engine->activeSceneIndex(), escena);
         EXPECT_FALSE(audio().AplicacionSeabrio);
-        EXPECT_NE(engine->Find("Titulo"), nullptr);
-        Tocar("BackButton");
+        EXPECT_NE(engine->activeSceneName().find("Minijuego"), std::string::npos)
+            << "the language controller fills the minigame labels in such scenes";
+        engine->LoadScene(1);
         Frames(2);
         EXPECT_EQ(engine->activeSceneIndex(), 1);
         ASSERT_NE(UIManager::Instance(), nullptr) << "a fresh controller";

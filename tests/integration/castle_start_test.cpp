@@ -4,7 +4,9 @@
 
 #include "CastleFixture.h"
 #include "engine/Log.h"
+#include "game/EspaciosManager.h"
 #include "persistence/Helper.h"
+#include "ui/UIManager.h"
 
 namespace qm::test {
 namespace {
@@ -149,6 +151,28 @@ TEST_F(CastleTest, ReturningFromAMinigameCreditsWithoutTheOffer) {
     EXPECT_NEAR(Monedas(), 320, 0.01);
     EXPECT_FALSE(log.Contains("Oferta de anuncio"));
     EXPECT_EQ(TextOf("CoinsText"), "320.00");
+}
+
+// Opening a minigame saves the castle as a pause does: the return pays only the minutes spent
+// in the minigame, and a slot added since the last pause is still there.
+TEST_F(CastleTest, LeavingTheCastleForAMinigameSavesItFirst) {
+    Start();
+    datos().noMostrarTutorial();
+    db().ActualizarGatoMaximo(4);  // 16 coins a 3-second tick: 3.2 coins a minute away
+    engine->Pause();
+    engine->Resume();
+    Frames(1);
+    clock.Advance(2 * 3600);
+    engine->FindComponent<EspaciosManager>()->agregarEspacio();
+    Frames(1);
+    UIManager::Instance()->AbrirMiniJuego1();
+    Frames(1);
+    ASSERT_EQ(engine->activeSceneIndex(), 2);
+    clock.Advance(10 * 60);
+    engine->LoadScene(1);
+    Frames(1);
+    EXPECT_NEAR(Monedas(), 32, 0.1) << "ten minutes away, not two hours and ten";
+    EXPECT_EQ(spawn().Espacios().size(), 9u);
 }
 
 }  // namespace

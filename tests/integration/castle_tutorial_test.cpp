@@ -63,7 +63,7 @@ TEST_F(TutorialTest, FirstRunOpensSettingsAndClosingItOpensPageOne) {
 
 TEST_F(TutorialTest, ItSpeaksTheLanguageChosenInTheSettingsPanel) {
     // The player picks Spanish in the settings panel that opened by itself.
-    IdiomaController::Instance()->idiomaActual = IDIOMA(IdiomaController::ESPANOL);
+    IdiomaController::Instance()->idiomaActual = IDIOMA(IdiomaController::ESPAÑOL);
     Tocar("SettingsCloseButton");
     EXPECT_EQ(TextoDe("panelTutorial/Titulo/Texto"), "TUTORIAL");
     EXPECT_EQ(Texto(), "Para combinar dos gatitos, arrastra un gatito hacia otro identico.");

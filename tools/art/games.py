@@ -144,6 +144,30 @@ def sky():
     return s
 
 
+def stopwatch():
+    """The round badge of a minigame's time bar: a stopwatch face, empty in the middle for the
+    seconds left."""
+    s, c = surface(200, 200)
+    rrect(c, 86, 6, 28, 22, 6); fs(c, '#ffb3cf', '#c8507a', 4)
+    for sx in (-1, 1):
+        c.save(); c.translate(100 + sx * 62, 40); c.rotate(sx * 0.7)
+        rrect(c, -10, -7, 20, 14, 5); fs(c, '#ffb3cf', '#c8507a', 3)
+        c.restore()
+    circle(c, 100, 112, 84); c.set_source_rgba(0.3, 0.2, 0.35, 0.22); c.fill()
+    circle(c, 100, 106, 84)
+    c.set_source(lin_grad(0, 22, 0, 190, [(0, '#bfe8ff'), (1, '#6fbff0')])); c.fill_preserve()
+    stroke(c, '#3f88c0', 5)
+    circle(c, 100, 106, 66); fs(c, '#fffaf4', '#3f88c0', 3)
+    for k in range(12):
+        a = k * math.pi / 6
+        r0 = 56 if k % 3 else 50
+        c.move_to(100 + r0 * math.sin(a), 106 - r0 * math.cos(a))
+        c.line_to(100 + 62 * math.sin(a), 106 - 62 * math.cos(a))
+        stroke(c, '#8fc4e8', 4 if k % 3 == 0 else 2.5)
+    gloss(c, 70, 54, 18, 8, 0.45)
+    return s
+
+
 # ---------------------------------------------------------------- bubble minigame
 
 BUBBLE_KINDS = ['pez', 'estambre', 'huella', 'raton', 'leche', 'corazon', 'estrella']

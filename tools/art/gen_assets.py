@@ -27,7 +27,7 @@ ICONS = ['shop', 'lucky', 'achievements', 'dailytasks', 'dailylogin', 'upgrades'
 PLAIN = ['moneda', 'diamante', 'badge', 'bloqueado', 'BOTONES_12', 'BOTONES_13',
          'caja_misteriosa', 'tap', 'ad_casa', 'ad_monedas', 'ad_diamantes', 'nuevo_gato',
          'nuevo_gato_relleno', 'sello', 'dia_casilla', 'album_marco', 'album_mascara',
-         'gradiente', 'gradiente_manija']
+         'gradiente', 'gradiente_manija', 'info']
 BARS = ['barra_fondo', 'barra_relleno', 'barra_relleno_verde', 'barra_relleno_azul',
         'barra_relleno_oro']
 PARTICLES = ['confeti', 'estrella', 'destello', 'moneda', 'diamante', 'corazon']
@@ -132,12 +132,15 @@ def task_ui(out):
 def task_capsules(out):
     write_sheet(p(out, 'Sprites/Capsulas/Capsulas'),
                 [('capsula_%d' % k, ui.capsule(k)) for k in range(6)], cols=6)
+    # The single capsules are the ones the reward panel shows large.
     for k in range(6):
-        save(ui.capsule(k), p(out, 'Sprites/Capsulas/capsula_%d.png' % k))
+        save(ui.capsule(k, 400), p(out, 'Sprites/Capsulas/capsula_%d.png' % k))
+    save(ui.lucky_machine(), p(out, 'Sprites/Capsulas/maquina.png'))
+    # Drawn at twice the icon size: the reward panel shows a won upgrade large.
     write_sheet(p(out, 'Sprites/Upgrades/Upgrades'),
-                [('upgrade_%d' % k, ui.upgrade_icon(k)) for k in range(3)], cols=3)
+                [('upgrade_%d' % k, ui.upgrade_icon(k, 320)) for k in range(3)], cols=3)
     for k in range(3):
-        save(ui.upgrade_icon(k), p(out, 'Sprites/Upgrades/upgrade_%d.png' % k))
+        save(ui.upgrade_icon(k, 320), p(out, 'Sprites/Upgrades/upgrade_%d.png' % k))
 
 
 def task_puzzle(out):
@@ -163,6 +166,7 @@ def task_floating(out):
     save(ui.plain('diamante'), p(out, d + 'diamante.png'))
     save(games.flame(), p(out, d + 'llama.png'))
     save(games.sky(), p(out, d + 'cielo.png'))
+    save(games.stopwatch(), p(out, 'Sprites/Minijuegos/reloj.png'))
 
 
 def task_bubbles(out):

@@ -364,9 +364,20 @@ def plain(name):
         circle(c, 40, 40, 30); stroke(c, '#ffffff', 7)
         return s
     if name == 'pieza':
-        s, c = surface(160, 160)
+        # Shown large as a lucky-machine prize: drawn at twice the size of an icon.
+        s, c = surface(320, 320)
+        c.scale(2, 2)
         puzzle_piece(c, 74, 86, 46, '#ffab4f')
         sparkle(c, 130, 40, 14, '#ffe066')
+        return s
+    if name == 'info':
+        s, c = surface(120, 120)
+        circle(c, 60, 64, 52); c.set_source_rgba(0.3, 0.2, 0.35, 0.25); c.fill()
+        circle(c, 60, 60, 52)
+        c.set_source(lin_grad(0, 8, 0, 112, [(0, '#d8c8ff'), (1, '#b08df2')])); c.fill_preserve()
+        stroke(c, darker('#b08df2', 0.45), 5)
+        q_mark(c, 60, 62, 30)
+        gloss(c, 38, 32, 16, 7, 0.45)
         return s
     raise KeyError(name)
 
@@ -409,18 +420,11 @@ def _from_float(img):
     return s
 
 
-def capsule(k):
-    colors = ['#ff9fbf', '#ffc95c', '#8fc0f2', '#b59af2', '#8fe08a', '#ff9f7a']
-    s, c = surface(200, 200)
-    top = colors[k]
-    circle(c, 100, 104, 88); c.set_source_rgba(0.3, 0.2, 0.35, 0.2); c.fill()
-    c.arc(100, 100, 88, math.pi, 0); c.close_path()
-    c.set_source(lin_grad(0, 12, 0, 100, [(0, lighter(top, 0.4)), (1, top)])); c.fill()
-    c.arc(100, 100, 88, 0, math.pi); c.close_path(); fill(c, '#fffaf4')
-    circle(c, 100, 100, 88); stroke(c, darker(top, 0.5), 6)
-    c.move_to(12, 100); c.line_to(188, 100); stroke(c, darker(top, 0.5), 5)
-    gloss(c, 64, 48, 26, 12, 0.5)
-    circle(c, 100, 100, 40); fs(c, '#ffffff', darker(top, 0.5), 5)
+CAPSULE_COLORS = ['#ff9fbf', '#ffc95c', '#8fc0f2', '#b59af2', '#8fe08a', '#ff9f7a']
+
+
+def capsule_glyph(c, k, top):
+    """What a capsule holds, drawn around (100, 100) in the capsule's 200 x 200 frame."""
     if k == 0:
         P.bow(c, 100, 100, '#ff7fb0', 18)
     elif k == 1:
@@ -436,11 +440,103 @@ def capsule(k):
         puzzle_piece(c, 98, 102, 20, '#ffe066')
     else:
         arrow(c, 100, 100, 26, 'up', '#8fe08a')
+
+
+def capsule_body(c, x, y, r, top, tilt=0.0):
+    """A two-part prize capsule: a clear tinted dome over a coloured cup, with the seam's lip."""
+    c.save(); c.translate(x, y); c.rotate(tilt)
+    circle(c, 0, r * 0.05, r); c.set_source_rgba(0.3, 0.2, 0.35, 0.2); c.fill()
+    c.arc(0, 0, r, 0, math.pi); c.close_path()
+    c.set_source(lin_grad(0, 0, 0, r, [(0, top), (1, darker(top, 0.18))])); c.fill()
+    c.arc(0, 0, r, math.pi, 0); c.close_path()
+    c.set_source(rad_grad(-r * 0.3, -r * 0.45, r * 0.1, r * 1.1,
+                          [(0, (1, 1, 1, 0.95)), (1, lighter(top, 0.62))])); c.fill()
+    circle(c, 0, 0, r); stroke(c, darker(top, 0.5), r * 0.065)
+    rrect(c, -r * 1.02, -r * 0.09, r * 2.04, r * 0.18, r * 0.09)
+    fs(c, lighter(top, 0.15), darker(top, 0.5), r * 0.05)
+    c.restore()
+
+
+def capsule_shine(c, x, y, r):
+    gloss(c, x - r * 0.42, y - r * 0.52, r * 0.3, r * 0.13, 0.75)
+    circle(c, x + r * 0.5, y - r * 0.58, r * 0.06); c.set_source_rgba(1, 1, 1, 0.8); c.fill()
+
+
+def capsule(k, size=200):
+    top = CAPSULE_COLORS[k]
+    s, c = surface(size, size)
+    c.scale(size / 200, size / 200)
+    capsule_body(c, 100, 100, 86, top)
+    # The prize shows through the clear dome, a little up from the seam.
+    c.save(); c.translate(100, 56); c.scale(0.95, 0.95); c.translate(-100, -100)
+    capsule_glyph(c, k, top)
+    c.restore()
+    capsule_shine(c, 100, 100, 86)
     return s
 
 
-def upgrade_icon(k):
-    s, c = surface(ICON, ICON)
+def lucky_machine(w=620, h=780):
+    """The lucky machine: a glass dome full of capsules on a cat-eared stand, a coin slot, a
+    turning knob and the chute a capsule rolls out of."""
+    s, c = surface(w, h)
+    cx = w / 2
+    ellipse(c, cx, h - 34, 250, 26); c.set_source_rgba(0.3, 0.2, 0.35, 0.22); c.fill()
+    # The stand.
+    body, edge = '#ff9fbf', '#c8507a'
+    c.move_to(cx - 200, 450); c.line_to(cx + 200, 450); c.line_to(cx + 235, h - 60)
+    c.curve_to(cx + 235, h - 40, cx + 225, h - 36, cx + 205, h - 36)
+    c.line_to(cx - 205, h - 36); c.curve_to(cx - 225, h - 36, cx - 235, h - 40, cx - 235, h - 60)
+    c.close_path()
+    c.set_source(lin_grad(0, 450, 0, h - 36, [(0, lighter(body, 0.25)), (1, body)])); c.fill_preserve()
+    stroke(c, edge, 8)
+    rrect(c, cx - 185, 470, 370, 26, 13); c.set_source_rgba(1, 1, 1, 0.35); c.fill()
+    # Coin slot with a diamond over it, the knob and the chute.
+    rrect(c, cx - 180, 520, 120, 150, 22); fs(c, '#fff4fa', edge, 6)
+    diamond(c, cx - 120, 566, 30)
+    rrect(c, cx - 140, 616, 40, 30, 8); fs(c, INK, INK, 2)
+    circle(c, cx + 110, 580, 62); c.set_source(lin_grad(0, 518, 0, 642, [(0, '#fff09a'), (1, '#f4b53c')]))
+    c.fill_preserve(); stroke(c, '#c98a1e', 7)
+    rrect(c, cx + 100, 528, 20, 104, 10); fs(c, '#ffffff', '#c98a1e', 5)
+    circle(c, cx + 110, 580, 16); fs(c, '#ff7fb0', edge, 4)
+    rrect(c, cx - 30, 632, 100, 70, 26); fs(c, '#5a3f66', INK, 5)
+    capsule_body(c, cx + 22, 690, 30, CAPSULE_COLORS[2], 0.4)
+    capsule_shine(c, cx + 22, 690, 30)
+    # The collar between the dome and the stand.
+    rrect(c, cx - 210, 420, 420, 48, 24); fs(c, '#ffd45c', '#c98a1e', 6)
+    for k in range(7):
+        circle(c, cx - 150 + k * 50, 444, 7); fill(c, '#fff6c8')
+    # The dome: ears first, then the glass with the capsules heaped inside.
+    dome_y, dome_r = 250, 210
+    for sx in (-1, 1):
+        poly(c, [(cx + sx * 92, 86), (cx + sx * 172, 42), (cx + sx * 180, 150)])
+        fs(c, body, edge, 7)
+        poly(c, [(cx + sx * 116, 92), (cx + sx * 162, 66), (cx + sx * 166, 130)]); fill(c, '#ffd1e8')
+    circle(c, cx, dome_y, dome_r)
+    c.set_source(rad_grad(cx - 70, dome_y - 90, 20, dome_r * 1.2,
+                          [(0, (1, 1, 1, 0.96)), (1, (0.82, 0.9, 1.0, 0.92))])); c.fill()
+    c.save(); circle(c, cx, dome_y, dome_r - 6); c.clip()
+    heap = [(-150, 360, 44, 0), (-70, 372, 46, 1), (20, 376, 46, 2), (110, 368, 46, 3),
+            (185, 340, 40, 4), (-185, 320, 38, 5), (-120, 296, 44, 2), (-30, 306, 46, 4),
+            (60, 300, 46, 0), (140, 286, 42, 1), (-80, 226, 42, 3), (10, 236, 44, 5),
+            (100, 220, 42, 2), (-160, 248, 36, 0), (170, 230, 36, 4), (-30, 160, 40, 1),
+            (70, 150, 38, 3)]
+    for k, (dx, y, r, ci) in enumerate(heap):
+        capsule_body(c, cx + dx, y + 12, r, CAPSULE_COLORS[ci], (k % 5 - 2) * 0.35)
+        capsule_shine(c, cx + dx, y + 12, r)
+    c.restore()
+    circle(c, cx, dome_y, dome_r); stroke(c, '#8fa8d8', 8)
+    gloss(c, cx - 110, dome_y - 110, 60, 26, 0.8)
+    gloss(c, cx + 140, dome_y - 30, 14, 40, 0.45)
+    sparkle(c, cx + 90, dome_y - 150, 18)
+    # A little crown knob on top.
+    circle(c, cx, dome_y - dome_r - 4, 26); fs(c, '#ffd45c', '#c98a1e', 6)
+    star(c, cx, dome_y - dome_r - 4, 14); fill(c, '#ffffff')
+    return s
+
+
+def upgrade_icon(k, size=ICON):
+    s, c = surface(size, size)
+    c.scale(size / ICON, size / ICON)
     if k == 0:
         tile(c, '#ffd1e8')
         cat_face(c, 70, 92, 38)

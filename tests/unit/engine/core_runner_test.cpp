@@ -5,6 +5,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "engine/Log.h"
 #include "engine/Runner.h"
@@ -85,6 +87,12 @@ TEST_F(RunnerTest, FailuresEndTheRunWithTheirStatus) {
         {"pause now\n", 2},
         {"quit\nwait 1\n", 1},
         {"wait 1h\nadvance-clock -2d\nquit\nrestart\nexpect-log run 2\n", 0},
+        // The clock holds the years 1 to 9999 (the run starts in 2026).
+        {"advance-clock 99999999999h\n", 2},
+        {"advance-clock 70000000h\n", 2},
+        {"advance-clock 60000000h\nwait 1\nadvance-clock 10000000h\n", 2},
+        {"advance-clock -30000000h\n", 2},
+        {"advance-clock 60000000h\nexpect-log run 1\n", 0},
     };
     for (const Case& c : cases) {
         LogCapture quiet;
@@ -108,6 +116,43 @@ TEST_F(RunnerTest, ACommandThatThrowsEndsTheRunWithoutTakingTheProcessDown) {
                                     }});
     LogCapture quiet;
     EXPECT_EQ(runner.Run(), 1);
+}
+
+TEST_F(RunnerTest, AScriptThatIsAFolderIsAUsageError) {
+    std::filesystem::create_directories(dir + "/scripts.qms");
+    RunOptions options;
+    options.headless = true;
+    options.dataDir = dir + "/data";
+    options.assetsDir = dir;
+    options.scriptPath = dir + "/scripts.qms";
+    Runner runner(options, [](Engine& e) {
+        e.RegisterScene(1, "castle", [](Engine& s) { s.CreateObject("game"); });
+        e.LoadSceneNow(1);
+    });
+    EXPECT_EQ(runner.Run(), 2);
+}
+
+TEST(CommandLineTest, EmptyFoldersAreUsageErrors) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* error;  // empty: accepted
+    };
+    const Case cases[] = {
+        {{"--data-dir", ""}, "--data-dir needs a folder, not an empty text"},
+        {{"--assets-dir", ""}, "--assets-dir needs a folder, not an empty text"},
+        {{"--data-dir"}, "--data-dir needs a value"},
+        {{"--headless", "--data-dir", "/tmp/q"}, ""},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> words = {"quillmoor"};
+        words.insert(words.end(), c.args.begin(), c.args.end());
+        std::vector<char*> argv;
+        for (std::string& w : words) argv.push_back(w.data());
+        std::string error;
+        const auto options = ParseCommandLine(static_cast<int>(argv.size()), argv.data(), error);
+        EXPECT_EQ(options.has_value(), std::string(c.error).empty()) << c.error;
+        EXPECT_EQ(error, c.error);
+    }
 }
 
 TEST(DurationTest, ParsesTheUnitsScriptsUse) {

@@ -94,8 +94,65 @@ TEST_F(PreferencesTest, ATornFileKeepsWhatCanBeReadAndSaysSo) {
     EXPECT_EQ(prefs.GetString("fondo_escena"), "fondo_3");
     EXPECT_FALSE(prefs.HasKey("broken"));
     EXPECT_FALSE(prefs.HasKey("cut"));
-    EXPECT_EQ(log.Count(LogLevel::Warning), 3);
+    // Three unreadable lines, the missing closing line, and what the store did about it.
+    EXPECT_EQ(log.Count(LogLevel::Warning), 5);
     EXPECT_TRUE(log.Contains("line 3 of"));
+    EXPECT_TRUE(log.Contains("ends before its last line"));
+    EXPECT_TRUE(log.Contains("no last good copy; keeping what could be read"));
+}
+
+TEST_F(PreferencesTest, ADamagedFileFallsBackToTheLastGoodCopy) {
+    {  // two saves: the first file becomes the last good copy of the second
+        Preferences prefs(File());
+        prefs.Load();
+        prefs.SetString("mostrarTutorial", "false");
+        prefs.SetString("FechaUltimoLogin", "01-03-2026 10:00:00");
+        ASSERT_TRUE(prefs.Save());
+        prefs.SetInt("Screen_Shots", 4);
+        ASSERT_TRUE(prefs.Save());
+    }
+    const std::string good = ReadFile(File());
+    struct Case {
+        const char* name;
+        std::string content;  // of the live file; nullopt-like "<none>" removes it
+        bool screenShots;     // the live file's newest key survives (it was good)
+    };
+    const Case cases[] = {
+        {"good", good, true},
+        {"torn", good.substr(0, good.size() / 2), false},
+        {"cut at a line end", good.substr(0, good.rfind('\n', good.size() - 2) + 1), false},
+        {"garbage",
+         std::string("\x7f"
+                     "ELF\x02\x01\x01\0\0\0\xff\xfe",
+                     12),
+         false},
+        {"empty", "", false},
+        {"missing", "<none>", false},
+    };
+    for (const Case& c : cases) {
+        const std::string backup = File() + ".bak";
+        const std::string kept = ReadFile(backup);
+        if (c.content == "<none>")
+            std::filesystem::remove(File());
+        else
+            std::ofstream(File(), std::ios::binary | std::ios::trunc) << c.content;
+        LogCapture log;
+        Preferences prefs(File());
+        prefs.Load();
+        EXPECT_EQ(prefs.GetString("mostrarTutorial"), "false") << c.name;
+        EXPECT_EQ(prefs.GetString("FechaUltimoLogin"), "01-03-2026 10:00:00") << c.name;
+        EXPECT_EQ(prefs.HasKey("Screen_Shots"), c.screenShots) << c.name;
+        EXPECT_EQ(log.Count(LogLevel::Warning), c.screenShots ? 0 : 1) << c.name;
+        if (!c.screenShots) {
+            EXPECT_TRUE(log.Contains("using the last good copy")) << c.name;
+        }
+        // A save after a fallback writes a whole file and never puts the damage over the copy.
+        prefs.SetInt("dailyLogKey", 1);
+        ASSERT_TRUE(prefs.Save());
+        EXPECT_EQ(ReadFile(backup), c.screenShots ? good : kept) << c.name;
+        std::ofstream(File(), std::ios::binary | std::ios::trunc) << good;
+        std::ofstream(backup, std::ios::binary | std::ios::trunc) << kept;
+    }
 }
 
 TEST_F(PreferencesTest, TheEngineSavesAtPauseResumeAndQuit) {

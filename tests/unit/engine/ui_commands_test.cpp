@@ -8,6 +8,8 @@
 #include <sstream>
 
 #include "engine/Canvas.h"
+#include "engine/Input.h"
+#include "engine/Locale.h"
 #include "engine/Log.h"
 #include "engine/Presentation.h"
 #include "engine/RectTransform.h"
@@ -22,6 +24,19 @@
 
 namespace qm {
 namespace {
+
+// Shows how long a finger has been on the screen so far, in tenths of a second.
+class Finger final : public Component {
+public:
+    void Update() override {
+        Input* in = Input::Of(engine());
+        if (in && in->touchCount() > 0) held_ += time().deltaTime;
+        GetComponent<Text>()->setText(Locale::FormatFixed(held_, 1));
+    }
+
+private:
+    double held_ = 0;
+};
 
 void BuildForm(Engine& e) {
     SceneObject& canvas = e.CreateObject("Canvas");
@@ -47,6 +62,7 @@ void BuildForm(Engine& e) {
     field.AddComponent<Image>();
     field.AddComponent<InputField>().setTextComponent(
         label(field, "Text", "")->GetComponent<Text>());
+    label(canvas, "Held", "")->AddComponent<Finger>();
 }
 
 class UiCommandsTest : public ::testing::Test {
@@ -112,6 +128,16 @@ TEST_F(UiCommandsTest, TapsTypingAndTheUiDump) {
         << dump;
 }
 
+TEST_F(UiCommandsTest, HoldKeepsTheFingerDownForItsSeconds) {
+    EXPECT_EQ(Run("hold 900 1800 1.5\n"
+                  "expect-text Held 1.5\n"
+                  "wait 1\n"
+                  "expect-text Held 1.5\n"
+                  "hold Ok 0\n"
+                  "expect-text Ok/Label Done\n"),
+              0);
+}
+
 TEST_F(UiCommandsTest, FailuresNameWhatWentWrong) {
     struct Case {
         const char* script;
@@ -123,9 +149,17 @@ TEST_F(UiCommandsTest, FailuresNameWhatWentWrong) {
         {"expect-text Off Something\n", 1},  // no text at all
         {"tap\n", 2},
         {"tap 10\n", 2},
+        {"tap nan nan\n", 2},
+        {"tap 10 inf\n", 2},
+        {"drag Ok 1e99 900\n", 2},
         {"drag Ok\n", 2},
         {"key NoSuchKey\n", 2},
         {"drag Ok 500 900\n", 0},
+        {"hold 400 650\n", 2},  // X and Y, but no seconds
+        {"hold Ok\n", 2},
+        {"hold 400 650 -1\n", 2},
+        {"hold Nobody 1\n", 1},
+        {"hold Ok 0.5\n", 0},
     };
     for (const Case& c : cases) {
         LogCapture quiet;

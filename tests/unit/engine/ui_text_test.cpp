@@ -1,5 +1,6 @@
 // Text in the six languages: every glyph provided by some font, Arabic shaped right to left,
-// fallback per character, wrapping and best fit.
+// mixed directions in the order of the bidirectional algorithm, right-to-left paragraphs
+// aligned from the right, fallback per character, wrapping and best fit.
 
 #include <gtest/gtest.h>
 
@@ -7,6 +8,7 @@
 
 #include "engine/FontLibrary.h"
 #include "engine/TextLayout.h"
+#include "ui_fixture.h"
 
 namespace qm {
 namespace {
@@ -98,6 +100,136 @@ TEST(TextShaping, DigitsInsideArabicStayLeftToRight) {
     EXPECT_NE(runs.back().utf8.find("لديك"), std::string::npos);
 }
 
+struct Tramo {
+    const char* utf8;
+    FontFace face;
+    bool rightToLeft;
+};
+struct CasoBidi {
+    const char* nombre;
+    const char* texto;
+    bool parrafoRtl;
+    std::vector<Tramo> tramos;  // left to right on the screen
+};
+
+// Runs come left to right as drawn; each keeps its characters in reading order.
+const CasoBidi kBidi[] = {
+    // The credits line: read from the right, the Latin name comes last, at the left end.
+    {"credits_arabic",
+     "تم تطويره بواسطة Tervane",
+     true,
+     {{"Tervane", FontFace::Latin, false}, {"تم تطويره بواسطة ", FontFace::Arabic, true}}},
+    {"credits_japanese",
+     "Tervaneによって開発されました",
+     false,
+     {{"Tervane", FontFace::Latin, false}, {"によって開発されました", FontFace::Japanese, false}}},
+    // A number between Arabic words keeps its place and reads left to right.
+    {"number_inside_arabic",
+     "إجمالي مضاعف عناصر القطط كل 3 ثوانٍ",
+     true,
+     {{" ثوانٍ", FontFace::Arabic, true},
+      {"3", FontFace::Latin, false},
+      {"إجمالي مضاعف عناصر القطط كل ", FontFace::Arabic, true}}},
+    // A cat name after an Arabic label with a colon: the name sits at the left end.
+    {"latin_name_after_arabic_label",
+     "حصلت على عنصر لـ: Gatito (3)",
+     true,
+     {{"Gatito (3)", FontFace::Latin, false}, {"حصلت على عنصر لـ: ", FontFace::Arabic, true}}},
+    // Inside a left-to-right paragraph an Arabic word and the number after it form one
+    // right-to-left stretch: the number is drawn before the word.
+    {"arabic_inside_latin",
+     "Name: قطة 3",
+     false,
+     {{"Name: ", FontFace::Latin, false},
+      {"3", FontFace::Latin, false},
+      {"قطة ", FontFace::Arabic, true}}},
+};
+
+class BidiTest : public ::testing::TestWithParam<CasoBidi> {};
+
+TEST_P(BidiTest, RunsComeInTheOrderAReaderExpects) {
+    const CasoBidi& c = GetParam();
+    TextBlock block = TextLayout::Measure(c.texto, TextStyle{});
+    ASSERT_EQ(block.lines.size(), 1u);
+    EXPECT_EQ(block.rightToLeft, c.parrafoRtl);
+    EXPECT_EQ(block.lines[0].rightToLeft, c.parrafoRtl);
+    const auto& runs = block.lines[0].runs;
+    ASSERT_EQ(runs.size(), c.tramos.size());
+    for (size_t i = 0; i < runs.size(); ++i) {
+        EXPECT_EQ(runs[i].utf8, c.tramos[i].utf8) << i;
+        EXPECT_EQ(runs[i].face, c.tramos[i].face) << i;
+        EXPECT_EQ(runs[i].rightToLeft, c.tramos[i].rightToLeft) << i;
+        EXPECT_GT(runs[i].width, 0) << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Textos, BidiTest, ::testing::ValuesIn(kBidi),
+                         [](const auto& info) { return std::string(info.param.nombre); });
+
+TEST(TextBidi, ARightToLeftParagraphWrapsInReadingOrderAndAlignsRight) {
+    const char* texto = "إذا امتلأت قلعتك، يمكنك عرض قططك الصغيرة للتبني في أي وقت!";
+    TextStyle style;
+    style.pixelSize = 40;
+    style.boxWidth = 500;
+    style.align = HAlign::Left;
+    TextBlock block = TextLayout::Render(texto, style);
+    ASSERT_GE(block.lines.size(), 2u);
+    // The first line holds the first words read.
+    EXPECT_EQ(block.lines[0].runs.back().utf8.rfind("إذا", 0), 0u);
+    const TextLineInfo& last = block.lines.back();
+    ASSERT_LT(last.width, block.width - 40) << "the last line is the short one";
+    // Left alignment of a right-to-left paragraph: the short last line ends at the right edge.
+    ASSERT_NE(block.bitmap, nullptr);
+    SDL_Surface* s = block.bitmap->surface();
+    const int lineH = block.height / static_cast<int>(block.lines.size());
+    int minX = block.width, maxX = -1;
+    for (int y = block.height - lineH; y < block.height; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) +
+                                                            y * s->pitch);
+        for (int x = 0; x < block.width; ++x)
+            if ((row[x] >> 24) > 64) {
+                minX = std::min(minX, x);
+                maxX = std::max(maxX, x);
+            }
+    }
+    EXPECT_GT(maxX, block.width - 8);
+    EXPECT_GT(minX, block.width - last.width - 8);
+}
+
+class AlignedTextTest : public test::UiTest {};
+
+TEST_F(AlignedTextTest, ALeftAlignedLabelStartsAtTheRightEdgeWhenItsTextIsArabic) {
+    Install();
+    SceneObject& canvas = MakeCanvas();
+    Node("Fondo", canvas, {0.5f, 0.5f}, {0, 0}, {1080, 1920}).AddComponent<Image>();
+    Text& label = Node("Label", canvas, {0.5f, 0.5f}, {0, 0}, {1000, 160}).AddComponent<Text>();
+    label.setFontSize(60);
+    label.setColor({0, 0, 0, 1});
+    label.setAlignment(TextAnchor::MiddleLeft);
+    label.setWrap(false);
+    // The ink's left and right ends inside the label's row (the label spans x 40..1040).
+    auto ink = [&] {
+        Picture p = render->Capture(*engine);
+        int minX = p.width, maxX = -1;
+        for (int y = 880; y < 1040; ++y)
+            for (int x = 0; x < p.width; ++x)
+                if (p.At(x, y) != 0xFFFFFFu) {
+                    minX = std::min(minX, x);
+                    maxX = std::max(maxX, x);
+                }
+        return std::make_pair(minX, maxX);
+    };
+    label.setText("Sounds");
+    auto [izquierda, derecha] = ink();
+    EXPECT_LT(izquierda, 60);
+    EXPECT_LT(derecha, 540);
+    label.setText("الأصوات");
+    std::tie(izquierda, derecha) = ink();
+    EXPECT_GT(izquierda, 540);
+    EXPECT_GT(derecha, 1020);
+    EXPECT_TRUE(label.renderedBlock().rightToLeft);
+}
+
 TEST(TextLayoutTest, MixedScriptsFallBackPerCharacter) {
     TextStyle style;
     TextBlock block = TextLayout::Measure("Cat 猫 кот", style);
@@ -107,7 +239,7 @@ TEST(TextLayoutTest, MixedScriptsFallBackPerCharacter) {
     EXPECT_EQ(faces, (std::vector<FontFace>{FontFace::Latin, FontFace::Japanese, FontFace::Latin}));
 }
 
-TEST(TextLayoutTest, WrapsAtSpacesAndBetweenJapaneseCharacters) {
+TEST(TextLayoutTest, WrapsAtSpacesHyphensAndBetweenJapaneseCharacters) {
     TextStyle style;
     style.pixelSize = 40;
     style.boxWidth = 300;
@@ -116,6 +248,11 @@ TEST(TextLayoutTest, WrapsAtSpacesAndBetweenJapaneseCharacters) {
         EXPECT_GT(block.lines.size(), 1u) << text;
         EXPECT_LE(block.width, 300) << text;
     }
+    // A hyphenated word may break after its hyphen.
+    style.boxWidth = 200;
+    TextBlock guion = TextLayout::Measure("кот-инопланетянин", style);
+    ASSERT_EQ(guion.lines.size(), 2u);
+    EXPECT_EQ(guion.lines[0].runs.at(0).utf8, "кот-");
     style.wrap = false;
     EXPECT_EQ(TextLayout::Measure(kSamples[0].text, style).lines.size(), 1u);
     EXPECT_EQ(TextLayout::Measure("one\ntwo\n\nfour", style).lines.size(), 4u);

@@ -1,4 +1,4 @@
-#include "scenes/TextWhenShown.h"
+#include "ui/TextoIdioma.h"
 
 #include "engine/SceneObject.h"
 #include "engine/ui/Text.h"
@@ -6,10 +6,10 @@
 
 namespace qm {
 
-void TextWhenShown::OnEnable() {
+void TextoIdioma::OnEnable() {
     IdiomaController* idioma = IdiomaController::Instance();
     Text* texto = GetComponent<Text>();
-    if (idioma && texto && source) texto->setText(source(idioma->idiomaActual));
+    if (idioma && texto && entrada) texto->setText(entrada(idioma->idiomaActual));
 }
 
 }  // namespace qm
