@@ -128,6 +128,10 @@ void EventSystem::Move(Engine& e, const PointerEvent& ev) {
         RenderSystem* rs = RenderSystem::Of(e);
         const float threshold = kDragThreshold * (rs ? rs->camera().canvasScale() : 1);
         if (!candidate || (ev.position - p->press).Length() < threshold) return;
+        // One drag at a time: a second finger never starts a drag while another one drags
+        // (of the same object or of another); it can still press and tap.
+        for (const Pointer& other : pointers_)
+            if (other.id != p->id && other.dragging) return;
         p->dragging = candidate;
         // A drag is not a click: the pressed handler sees the release but no click.
         if (Component* h = p->handler.get()) {

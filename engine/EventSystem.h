@@ -5,8 +5,9 @@
 // a press and release on the same handler without a drag. Moving further than the drag
 // threshold starts a drag on the nearest object from the pressed one up with a component that
 // HandlesDrag(): every component of that object gets OnBeginDrag, OnDrag for each move and
-// OnEndDrag. Pressing a selectable makes it the current selection (pressing anything else
-// clears it); the selected input field takes typed text.
+// OnEndDrag. One drag at a time: while one pointer drags, another pointer's moves start none,
+// and only the dragging pointer moves or ends its drag. Pressing a selectable makes it the current
+// selection (pressing anything else clears it); the selected input field takes typed text.
 
 #include <vector>
 

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/Collider2D.h"
 #include "engine/EventSystem.h"
 #include "engine/Input.h"
 #include "engine/RectTransform.h"
@@ -16,6 +17,7 @@
 #include "engine/Text.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/SpriteRenderer.h"
 #include "engine/ui/Text.h"
 
 namespace qm {
@@ -162,6 +164,14 @@ std::string RectJson(const ScreenRect& r) {
     return o.str();
 }
 
+// The screen rectangle around a world collider.
+ScreenRect PieceRect(const Camera& camera, const Collider2D& collider) {
+    const Bounds2D b = collider.bounds();
+    const Vec3 a = camera.WorldToScreenPoint({b.min().x, b.max().y, 0});
+    const Vec3 c = camera.WorldToScreenPoint({b.max().x, b.min().y, 0});
+    return {a.x, a.y, c.x - a.x, c.y - a.y};
+}
+
 Text* TextOf(SceneObject& o) {
     if (auto* t = o.GetComponent<Text>(); t && t->enabled()) return t;
     return o.GetComponentInChildren<Text>();
@@ -281,6 +291,19 @@ void RegisterUiCommands(Runner& runner) {
                             [&](SceneObject& o) {
                                 if (!o.activeInHierarchy()) return;
                                 auto* rt = o.GetComponent<RectTransform>();
+                                if (!rt) {
+                                    // A world piece a finger can hit: drawn, with a collider.
+                                    auto* collider = o.GetComponent<Collider2D>();
+                                    if (!collider || !collider->enabled() ||
+                                        !o.GetComponentInChildren<SpriteRenderer>())
+                                        return;
+                                    out << (first ? "" : ",\n") << "  {\"path\": " << Json(o.path())
+                                        << ", \"kind\": \"piece\", \"text\": \"\", \"rect\": "
+                                        << RectJson(PieceRect(Render(e).camera(), *collider))
+                                        << ", \"interactable\": true}";
+                                    first = false;
+                                    return;
+                                }
                                 auto* button = o.GetComponent<Button>();
                                 auto* text = o.GetComponent<Text>();
                                 if ((!button || !button->enabled()) && (!text || !text->enabled()))

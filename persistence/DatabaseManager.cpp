@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
@@ -10,6 +11,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -543,12 +545,29 @@ bool DatabaseManager::Read() {
     Fail(rc);
 }
 
+namespace {
+// The kill test's fault injection: with QM_KILL_AFTER_WRITES=N in the environment the process
+// kills itself (SIGKILL, as a phone killing the app) right after its Nth statement that
+// writes, committed or not, so a test can stop it inside any change, not only between frames.
+// Unset, nothing is counted.
+void AfterWrite() {
+    static const long long limit = [] {
+        const char* text = std::getenv("QM_KILL_AFTER_WRITES");
+        return text ? std::atoll(text) : 0LL;
+    }();
+    static long long writes = 0;
+    if (limit > 0 && ++writes >= limit) ::kill(::getpid(), SIGKILL);
+}
+}  // namespace
+
 void DatabaseManager::Execute() {
     int rc;
     while ((rc = sqlite3_step(command)) == SQLITE_ROW) {
     }
     if (rc != SQLITE_DONE) Fail(rc);
+    const bool writes = !sqlite3_stmt_readonly(command);
     sqlite3_reset(command);
+    if (writes) AfterWrite();
 }
 
 void DatabaseManager::BeginTransaction() {

@@ -1,12 +1,9 @@
 #include "progression/AchivementsManager.h"
 
-#include "engine/EventSystem.h"
 #include "engine/Log.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Text.h"
 #include "persistence/DatabaseManager.h"
 #include "progression/LineaReclamo.h"
-#include "progression/ProgressBarAchivements.h"
 #include "ui/AudioManager.h"
 #include "ui/IDIOMA.h"
 
@@ -65,19 +62,13 @@ void AchivementsManager::SpawnAchivementItems() {
                 }
             }
         }
-        if (Text* recompensa = LineaReclamo::TextoRecompensa(*linea))
-            recompensa->setText(std::to_string(logro.recompenzaDCC));
-        if (ProgressBarAchivements* barra = LineaReclamo::Barra(*linea)) {
-            barra->SetProgresoMaximo(static_cast<float>(logro.progresoTotal));
-            barra->SetProgresoActual(static_cast<float>(logro.progresoActual));
-        }
+        LineaReclamo::MostrarNumeros(*linea, logro.recompenzaDCC, logro.progresoActual,
+                                     logro.progresoTotal);
     }
 }
 
 void AchivementsManager::ClaimAchivementReward(const Logro& logro, SceneObject* presionado) {
-    if (!presionado)
-        if (EventSystem* eventos = EventSystem::Of(engine()))
-            presionado = eventos->currentSelectedObject();
+    presionado = LineaReclamo::Presionado(engine(), presionado);
     LineaReclamo::EfectosBoton(presionado);
     if (AudioManager* audio = AudioManager::Instance()) audio->surprise();
     LineaReclamo::PagarDiamantes(logro.recompenzaDCC);

@@ -1,14 +1,12 @@
 #include "progression/DailyTasksManager.h"
 
 #include "engine/Engine.h"
-#include "engine/EventSystem.h"
 #include "engine/Log.h"
 #include "engine/ui/Button.h"
 #include "persistence/DatabaseManager.h"
 #include "persistence/Helper.h"
 #include "progression/BitacoraLogroID.h"
 #include "progression/LineaReclamo.h"
-#include "progression/ProgressBarAchivements.h"
 #include "ui/AudioManager.h"
 #include "ui/IDIOMA.h"
 #include "ui/UIManager.h"
@@ -122,19 +120,13 @@ void DailyTasksManager::SpawnDailyTasks() {
             }
         }
         if (tarea.reclamado) LineaReclamo::Sellar(*linea);
-        if (Text* recompensa = LineaReclamo::TextoRecompensa(*linea))
-            recompensa->setText(std::to_string(tarea.recompenzaDCC));
-        if (ProgressBarAchivements* barra = LineaReclamo::Barra(*linea)) {
-            barra->SetProgresoMaximo(static_cast<float>(tarea.progresoMaximo));
-            barra->SetProgresoActual(static_cast<float>(tarea.progresoActual));
-        }
+        LineaReclamo::MostrarNumeros(*linea, tarea.recompenzaDCC, tarea.progresoActual,
+                                     tarea.progresoMaximo);
     }
 }
 
 void DailyTasksManager::ClaimDailyTaskReward(const DailyTask& daily, SceneObject* presionado) {
-    if (!presionado)
-        if (EventSystem* eventos = EventSystem::Of(engine()))
-            presionado = eventos->currentSelectedObject();
+    presionado = LineaReclamo::Presionado(engine(), presionado);
     // The line may be older than the last reset or claim: the row decides.
     VerificarResetDailyTasks();
     const std::optional<DailyTask> tarea = LeerTarea(daily.idDailyTask);

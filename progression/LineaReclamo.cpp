@@ -2,6 +2,7 @@
 
 #include "engine/Animator.h"
 #include "engine/Engine.h"
+#include "engine/EventSystem.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -38,12 +39,7 @@ SceneObject* LineaReclamo::BuscarLinea(SceneObject* grilla, const std::string& n
 
 void LineaReclamo::EscribirHijo(SceneObject& linea, int hijo, const std::string& texto) {
     if (linea.childCount() <= hijo) return;
-    Text* t = linea.GetChild(hijo)->GetComponent<Text>();
-    if (!t) return;
-    t->setText(texto);
-    // Arabic reads from the right: its lines start at the right edge of their column.
-    if (Textos().idioma == IdiomaController::ARABE && t->alignment() == TextAnchor::MiddleLeft)
-        t->setAlignment(TextAnchor::MiddleRight);
+    if (Text* t = linea.GetChild(hijo)->GetComponent<Text>()) t->setText(texto);
 }
 
 SceneObject* LineaReclamo::Boton(SceneObject& linea) {
@@ -57,6 +53,20 @@ Text* LineaReclamo::TextoRecompensa(SceneObject& linea) {
 
 ProgressBarAchivements* LineaReclamo::Barra(SceneObject& linea) {
     return linea.GetComponentInChildren<ProgressBarAchivements>(true);
+}
+
+void LineaReclamo::MostrarNumeros(SceneObject& linea, int recompensa, int progreso, int objetivo) {
+    if (Text* texto = TextoRecompensa(linea)) texto->setText(std::to_string(recompensa));
+    if (ProgressBarAchivements* barra = Barra(linea)) {
+        barra->SetProgresoMaximo(static_cast<float>(objetivo));
+        barra->SetProgresoActual(static_cast<float>(progreso));
+    }
+}
+
+SceneObject* LineaReclamo::Presionado(Engine& engine, SceneObject* presionado) {
+    if (presionado) return presionado;
+    EventSystem* eventos = EventSystem::Of(engine);
+    return eventos ? eventos->currentSelectedObject() : nullptr;
 }
 
 void LineaReclamo::Desactivar(SceneObject& boton, Color tinte) {

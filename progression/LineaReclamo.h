@@ -11,6 +11,7 @@
 namespace qm {
 
 class Button;
+class Engine;
 class IDIOMA;
 class SceneObject;
 class ProgressBarAchivements;
@@ -31,16 +32,19 @@ public:
     // The line of that name under `grilla` that is not on its way out, or nullptr.
     static SceneObject* BuscarLinea(SceneObject* grilla, const std::string& nombre);
 
-    // The text of child `hijo`; a text set flush left goes flush right in Arabic.
     static void EscribirHijo(SceneObject& linea, int hijo, const std::string& texto);
     static SceneObject* Boton(SceneObject& linea);
     static Text* TextoRecompensa(SceneObject& linea);
     static ProgressBarAchivements* Barra(SceneObject& linea);
+    // The reward on the claim button and the bar's target and progress.
+    static void MostrarNumeros(SceneObject& linea, int recompensa, int progreso, int objetivo);
     // A claim button that cannot be pressed: the component off, its picture tinted.
     static void Desactivar(SceneObject& boton, Color tinte);
     // Shows the stamp of a claimed line.
     static void Sellar(SceneObject& linea);
 
+    // `presionado`, or else the event system's current selection: the object just pressed.
+    static SceneObject* Presionado(Engine& engine, SceneObject* presionado);
     // The star burst at the pressed button and "isBuy" on its animator; either may be missing.
     static void EfectosBoton(SceneObject* boton);
     // Only "isBuy" on the button's animator.

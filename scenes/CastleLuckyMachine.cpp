@@ -81,7 +81,7 @@ void BotonCompra(SceneObject& contenido, const std::string& nombre, float x, con
         Dibujo(Ui(grupo, "Capsula_" + std::to_string(i), kCentro, {dx, dy}, {118, 118}),
                LoadSprite(engine, ("Sprites/Capsulas/capsula_" + std::to_string(i % 6)).c_str()));
     }
-    AddText(Ui(o, "Cantidad", kCentro, {0, -2}, {360, 72}), cantidad, 60, colors::kCream,
+    AddText(Ui(o, "Cantidad", kCentro, {0, -2}, {360, 84}), cantidad, 60, colors::kCream,
             TextAnchor::MiddleCenter, true);
 
     // The price on a dark pill at the foot of the button.
@@ -153,7 +153,7 @@ void BuildLuckyMachine(SceneObject& panel, SceneObject& contenido) {
         textos.Agregar(*titulo, &IDIOMA::DATOS_DE_LUCKY_MACHINE, 0);
 }
 
-void BuildPrizeCat(SceneObject& tarjeta, SceneObject& premio) {
+void BuildPrizeParts(SceneObject& tarjeta, SceneObject& premio) {
     Engine& engine = tarjeta.engine();
     // Item pictures overlay their cat exactly, so the cat takes the prize's own rectangle.
     RectTransform* rt = premio.GetComponent<RectTransform>();
@@ -165,8 +165,22 @@ void BuildPrizeCat(SceneObject& tarjeta, SceneObject& premio) {
         "aparecer",
         AnimationClip("aparecer", 0.35f).Scale(0, 0.3f).Scale(0.22f, 1.12f).Scale(0.35f, 1));
     gato.SetActive(false);
-    if (PrizesManager* maquina = engine.FindComponent<PrizesManager>(true))
+
+    // Which prize of a bundle this is, beside the capsule.
+    SceneObject& cuenta = Ui(tarjeta, "ContadorPremios", {1, 1}, {-40, -190}, {170, 72});
+    Image& fondo = AddImage(cuenta, colors::kPill, LoadSprite(engine, "Sprites/UI/barra_fondo"));
+    fondo.setType(ImageType::Sliced);
+    fondo.setSliceBorder(24, 72.0f / 48);
+    fondo.setRaycastTarget(false);
+    Text& texto =
+        AddText(Fill(cuenta, "Texto", 6), "", 40, colors::kCream, TextAnchor::MiddleCenter, true);
+    texto.setBestFit(true, 20, 40);
+    cuenta.SetActive(false);
+
+    if (PrizesManager* maquina = engine.FindComponent<PrizesManager>(true)) {
         maquina->gatoDelPremio = &imagen;
+        maquina->contadorPremios = &texto;
+    }
 }
 
 void BuildUpgrades(SceneObject& panel, SceneObject& contenido) {

@@ -6,7 +6,6 @@
 
 #include "engine/AnimationClip.h"
 #include "engine/Animator.h"
-#include "engine/Canvas.h"
 #include "engine/Engine.h"
 #include "engine/ParticleEffect.h"
 #include "engine/ParticleRenderer.h"
@@ -22,7 +21,6 @@
 #include "scenes/CastleDailyLog.h"
 #include "scenes/CastleLuckyMachine.h"
 #include "scenes/CastleProgress.h"
-#include "scenes/CastleScene.h"
 #include "scenes/CastleSettings.h"
 #include "scenes/SceneIdioma.h"
 #include "scenes/SceneKit.h"
@@ -276,7 +274,7 @@ void BuildRecompensa(SceneObject& canvas, UIManager& ui) {
     premio.AddComponent<Animator>().AddState(
         "aparecer",
         AnimationClip("aparecer", 0.35f).Scale(0, 0.3f).Scale(0.22f, 1.12f).Scale(0.35f, 1));
-    BuildPrizeCat(tarjeta, premio);
+    BuildPrizeParts(tarjeta, premio);
     Text& texto = AddText(Ui(tarjeta, "RecompenzasText", kCentro, {0, -215}, {780, 170}), "", 48,
                           colors::kInk, TextAnchor::MiddleCenter, true);
     texto.setWrap(true);
@@ -641,20 +639,6 @@ void BuildPanels(SceneObject& canvas, SceneObject& menuButton, UIManager& ui,
     ui.menuButtonAnimator = &giro;
 
     tienda.catShopItemPrefab = engine.templates().Find(kPrefabCatShopItem);
-}
-
-void BuildMinigamePlaceholder(Engine& engine, const char* titulo, const char* fondo) {
-    SceneObject& canvas = engine.CreateObject("Canvas");
-    canvas.AddComponent<Canvas>();
-    canvas.AddComponent<RectTransform>().Stretch();
-    AddImage(Fill(canvas, "Fondo"), Color::White(), LoadSprite(engine, fondo));
-    SceneObject& cinta = Ui(canvas, "Titulo", {0.5f, 1}, {0, -160}, {860, 170});
-    Marco(cinta, "Sprites/UI/marco_boton", 40).setColor({0.78f, 0.62f, 1.0f, 1});
-    AddText(Fill(cinta, "Texto", 20), titulo, 72, colors::kCream, TextAnchor::MiddleCenter, true);
-    Button& volver =
-        BotonTexto(canvas, "BackButton", {0.5f, 0}, {0, 160}, {440, 150}, "Back",
-                   "Sprites/UI/marco_boton", [&engine] { engine.LoadScene(kCastleScene); });
-    BuildMinigameTexts(canvas, *volver.object().FindChild("Texto")->GetComponent<Text>());
 }
 
 }  // namespace qm::castle

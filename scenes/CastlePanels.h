@@ -1,8 +1,8 @@
 #pragma once
 // The castle scene's panels and pop-ups: the backdrop, the twelve full-screen panels, the
 // extra menu, the reward, ad-reward, lucky-machine help and amount-gained pop-ups, the diamond
-// animation, the castle-editor overlay and the shared particle effects; the shop entry
-// template; and the two placeholder minigame scenes with their way back.
+// animation, the castle-editor overlay and the shared particle effects; and the shop entry
+// template.
 
 namespace qm {
 
@@ -27,8 +27,6 @@ Animator& AnimarPanel(SceneObject& o, float abrir, float cerrar);
 // `menuButton` folds the extra menu out.
 void BuildPanels(SceneObject& canvas, SceneObject& menuButton, UIManager& ui,
                  CatShopManager& tienda);
-// Scene 2 or 3 until the minigames arrive: a title and a way back to the castle.
-void BuildMinigamePlaceholder(Engine& engine, const char* titulo, const char* fondo);
 
 }  // namespace castle
 }  // namespace qm

@@ -19,6 +19,7 @@
 #include "minigames/ObjectPool.h"
 #include "minigames/Spawner.h"
 #include "minigames/UIManagerGatoFlotador.h"
+#include "scenes/CastlePanels.h"
 #include "scenes/MinigameKit.h"
 #include "scenes/SceneKit.h"
 
@@ -28,6 +29,7 @@ namespace {
 
 using namespace kit;
 using namespace minijuego;
+using castle::Marco;
 
 constexpr Vec2 kCentro{0.5f, 0.5f};
 // Sprite pixels per world unit: the sky (1920 pixels) fills the camera's 10 units.

@@ -11,6 +11,7 @@
 #include "engine/ui/SpriteRenderer.h"
 #include "engine/ui/Text.h"
 #include "minigames/SegundosJuego.h"
+#include "scenes/CastlePanels.h"
 #include "scenes/SceneKit.h"
 #include "ui/ConfetiRenderer.h"
 #include "ui/IdiomaController.h"
@@ -18,6 +19,7 @@
 namespace qm::minijuego {
 
 using namespace kit;
+using castle::Marco;
 
 namespace {
 constexpr Vec2 kCentro{0.5f, 0.5f};
@@ -42,13 +44,6 @@ SceneObject& Lienzo(Engine& engine) {
     canvas.AddComponent<Canvas>();
     canvas.AddComponent<RectTransform>().Stretch();
     return canvas;
-}
-
-Image& Marco(SceneObject& object, const char* sprite, int borde, float escala) {
-    Image& img = AddImage(object, Color::White(), LoadSprite(object.engine(), sprite));
-    img.setType(ImageType::Sliced);
-    img.setSliceBorder(borde, escala);
-    return img;
 }
 
 Animator& Aparecer(SceneObject& object, float duracion) {
@@ -77,21 +72,24 @@ Animator& Latir(SceneObject& object, float amplitud, float periodo) {
 }
 
 Rotulo RotuloConSombra(SceneObject& parent, std::string name, Vec2 anchor, Vec2 pos, Vec2 size,
-                       int tamano, Color color) {
+                       int tamano, Color color, bool conSombra) {
     SceneObject& raiz = Ui(parent, std::move(name), anchor, pos, size);
-    Text& sombra = AddText(Ui(raiz, "Sombra", kCentro, {4, -6}, size), "", tamano,
-                           {0.30f, 0.18f, 0.42f, 0.35f}, TextAnchor::MiddleCenter, true);
-    sombra.setBestFit(true, tamano / 2, tamano);
+    Text* sombra = nullptr;
+    if (conSombra) {
+        sombra = &AddText(Ui(raiz, "Sombra", kCentro, {4, -6}, size), "", tamano,
+                          {0.30f, 0.18f, 0.42f, 0.35f}, TextAnchor::MiddleCenter, true);
+        sombra->setBestFit(true, tamano / 2, tamano);
+    }
     Text& texto = AddText(Ui(raiz, "Texto", kCentro, {0, 0}, size), "", tamano, color,
                           TextAnchor::MiddleCenter, true);
     texto.setBestFit(true, tamano / 2, tamano);
-    return {&raiz, &texto, &sombra};
+    return {&raiz, &texto, sombra};
 }
 
 ProgressBarTiempoDeJuego& BarraDeTiempo(SceneObject& canvas, Vec2 posicion, float limite,
-                                        TipoTiempoDeJuego tipo) {
+                                        TipoTiempoDeJuego tipo, float ancho) {
     Engine& engine = canvas.engine();
-    SceneObject& barra = Ui(canvas, "BarraTiempo", {0.5f, 1}, posicion, {780, 70});
+    SceneObject& barra = Ui(canvas, "BarraTiempo", {0.5f, 1}, posicion, {ancho, 70});
     Image& fondo = Marco(barra, "Sprites/UI/barra_fondo", 22, 1.5f);
     fondo.setRaycastTarget(false);
     SceneObject& relleno = Fill(barra, "Relleno", 6);
@@ -115,11 +113,11 @@ ProgressBarTiempoDeJuego& BarraDeTiempo(SceneObject& canvas, Vec2 posicion, floa
     return tiempo;
 }
 
-Rotulo AvisoTocar(SceneObject& canvas, std::string name, Vec2 posicion) {
+Rotulo AvisoTocar(SceneObject& canvas, std::string name, Vec2 posicion, bool sombra) {
     Engine& engine = canvas.engine();
     SceneObject& aviso = Ui(canvas, std::move(name), kCentro, posicion, {800, 230});
     Marco(aviso, "Sprites/UI/marco_popup", 72);
-    Latir(aviso, 0.04f, 1.2f);
+
     SceneObject& mano = Ui(aviso, "Mano", {0, 0.5f}, {40, 0}, {170, 170});
     AddImage(mano, Color::White(), LoadSprite(engine, "Sprites/UI/tap")).setPreserveAspect(true);
     Animator& toque = mano.AddComponent<Animator>();
@@ -132,8 +130,8 @@ Rotulo AvisoTocar(SceneObject& canvas, std::string name, Vec2 posicion) {
                                 .Rotation(0, 0)
                                 .Rotation(0.3f, 10)
                                 .Rotation(0.5f, 0));
-    Rotulo rotulo =
-        RotuloConSombra(aviso, "Rotulo", {1, 0.5f}, {-30, 0}, {560, 150}, 64, colores::kTinta);
+    Rotulo rotulo = RotuloConSombra(aviso, "Rotulo", {1, 0.5f}, {-30, 0}, {560, 150}, 64,
+                                    colores::kTinta, sombra);
     if (auto* rt = rotulo.raiz->GetComponent<RectTransform>()) rt->SetPivot({1, 0.5f});
     rotulo.raiz = &aviso;
     return rotulo;

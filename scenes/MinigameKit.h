@@ -39,8 +39,6 @@ SpriteRenderer& Figura(SceneObject& object, const char* sprite, float ppu, int o
 
 // The screen's canvas, laid out for the portrait reference.
 SceneObject& Lienzo(Engine& engine);
-// A sliced frame picture on a UI object.
-Image& Marco(SceneObject& object, const char* sprite, int borde, float escala = 1);
 // A card that grows in with a small bounce whenever it is shown; "isClose" shrinks it away.
 Animator& Aparecer(SceneObject& object, float duracion);
 // A gentle, endless pulse.
@@ -53,15 +51,16 @@ struct Rotulo {
     Text* sombra = nullptr;
 };
 Rotulo RotuloConSombra(SceneObject& parent, std::string name, Vec2 anchor, Vec2 pos, Vec2 size,
-                       int tamano, Color color);
+                       int tamano, Color color, bool sombra = true);
 
 // The time bar across the top of the screen: a frame, its fill and a round badge with the
 // seconds left (SegundosJuego) at its left end.
 ProgressBarTiempoDeJuego& BarraDeTiempo(SceneObject& canvas, Vec2 posicion, float limite,
-                                        TipoTiempoDeJuego tipo);
+                                        TipoTiempoDeJuego tipo, float ancho = 780);
 
-// The start prompt in the middle of the screen: a card with a tapping hand and the label.
-Rotulo AvisoTocar(SceneObject& canvas, std::string name, Vec2 posicion);
+// The start prompt in the middle of the screen: a card with a tapping hand and the label
+// (with its shadow copy unless `sombra` is false).
+Rotulo AvisoTocar(SceneObject& canvas, std::string name, Vec2 posicion, bool sombra = true);
 
 // The result panel: a dimmed screen, a card with a title ribbon and the exit button
 // "MinigameExitButton" at its foot. Inactive until the game ends.

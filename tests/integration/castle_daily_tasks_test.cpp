@@ -31,6 +31,17 @@ protected:
         Start();
         Frames(2);
     }
+    // A first run started at `inicio` (UTC): the login task claimed from the panel and the
+    // merger complete, never claimed.
+    void ReclamadoYCompleto(const DateTime& inicio) {
+        clock.Set(inicio);
+        Start();
+        Frames(1);
+        AbrirTareas();
+        Reclamar(LineaTarea(5));
+        FijarTarea(DailyTasksManager::kMerge, 10);
+        Cerrar("dailyTasksContent");
+    }
     // Runs frames until the wall clock reaches `instante`.
     void Hasta(const DateTime& instante) {
         while (clock.UtcNow() < instante) Frames(1);
@@ -117,14 +128,8 @@ TEST_F(DailyTasksTest, TheBadgeStaysWhileAnotherTaskWaitsForItsClaim) {
 }
 
 TEST_F(DailyTasksTest, AClaimOnAnEarlierUtcDayStartsEveryTaskOverAtTheNextCheck) {
-    clock.Set(Utc(1, 23, 59, 40));
-    Start();
-    Frames(1);
-    AbrirTareas();
-    Reclamar(LineaTarea(5));
-    FijarTarea(DailyTasksManager::kMerge, 10);  // complete, never claimed
+    ReclamadoYCompleto(Utc(1, 23, 59, 40));
     FijarTarea(DailyTasksManager::kSpawn, 4);
-    Cerrar("dailyTasksContent");
     Hasta(Utc(1, 23, 59, 59.9));
     EXPECT_EQ(ProgresoTarea(1), 10) << "still the day of the claim";
     EXPECT_TRUE(Tarea(5).reclamado);
@@ -165,13 +170,7 @@ TEST_F(DailyTasksTest, ALineBuiltBeforeAResetPaysNothing) {
 }
 
 TEST_F(DailyTasksTest, AClaimJustAfterMidnightComesAfterTheResetItWasDue) {
-    clock.Set(Utc(1, 23, 59, 50));
-    Start();
-    Frames(1);
-    AbrirTareas();
-    Reclamar(LineaTarea(5));
-    FijarTarea(DailyTasksManager::kMerge, 10);
-    Cerrar("dailyTasksContent");
+    ReclamadoYCompleto(Utc(1, 23, 59, 50));
     AbrirTareas();
     ASSERT_TRUE(Reclamable(LineaTarea(1)));
     // Past midnight, before the next timed check.
@@ -195,16 +194,14 @@ TEST_F(DailyTasksTest, TheCountdownCountsDownWhileThePanelIsOpen) {
     EXPECT_EQ(TextoDe("CuentaAtras/DailyTaskText"), "Restarting in: 23:59:59");
 }
 
-TEST_F(DailyTasksTest, BothPanelsSpeakTheStoredLanguageAndArabicLinesStartOnTheRight) {
+TEST_F(DailyTasksTest, BothPanelsSpeakTheStoredLanguage) {
     Start();
     datos().establecerIDIOMA(IdiomaController::ARABE);
     Restart();
     Frames(1);
     const IDIOMA arabe(IdiomaController::ARABE);
     AbrirTareas();
-    Text* titulo = Linea(LineaTarea(2))->FindChild("Titulo")->GetComponent<Text>();
-    EXPECT_EQ(titulo->text(), arabe.DATOS_DAILYTASK_TITULO.at(1));
-    EXPECT_EQ(titulo->alignment(), TextAnchor::MiddleRight);
+    EXPECT_EQ(TextoDe(LineaTarea(2) + "/Titulo"), arabe.DATOS_DAILYTASK_TITULO.at(1));
     EXPECT_EQ(TextoDe(LineaTarea(2) + "/Descripcion"), arabe.DATOS_DAILYTASK_DESCP.at(1));
     EXPECT_EQ(TextoDe("CuentaAtras/DailyTaskText").rfind(arabe.DATOS_OTHER.at(2), 0), 0u);
     Cerrar("dailyTasksContent");

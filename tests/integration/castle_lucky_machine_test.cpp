@@ -50,6 +50,7 @@ TEST_P(PurchaseTest, APurchaseIsAcceptedFromExactlyItsPrice) {
         EXPECT_EQ(Sonidos("coins"), 1);
         EXPECT_TRUE(VistaCapsula());
         EXPECT_EQ(maquina().NumRolls, c.once ? 11 : 1) << "nothing is revealed yet";
+        EXPECT_EQ(Activo("ContadorPremios"), c.once) << "a single spin needs no count";
     } else {
         EXPECT_EQ(Sonidos("burbuja_erronea"), 1);
         EXPECT_EQ(TextOf("ConfirmacionPanel/Texto"), "Not enough diamonds");
@@ -76,6 +77,8 @@ TEST_F(MachineTest, TheBundleShowsElevenCapsulesAndPrizesForOneChargeOf500) {
     EXPECT_EQ(TextOf("DiamondsText"), "100");
     for (int premio = 1; premio <= 11; ++premio) {
         ASSERT_TRUE(VistaCapsula()) << "capsule " << premio;
+        EXPECT_TRUE(Activo("ContadorPremios"));
+        EXPECT_EQ(TextoDe("ContadorPremios/Texto"), std::to_string(premio) + "/11");
         // The prize behind the capsule is already stored.
         EXPECT_EQ(PremiosGuardados(), premio);
         Reclamar();

@@ -118,6 +118,29 @@ TEST_F(MergeTest, TheButtonsSwapWhileACatIsDragged) {
     EXPECT_EQ(GatoEn(0), 1);
 }
 
+TEST_F(MergeTest, ASecondFingerNeitherDragsACatNorSwapsTheButtonsAgain) {
+    Tablero({{1, 0}, {2, 1}}, 2);
+    ArrastrarGato(0, Cielo(), false);
+    const Vec2 otro = Centro(*GatoDe(1));
+    input().PointerDown(1, otro);
+    Frames(1);
+    for (int i = 1; i <= 12; ++i) {
+        input().PointerMove(1, otro + Vec2{0, -30.0f * i});
+        Frames(1);
+    }
+    EXPECT_EQ(GatoEn(1), 2) << "the second cat stays in its slot";
+    EXPECT_TRUE(Activo("BorrarButton"));
+    EXPECT_FALSE(Activo("UpgradeButton"));
+    input().PointerUp(1, otro + Vec2{0, -360});
+    Frames(1);
+    EXPECT_TRUE(Activo("BorrarButton")) << "the first cat is still dragged";
+    Soltar(Cielo());
+    EXPECT_EQ(GatoEn(0), 1);
+    EXPECT_EQ(GatoEn(1), 2);
+    EXPECT_TRUE(Activo("UpgradeButton"));
+    EXPECT_FALSE(Activo("BorrarButton"));
+}
+
 TEST_F(MergeTest, APauseDuringADragPutsTheCatBackAndSavesIt) {
     Tablero({{2, 0}, {2, 1}}, 2);
     ArrastrarGato(0, Centro(*GatoDe(1)), false);

@@ -178,6 +178,8 @@ def task_bubbles(out):
     save(games.bubble_background(), p(out, d + 'fondo.png'))
     save(games.target_frame(), p(out, d + 'objetivo.png'))
     save(games.gift(), p(out, d + 'regalo.png'))
+    save(games.play_area_frame(), p(out, d + 'marco_area.png'))
+    save(games.restart_icon(), p(out, 'Sprites/Minijuegos/reiniciar.png'))
 
 
 def task_tutorial(out):

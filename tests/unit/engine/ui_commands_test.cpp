@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/BoxCollider2D.h"
 #include "engine/Canvas.h"
 #include "engine/Input.h"
 #include "engine/Locale.h"
@@ -19,6 +20,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/SpriteRenderer.h"
 #include "engine/ui/Text.h"
 #include "support/EngineFixture.h"
 
@@ -63,6 +65,14 @@ void BuildForm(Engine& e) {
     field.AddComponent<InputField>().setTextComponent(
         label(field, "Text", "")->GetComponent<Text>());
     label(canvas, "Held", "")->AddComponent<Finger>();
+    // World pieces: a drawn one a finger can hit, and one whose collider is off.
+    for (const char* name : {"Piece", "Off piece"}) {
+        SceneObject& piece = e.CreateObject(name);
+        piece.setLocalPosition({1, 2, 0});
+        piece.AddComponent<SpriteRenderer>();
+        piece.AddComponent<BoxCollider2D>().setSize({1, 1});
+    }
+    e.Find("Off piece")->GetComponent<BoxCollider2D>()->setEnabled(false);
 }
 
 class UiCommandsTest : public ::testing::Test {
@@ -126,6 +136,12 @@ TEST_F(UiCommandsTest, TapsTypingAndTheUiDump) {
                         "\"Hola mund\""),
               std::string::npos)
         << dump;
+    // One world unit is 192 pixels of the 1080 x 1920 frame; the camera looks at the origin.
+    EXPECT_NE(dump.find("{\"path\": \"Piece\", \"kind\": \"piece\", \"text\": \"\", "
+                        "\"rect\": [636, 480, 192, 192], \"interactable\": true}"),
+              std::string::npos)
+        << dump;
+    EXPECT_EQ(dump.find("Off piece"), std::string::npos) << "a piece nothing can hit";
 }
 
 TEST_F(UiCommandsTest, HoldKeepsTheFingerDownForItsSeconds) {

@@ -135,6 +135,45 @@ TEST_F(EventsTest, ADragGoesToTheNearestAncestorWithDragHooks) {
     EXPECT_EQ(events->dragObject(0), nullptr);
 }
 
+TEST_F(EventsTest, ASecondFingerNeverStartsMovesOrEndsTheFirstFingersDrag) {
+    SceneObject& a = Node("A", *canvas, {0.5f, 0.5f}, {-300, 0}, {200, 200});
+    a.AddComponent<DragRecorder>();
+    a.AddComponent<Image>();
+    SceneObject& b = Node("B", *canvas, {0.5f, 0.5f}, {300, 0}, {200, 200});
+    b.AddComponent<DragRecorder>();
+    b.AddComponent<Image>();
+    Frames(1);
+    input->PointerDown(1, {240, 960});  // the first finger drags A
+    Frames(1);
+    input->PointerMove(1, {300, 960});
+    Frames(1);
+    // A second finger on B, then one on A itself: neither starts a drag.
+    input->PointerDown(2, {840, 960});
+    input->PointerDown(3, {300, 960});
+    Frames(1);
+    input->PointerMove(2, {900, 960});
+    input->PointerMove(3, {400, 960});
+    Frames(1);
+    input->PointerUp(2, {900, 960});
+    input->PointerUp(3, {400, 960});
+    Frames(1);
+    EXPECT_EQ(events->dragObject(2), nullptr);
+    EXPECT_EQ(events->dragObject(3), nullptr);
+    EXPECT_EQ(events->dragObject(1), &a);
+    input->PointerMove(1, {350, 960});
+    Frames(1);
+    input->PointerUp(1, {350, 960});
+    Frames(1);
+    EXPECT_EQ(gLog,
+              (std::vector<std::string>{"A.begin@300", "A.drag@300", "A.drag@350", "A.end@350"}));
+    // Once the first drag is over, any finger may drag again.
+    input->PointerDown(2, {840, 960});
+    Frames(1);
+    input->PointerMove(2, {900, 960});
+    Frames(1);
+    EXPECT_EQ(events->dragObject(2), &b);
+}
+
 TEST_F(EventsTest, TheCurrentSelectionIsTheLastPressedSelectable) {
     Button& claim = MakeButton("Claim", *canvas, {0, 300}, {200, 100});
     SceneObject* pressed = nullptr;
