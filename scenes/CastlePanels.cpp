@@ -308,8 +308,8 @@ void BuildPopUps(SceneObject& canvas, UIManager& ui) {
     pedido.setBestFit(true, 22, 48);
 
     SceneObject& info = Tarjeta(canvas, "InfoLuckyMachinePanel", {860, 900});
-    Text& tituloInfo = AddText(Ui(info, "Titulo", {0.5f, 1}, {0, -50}, {700, 100}), "Lucky Machine",
-                               60, kTitulo, TextAnchor::MiddleCenter, true);
+    Text& tituloInfo = AddText(Ui(info, "Titulo", {0.5f, 1}, {0, -50}, {700, 100}),
+                               "Lucky Machine", 60, kTitulo, TextAnchor::MiddleCenter, true);
     tituloInfo.setBestFit(true, 28, 60);
     TextosPanel& textosInfo = info.AddComponent<TextosPanel>();
     textosInfo.Agregar(tituloInfo, &IDIOMA::DATOS_DE_LUCKY_MACHINE, 0);
