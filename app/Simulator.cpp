@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "app/GameOptions.h"
 #include "engine/Presentation.h"
 #include "engine/Runner.h"
 #include "engine/UiCommands.h"
@@ -24,6 +25,7 @@
 #include "game/RutinaRellenoNuevoGato.h"
 #include "game/SpawnCatManager.h"
 #include "persistence/DatabaseManager.h"
+#include "platform/DeploymentSettings.h"
 #include "scenes/GameSetup.h"
 
 namespace qm {
@@ -383,10 +385,17 @@ int RunSimulate(int argc, char** argv) {
     // Frames of a tenth of a second: a drag (12 frames) takes about as long as a finger's.
     run.speed = 6;
     Log::SetEchoToStderr(false);
-    Runner runner(run, [](Engine& engine) {
+    // The simulated player watches no ads: the ads service never fills.
+    GameOptions game;
+    game.ads = "none";
+    DeploymentSettings settings;
+    Runner runner(run, [&game, &settings](Engine& engine) {
         InstallPresentation(engine, nullptr);
+        DeploymentSettings::Install(engine, settings);
+        game.InstallAds(engine);
         SetUpGame(engine);
     });
+    settings = DeploymentSettings::Read(runner.options().assetsDir, game.settings);
     RegisterUiCommands(runner);
     Simulation simulation(*o, runner);
     const int status = simulation.Run();
