@@ -26,6 +26,8 @@
 #include "game/SpawnCatManager.h"
 #include "persistence/DatabaseManager.h"
 #include "platform/DeploymentSettings.h"
+#include "progression/DailyTasksManager.h"
+#include "progression/DailylogManager.h"
 #include "scenes/GameSetup.h"
 
 namespace qm {
@@ -189,6 +191,7 @@ public:
             if (o_.policy == Policy::Daily && session_ >= kSession && elapsed_ < total) {
                 // The app closes until the same time next day, then opens again.
                 const double away = std::min(kDay - kSession, total - elapsed_);
+                ClaimDailies();
                 Row(csv, counters);
                 runner_.StopGame();
                 runner_.simulatedClock()->Advance(away);
@@ -198,6 +201,7 @@ public:
                 if (elapsed_ >= total) break;
                 runner_.StartGame();
                 Settle();
+                ClaimDailies();
             }
             Progress(total, false);
         }
@@ -252,7 +256,8 @@ private:
         runner_.RunFor(0.5);
         for (int guard = 0; guard < 4; ++guard) {
             bool acted = false;
-            for (const char* name : {"BtnClaim", "SettingsCloseButton", "TutorialCloseButton"}) {
+            for (const char* name :
+                 {"BtnClaim", "AdOfferCloseButton", "SettingsCloseButton", "TutorialCloseButton"}) {
                 if (Active(name) && Try(std::string("tap ") + name)) {
                     acted = true;
                     runner_.RunFor(1.0);
@@ -260,6 +265,22 @@ private:
             }
             if (!acted) break;
         }
+    }
+
+    // The day's login reward and every finished daily task, claimed as their buttons do.
+    void ClaimDailies() {
+        if (DailylogManager* log = DailylogManager::Instance(); log && log->reclamarReward) {
+            log->reclamarRewardDiaria();
+            runner_.RunFor(1.0);
+        }
+        DailyTasksManager* tareas = DailyTasksManager::Instance();
+        if (!tareas) return;
+        for (const DailyTask& t : DatabaseManager::Instance().ObtenerTodosDailyTask()) {
+            if (t.reclamado || t.progresoActual < t.progresoMaximo) continue;
+            tareas->ClaimDailyTaskReward(t);
+            runner_.RunFor(1.0);
+        }
+        Settle();
     }
 
     struct Cat {
@@ -287,6 +308,8 @@ private:
         SpawnCatManager* spawn = SpawnCatManager::Instance();
         if (!spawn) return false;
         if (Active("BtnClaim")) return Try("tap BtnClaim");
+        // The player declines an ad offer (the offline earnings doubled, a free cat...).
+        if (Active("AdOfferCloseButton")) return Try("tap AdOfferCloseButton");
         RutinaRellenoNuevoGato* rutina = spawn->_rutinaRellenoNuevoGato.get();
         const bool libre = spawn->ObtenerSiguienteEspacioDisponible() != nullptr;
         bool acted = false;
