@@ -6,7 +6,8 @@
 //   key NAME                              a key by its SDL name (Escape, Return, Backspace)
 //   type TEXT                             text input (goes to the selected input field)
 //   screenshot PATH                       the frame as PNG
-//   dump-ui PATH                          every active text and button as JSON
+//   dump-ui PATH                          every active text and button, and every world
+//                                         piece with a collider (kind "piece"), as JSON
 //   expect-text NAME TEXT                 the text shown by NAME (or its first text child)
 //   expect-active NAME                    NAME is shown (it and its parents are active)
 //   expect-inactive NAME                  NAME exists but is hidden

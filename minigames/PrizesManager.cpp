@@ -175,7 +175,7 @@ bool PrizesManager::EntregarEstetico(const std::string& tipo) {
     // The editor lists the new item as unlocked the next time its list opens.
     if (EditSceneManager* editor = EditSceneManager::current()) {
         editor->ObjetosEsticos = db.ObtenerObjetosEsteticos();
-        if (SceneObject* panel = editor->PanelElementos.get()) panel->SetActive(false);
+        if (SceneObject* panel = editor->PanelElementos()) panel->SetActive(false);
     }
     ColocarSprite(premio.nombre, tipo);
     Subtitulo(TextoMaquina(tipo == CAT_HOUSE    ? kTextoCasa
@@ -309,6 +309,7 @@ void PrizesManager::MostrarCapsula(int indice, std::optional<Sprite> premio, boo
         imagen->setSprite(std::move(premio));
         imagen->object().SetActive(false);
     }
+    MostrarContador(rollsComprados_ > 1);
     // A won item is shown on its cat.
     MostrarGatoDelPremio(false);
     if (Image* gato = gatoDelPremio.get();
@@ -372,6 +373,15 @@ void PrizesManager::MostrarGatoDelPremio(bool mostrar) {
     if (Image* gato = gatoDelPremio.get()) gato->object().SetActive(mostrar);
 }
 
+void PrizesManager::MostrarContador(bool mostrar) {
+    Text* texto = contadorPremios.get();
+    if (!texto) return;
+    texto->object().parent()->SetActive(mostrar);
+    if (mostrar)
+        texto->setText(std::to_string(rollsComprados_ - NumRolls + 1) + "/" +
+                       std::to_string(rollsComprados_));
+}
+
 // --- the end of a purchase ---
 
 void PrizesManager::CerrarPanel() {
@@ -379,7 +389,12 @@ void PrizesManager::CerrarPanel() {
     if (!ui) return;
     ui->CerrarPanelRecompenzas();
     // The panel shrinks away with the cat still under its item, and is then put away whole.
-    Invoke([this] { MostrarGatoDelPremio(false); }, ui->shortWait);
+    Invoke(
+        [this] {
+            MostrarGatoDelPremio(false);
+            MostrarContador(false);
+        },
+        ui->shortWait);
 }
 
 void PrizesManager::cerrarConPiezaPuzzle() {

@@ -22,6 +22,7 @@
 namespace qm {
 
 class Image;
+class Text;
 
 class PrizesManager final : public Component, public SceneSingleton<PrizesManager> {
 public:
@@ -55,6 +56,8 @@ public:
     std::vector<Sprite> BallSprite;
     // The cat a won item is shown on, under the prize picture (set in the scene).
     Handle<Image> gatoDelPremio;
+    // Shows which prize of a bundle the panel is on ("3/11"); hidden for a single spin.
+    Handle<Text> contadorPremios;
 
     void Awake() override;
     void Start() override;
@@ -109,6 +112,8 @@ private:
     // After a reveal: one spin less, and the claim button's next action.
     void TrasRevelar(bool siguePuzzle);
     void MostrarGatoDelPremio(bool mostrar);
+    // The bundle's count for the capsule just shown, or nothing outside a bundle.
+    void MostrarContador(bool mostrar);
     // Closes the reward panel; the cat under an item goes with the panel.
     void CerrarPanel();
 

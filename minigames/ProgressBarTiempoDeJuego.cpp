@@ -5,6 +5,8 @@
 
 #include "engine/Engine.h"
 #include "minigames/Cat.h"
+#include "minigames/GameplayManager.h"
+#include "minigames/UIManagerMinijuego.h"
 
 namespace qm {
 
@@ -15,6 +17,10 @@ void ProgressBarTiempoDeJuego::Start() {
 }
 
 bool ProgressBarTiempoDeJuego::JuegoCorriendo() const {
+    if (esminiJuegoBurbujas) {
+        const GameplayManager* juego = GameplayManager::Instance();
+        return juego && juego->GameplayActivo();
+    }
     const Cat* gato = Cat::Instance();
     return gato && !gato->PrimerTouch() && gato->ActiveGameplay;
 }
@@ -38,7 +44,12 @@ void ProgressBarTiempoDeJuego::FixedUpdate() {
 }
 
 void ProgressBarTiempoDeJuego::TiempoMaximoAlcanzado() {
-    if (Cat* gato = Cat::Instance()) gato->FinalizarGameplayMinijuego();
+    if (esminiJuegoBurbujas) {
+        if (UIManagerMinijuego* ui = UIManagerMinijuego::Instance())
+            ui->FinalizarGameplayMinijuego();
+    } else if (Cat* gato = Cat::Instance()) {
+        gato->FinalizarGameplayMinijuego();
+    }
 }
 
 int ProgressBarTiempoDeJuego::ObtenerSegundosRestantes() const {

@@ -39,12 +39,7 @@ SceneObject* LineaReclamo::BuscarLinea(SceneObject* grilla, const std::string& n
 
 void LineaReclamo::EscribirHijo(SceneObject& linea, int hijo, const std::string& texto) {
     if (linea.childCount() <= hijo) return;
-    Text* t = linea.GetChild(hijo)->GetComponent<Text>();
-    if (!t) return;
-    t->setText(texto);
-    // Arabic reads from the right: its lines start at the right edge of their column.
-    if (Textos().idioma == IdiomaController::ARABE && t->alignment() == TextAnchor::MiddleLeft)
-        t->setAlignment(TextAnchor::MiddleRight);
+    if (Text* t = linea.GetChild(hijo)->GetComponent<Text>()) t->setText(texto);
 }
 
 SceneObject* LineaReclamo::Boton(SceneObject& linea) {

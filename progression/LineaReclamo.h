@@ -32,7 +32,6 @@ public:
     // The line of that name under `grilla` that is not on its way out, or nullptr.
     static SceneObject* BuscarLinea(SceneObject* grilla, const std::string& nombre);
 
-    // The text of child `hijo`; a text set flush left goes flush right in Arabic.
     static void EscribirHijo(SceneObject& linea, int hijo, const std::string& texto);
     static SceneObject* Boton(SceneObject& linea);
     static Text* TextoRecompensa(SceneObject& linea);

@@ -14,7 +14,7 @@
 #include "minigames/PuzzleManager.h"
 #include "progression/UpgradeManager.h"
 #include "scenes/SceneKit.h"
-#include "ui/TextosPanel.h"
+#include "ui/TextoIdioma.h"
 #include "ui/UIManager.h"
 
 namespace qm::castle {
@@ -25,8 +25,6 @@ using namespace kit;
 
 constexpr Vec2 kCentro{0.5f, 0.5f};
 constexpr Color kTitulo{0.42f, 0.22f, 0.62f, 1};
-// The upgrade panel's "get more" label among the main screen's labels.
-constexpr size_t kTextoGetMoreUpgrades = 18;
 
 Image& Marco(SceneObject& o, const char* sprite, int borde, float escala = 1) {
     Image& img = AddImage(o, Color::White(), LoadSprite(o.engine(), sprite));
@@ -147,13 +145,9 @@ void BuildLuckyMachine(SceneObject& panel, SceneObject& contenido) {
     AddButton(info).onClick().AddListener([] {
         if (UIManager* ui = UIManager::Instance()) ui->AbrirCerrarPanelInfoLuckyMachine();
     });
-
-    TextosPanel& textos = panel.AddComponent<TextosPanel>();
-    if (Text* titulo = TextoTitulo(panel))
-        textos.Agregar(*titulo, &IDIOMA::DATOS_DE_LUCKY_MACHINE, 0);
 }
 
-void BuildPrizeCat(SceneObject& tarjeta, SceneObject& premio) {
+void BuildPrizeParts(SceneObject& tarjeta, SceneObject& premio) {
     Engine& engine = tarjeta.engine();
     // Item pictures overlay their cat exactly, so the cat takes the prize's own rectangle.
     RectTransform* rt = premio.GetComponent<RectTransform>();
@@ -165,8 +159,22 @@ void BuildPrizeCat(SceneObject& tarjeta, SceneObject& premio) {
         "aparecer",
         AnimationClip("aparecer", 0.35f).Scale(0, 0.3f).Scale(0.22f, 1.12f).Scale(0.35f, 1));
     gato.SetActive(false);
-    if (PrizesManager* maquina = engine.FindComponent<PrizesManager>(true))
+
+    // Which prize of a bundle this is, beside the capsule.
+    SceneObject& cuenta = Ui(tarjeta, "ContadorPremios", {1, 1}, {-40, -190}, {170, 72});
+    Image& fondo = AddImage(cuenta, colors::kPill, LoadSprite(engine, "Sprites/UI/barra_fondo"));
+    fondo.setType(ImageType::Sliced);
+    fondo.setSliceBorder(24, 72.0f / 48);
+    fondo.setRaycastTarget(false);
+    Text& texto =
+        AddText(Fill(cuenta, "Texto", 6), "", 40, colors::kCream, TextAnchor::MiddleCenter, true);
+    texto.setBestFit(true, 20, 40);
+    cuenta.SetActive(false);
+
+    if (PrizesManager* maquina = engine.FindComponent<PrizesManager>(true)) {
         maquina->gatoDelPremio = &imagen;
+        maquina->contadorPremios = &texto;
+    }
 }
 
 void BuildUpgrades(SceneObject& panel, SceneObject& contenido) {
@@ -177,11 +185,7 @@ void BuildUpgrades(SceneObject& panel, SceneObject& contenido) {
 
     if (SceneObject* cerrar = panel.FindChild("CloseButton"))
         cerrar->setName("UpgradesCloseButton");
-    TextosPanel& textos = panel.AddComponent<TextosPanel>();
-    if (Text* titulo = TextoTitulo(panel)) {
-        if (mejoras) mejoras->titleText = titulo;
-        textos.Agregar(*titulo, &IDIOMA::DATOS_UPGRADE, UpgradeManager::kCantidadUpgrades);
-    }
+    if (Text* titulo = TextoTitulo(panel); titulo && mejoras) mejoras->titleText = titulo;
 
     for (int k = 0; k < UpgradeManager::kCantidadUpgrades; ++k) {
         SceneObject& fila = Ui(contenido, "Upgrade_" + std::to_string(k), {0.5f, 1},
@@ -213,7 +217,10 @@ void BuildUpgrades(SceneObject& panel, SceneObject& contenido) {
         Text& nivel = AddText(Ui(fila, "Nivel", {0, 0}, {720, 32}, {130, 72}), "0/5", 48, kTitulo,
                               TextAnchor::MiddleCenter, true);
 
-        textos.Agregar(descripcion, &IDIOMA::DATOS_UPGRADE, static_cast<size_t>(k));
+        // Written by the manager; a language chosen since reaches it when the panel opens.
+        descripcion.object().AddComponent<TextoIdioma>().entrada = [k](const IDIOMA& t) {
+            return t.DATOS_UPGRADE.at(static_cast<size_t>(k));
+        };
         if (!mejoras) continue;
         mejoras->UpgradeBarraProgresoText[k] = &nivel;
         mejoras->DescriptionText[k] = &descripcion;
@@ -226,10 +233,8 @@ void BuildUpgrades(SceneObject& panel, SceneObject& contenido) {
     AddButton(mas).onClick().AddListener([] {
         if (UIManager* ui = UIManager::Instance()) ui->getMore();
     });
-    Text& masTexto = AddText(Fill(mas, "Texto", 10), "GET MORE!", 44, colors::kCream,
-                             TextAnchor::MiddleCenter, true);
-    masTexto.setBestFit(true, 20, 44);
-    textos.Agregar(masTexto, &IDIOMA::DATOS_DE_LAYOUT_MAIN, kTextoGetMoreUpgrades);
+    AddText(Fill(mas, "Texto", 10), "GET MORE!", 44, colors::kCream, TextAnchor::MiddleCenter, true)
+        .setBestFit(true, 20, 44);
 }
 
 }  // namespace qm::castle

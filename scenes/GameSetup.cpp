@@ -1,6 +1,8 @@
 #include "scenes/GameSetup.h"
 
 #include "engine/Engine.h"
+#include "scenes/BubblesScene.h"
+#include "scenes/CastleEditor.h"
 #include "scenes/CastlePanels.h"
 #include "scenes/CastleScene.h"
 #include "scenes/CastleTemplates.h"
@@ -8,21 +10,17 @@
 
 namespace qm {
 
-namespace {
-constexpr int kBubblesScene = 3;
-}  // namespace
-
 void RegisterGame(Engine& engine) {
     castle::SetCastleExecutionOrder(engine);
     castle::RegisterCastleTemplates(engine);
     castle::RegisterPanelTemplates(engine);
+    castle::RegisterEditorTemplates(engine);
     floatingcat::RegisterFloatingCatTemplates(engine);
+    bubbles::RegisterBubblesTemplates(engine);
     engine.RegisterScene(castle::kCastleScene, "Castle", castle::BuildCastleScene);
     engine.RegisterScene(floatingcat::kFloatingCatScene, floatingcat::kSceneName,
                          floatingcat::BuildFloatingCatScene);
-    engine.RegisterScene(kBubblesScene, "Minijuego_burbujas", [](Engine& e) {
-        castle::BuildMinigamePlaceholder(e, "Bubbles", "Sprites/Burbujas/fondo");
-    });
+    engine.RegisterScene(bubbles::kBubblesScene, bubbles::kSceneName, bubbles::BuildBubblesScene);
 }
 
 void SetUpGame(Engine& engine) {

@@ -11,6 +11,7 @@
 #include "engine/ui/SpriteRenderer.h"
 #include "engine/ui/Text.h"
 #include "minigames/SegundosJuego.h"
+#include "scenes/CastlePanels.h"
 #include "scenes/SceneKit.h"
 #include "ui/ConfetiRenderer.h"
 #include "ui/IdiomaController.h"
@@ -18,6 +19,7 @@
 namespace qm::minijuego {
 
 using namespace kit;
+using castle::Marco;
 
 namespace {
 constexpr Vec2 kCentro{0.5f, 0.5f};
@@ -44,29 +46,6 @@ SceneObject& Lienzo(Engine& engine) {
     return canvas;
 }
 
-Image& Marco(SceneObject& object, const char* sprite, int borde, float escala) {
-    Image& img = AddImage(object, Color::White(), LoadSprite(object.engine(), sprite));
-    img.setType(ImageType::Sliced);
-    img.setSliceBorder(borde, escala);
-    return img;
-}
-
-Animator& Aparecer(SceneObject& object, float duracion) {
-    Animator& a = object.AddComponent<Animator>();
-    a.AddState("isOpen", AnimationClip("isOpen", duracion)
-                             .Scale(0, 0.6f)
-                             .Scale(duracion * 0.65f, 1.06f)
-                             .Scale(duracion, 1.0f)
-                             .Alpha(0, 0)
-                             .Alpha(duracion * 0.5f, 1));
-    a.AddState(
-        "isClose",
-        AnimationClip("isClose", 0.3f).Scale(0, 1.0f).Scale(0.3f, 0.8f).Alpha(0, 1).Alpha(0.3f, 0));
-    a.AddAnyStateTransition("isOpen", "isOpen");
-    a.AddAnyStateTransition("isClose", "isClose");
-    return a;
-}
-
 Animator& Latir(SceneObject& object, float amplitud, float periodo) {
     Animator& a = object.AddComponent<Animator>();
     a.AddState("latir", AnimationClip("latir", periodo, true)
@@ -77,21 +56,24 @@ Animator& Latir(SceneObject& object, float amplitud, float periodo) {
 }
 
 Rotulo RotuloConSombra(SceneObject& parent, std::string name, Vec2 anchor, Vec2 pos, Vec2 size,
-                       int tamano, Color color) {
+                       int tamano, Color color, bool conSombra) {
     SceneObject& raiz = Ui(parent, std::move(name), anchor, pos, size);
-    Text& sombra = AddText(Ui(raiz, "Sombra", kCentro, {4, -6}, size), "", tamano,
-                           {0.30f, 0.18f, 0.42f, 0.35f}, TextAnchor::MiddleCenter, true);
-    sombra.setBestFit(true, tamano / 2, tamano);
+    Text* sombra = nullptr;
+    if (conSombra) {
+        sombra = &AddText(Ui(raiz, "Sombra", kCentro, {4, -6}, size), "", tamano,
+                          {0.30f, 0.18f, 0.42f, 0.35f}, TextAnchor::MiddleCenter, true);
+        sombra->setBestFit(true, tamano / 2, tamano);
+    }
     Text& texto = AddText(Ui(raiz, "Texto", kCentro, {0, 0}, size), "", tamano, color,
                           TextAnchor::MiddleCenter, true);
     texto.setBestFit(true, tamano / 2, tamano);
-    return {&raiz, &texto, &sombra};
+    return {&raiz, &texto, sombra};
 }
 
 ProgressBarTiempoDeJuego& BarraDeTiempo(SceneObject& canvas, Vec2 posicion, float limite,
-                                        TipoTiempoDeJuego tipo) {
+                                        TipoTiempoDeJuego tipo, float ancho) {
     Engine& engine = canvas.engine();
-    SceneObject& barra = Ui(canvas, "BarraTiempo", {0.5f, 1}, posicion, {780, 70});
+    SceneObject& barra = Ui(canvas, "BarraTiempo", {0.5f, 1}, posicion, {ancho, 70});
     Image& fondo = Marco(barra, "Sprites/UI/barra_fondo", 22, 1.5f);
     fondo.setRaycastTarget(false);
     SceneObject& relleno = Fill(barra, "Relleno", 6);
@@ -109,17 +91,17 @@ ProgressBarTiempoDeJuego& BarraDeTiempo(SceneObject& canvas, Vec2 posicion, floa
     AddImage(reloj, Color::White(), LoadSprite(engine, "Sprites/Minijuegos/reloj"))
         .setRaycastTarget(false);
     SceneObject& segundos = Ui(reloj, "SegundosJuego", kCentro, {0, -4}, {110, 90});
-    AddText(segundos, "", 56, colores::kTinta, TextAnchor::MiddleCenter, true)
+    AddText(segundos, "", 56, colors::kInk, TextAnchor::MiddleCenter, true)
         .setBestFit(true, 28, 56);
     segundos.AddComponent<SegundosJuego>().progressBarTiempoDeJuego = &tiempo;
     return tiempo;
 }
 
-Rotulo AvisoTocar(SceneObject& canvas, std::string name, Vec2 posicion) {
+Rotulo AvisoTocar(SceneObject& canvas, std::string name, Vec2 posicion, bool sombra) {
     Engine& engine = canvas.engine();
     SceneObject& aviso = Ui(canvas, std::move(name), kCentro, posicion, {800, 230});
     Marco(aviso, "Sprites/UI/marco_popup", 72);
-    Latir(aviso, 0.04f, 1.2f);
+
     SceneObject& mano = Ui(aviso, "Mano", {0, 0.5f}, {40, 0}, {170, 170});
     AddImage(mano, Color::White(), LoadSprite(engine, "Sprites/UI/tap")).setPreserveAspect(true);
     Animator& toque = mano.AddComponent<Animator>();
@@ -133,7 +115,7 @@ Rotulo AvisoTocar(SceneObject& canvas, std::string name, Vec2 posicion) {
                                 .Rotation(0.3f, 10)
                                 .Rotation(0.5f, 0));
     Rotulo rotulo =
-        RotuloConSombra(aviso, "Rotulo", {1, 0.5f}, {-30, 0}, {560, 150}, 64, colores::kTinta);
+        RotuloConSombra(aviso, "Rotulo", {1, 0.5f}, {-30, 0}, {560, 150}, 64, colors::kInk, sombra);
     if (auto* rt = rotulo.raiz->GetComponent<RectTransform>()) rt->SetPivot({1, 0.5f});
     rotulo.raiz = &aviso;
     return rotulo;
@@ -145,19 +127,19 @@ Resultado PanelResultado(SceneObject& canvas, Vec2 tamano) {
     AddImage(panel, colores::kSombra);
     SceneObject& tarjeta = Ui(panel, "Tarjeta", kCentro, {0, 40}, tamano);
     Marco(tarjeta, "Sprites/UI/marco_popup", 72);
-    Aparecer(tarjeta, 0.4f);
+    castle::AnimarPanel(tarjeta, 0.4f, 0.3f);
 
     SceneObject& cinta = Ui(tarjeta, "Cinta", {0.5f, 1}, {0, 50}, {680, 150});
     Marco(cinta, "Sprites/UI/marco_boton", 40).setColor(colores::kCinta);
     Text& titulo =
-        AddText(Fill(cinta, "Titulo", 24), "", 66, colores::kCrema, TextAnchor::MiddleCenter, true);
+        AddText(Fill(cinta, "Titulo", 24), "", 66, colors::kCream, TextAnchor::MiddleCenter, true);
     titulo.setBestFit(true, 30, 66);
 
     SceneObject& salir = Ui(tarjeta, "MinigameExitButton", {0.5f, 0}, {0, 60}, {480, 150});
     Marco(salir, "Sprites/UI/marco_boton_verde", 40);
     Button& boton = AddButton(salir);
     Text& salirTexto =
-        AddText(Fill(salir, "Texto", 16), "", 56, colores::kCrema, TextAnchor::MiddleCenter, true);
+        AddText(Fill(salir, "Texto", 16), "", 56, colors::kCream, TextAnchor::MiddleCenter, true);
     salirTexto.setBestFit(true, 26, 56);
     panel.SetActive(false);
 
@@ -167,21 +149,6 @@ Resultado PanelResultado(SceneObject& canvas, Vec2 tamano) {
     r.salir = &boton;
     r.salirTexto = &salirTexto;
     return r;
-}
-
-ParticleEffect& Efecto(SceneObject& parent, std::string name, Vec2 anchor, Vec2 pos,
-                       ParticleSettings ajustes, const char* sprite, Color color,
-                       std::vector<Color> paleta) {
-    SceneObject& o = Ui(parent, std::move(name), anchor, pos, {10, 10});
-    ParticleEffect& e = o.AddComponent<ParticleEffect>();
-    e.setSettings(std::move(ajustes));
-    ParticleRenderer& dibujo =
-        paleta.empty() ? o.AddComponent<ParticleRenderer>() : o.AddComponent<ConfetiRenderer>();
-    dibujo.setSprite(LoadSprite(parent.engine(), sprite));
-    dibujo.setColor(color);
-    if (auto* confeti = dynamic_cast<ConfetiRenderer*>(&dibujo))
-        confeti->paleta = std::move(paleta);
-    return e;
 }
 
 ParticleEffect& EfectoMundo(Engine& engine, std::string name, ParticleSettings ajustes,
@@ -196,28 +163,17 @@ ParticleEffect& EfectoMundo(Engine& engine, std::string name, ParticleSettings a
     return e;
 }
 
-ParticleEffect& Confeti(SceneObject& capa) {
-    ParticleSettings confeti;
-    confeti.burst = false;
-    confeti.rate = 140;
-    confeti.duration = 1.4f;
-    confeti.lifetimeMin = 2.4f;
-    confeti.lifetimeMax = 3.4f;
-    confeti.speedMin = 1.5f;
-    confeti.speedMax = 4.5f;
-    confeti.direction = -90;
-    confeti.spread = 110;
-    confeti.gravity = {0, -2.2f};
-    confeti.sizeStart = 0.17f;
-    confeti.sizeEnd = 0.13f;
-    confeti.alphaEnd = 0.6f;
-    return Efecto(capa, "particulasConfetti", {0.5f, 1}, {0, 20}, confeti,
-                  "Sprites/Particulas/confeti", Color::White(),
-                  {{1.0f, 0.42f, 0.55f, 1},
-                   {1.0f, 0.80f, 0.22f, 1},
-                   {0.45f, 0.80f, 1.0f, 1},
-                   {0.55f, 0.90f, 0.50f, 1},
-                   {0.75f, 0.55f, 1.0f, 1}});
+ParticleSettings Chispas(int cantidad) {
+    ParticleSettings s;
+    s.count = cantidad;
+    s.lifetimeMin = 0.5f;
+    s.lifetimeMax = 0.9f;
+    s.speedMin = 1.0f;
+    s.speedMax = 2.6f;
+    s.gravity = {0, -3};
+    s.sizeStart = 0.30f;
+    s.sizeEnd = 0.05f;
+    return s;
 }
 
 void ControladorDeIdioma(Engine& engine, const std::vector<Text*>& etiquetas) {

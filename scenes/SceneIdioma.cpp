@@ -131,37 +131,4 @@ void WireCastleIdioma(SceneObject& canvas, IdiomaController& idioma) {
             t->object().AddComponent<TextoIdioma>().entrada = l.entrada;
 }
 
-void BuildMinigameTexts(SceneObject& canvas, Text& volver) {
-    Engine& engine = canvas.engine();
-    SceneObject& inicio = Ui(canvas, "TapToStart", {0.5f, 0.5f}, {0, -80}, {900, 140});
-    Text& tocar = AddText(inicio, "TAP TO START", 80, kTitulo, TextAnchor::MiddleCenter, true);
-    tocar.setBestFit(true, 30, 80);
-    // A gentle pulse, so the prompt reads as something to do.
-    Animator& pulso = inicio.AddComponent<Animator>();
-    pulso.AddState(
-        "pulso",
-        AnimationClip("pulso", 1.2f, true).Scale(0, 1.0f).Scale(0.6f, 1.06f).Scale(1.2f, 1.0f));
-
-    // Shown when a round ends: the catch and the way to play again.
-    SceneObject& tarjeta = Ui(canvas, "RecompensaPanel", {0.5f, 0.5f}, {0, 0}, {860, 700});
-    AddFrame(tarjeta, "Sprites/UI/marco_popup", 72);
-    Text& titulo = AddText(Ui(tarjeta, "Titulo", {0.5f, 1}, {0, -60}, {740, 120}), "Reward", 68,
-                           kTitulo, TextAnchor::MiddleCenter, true);
-    titulo.setBestFit(true, 30, 68);
-    Text& otraVez = AddText(Ui(tarjeta, "TapToStart", {0.5f, 0}, {0, 60}, {740, 110}),
-                            "TAP TO START", 56, colors::kInk, TextAnchor::MiddleCenter, true);
-    otraVez.setBestFit(true, 24, 56);
-    tarjeta.SetActive(false);
-
-    SceneObject& cargando = Ui(canvas, "LoadingAdText", {0.5f, 0}, {0, 360}, {860, 90});
-    Text& cargandoTexto =
-        AddText(cargando, "Loading AD", 48, colors::kCream, TextAnchor::MiddleCenter, true);
-    cargandoTexto.setBestFit(true, 20, 48);
-    cargando.SetActive(false);
-
-    IdiomaController& idioma =
-        engine.CreateObject("IdiomaController").AddComponent<IdiomaController>();
-    idioma.MiniJuegosText = {&volver, &tocar, &titulo, &cargandoTexto, &otraVez};
-}
-
 }  // namespace qm::castle

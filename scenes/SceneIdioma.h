@@ -15,10 +15,5 @@ namespace castle {
 // labels their entries. Call it once the whole castle interface is built.
 void WireCastleIdioma(SceneObject& canvas, IdiomaController& idioma);
 
-// A minigame scene's labels and its IdiomaController: `volver` is the way back; the start
-// prompt, the reward card (title and a second start prompt) and the ad-loading label are
-// added under `canvas`.
-void BuildMinigameTexts(SceneObject& canvas, Text& volver);
-
 }  // namespace castle
 }  // namespace qm

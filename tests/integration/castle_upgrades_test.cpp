@@ -194,9 +194,9 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoItem{"bloqueado_de_maximo_uno", false, 0, 1, 1, false, 1, 0.2}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
-TEST_F(UpgradesTest, AnItemForCatThreeIsWornAtOnceByBothCatsThreeAndByALaterOne) {
-    Tablero({{3, 0}, {3, 1}, {4, 2}}, 4);
-    ASSERT_EQ(TextOf("CoinsPerSecondText"), "10.67/s");
+TEST_F(UpgradesTest, AnItemForCatThreeIsWornAtOnceByBothCatsThreeAndByLaterOnes) {
+    Tablero({{3, 0}, {3, 1}, {4, 2}, {2, 3}, {2, 4}}, 4);
+    ASSERT_EQ(TextOf("CoinsPerSecondText"), "13.33/s");
     // Cat 3's third item (id 12) is the only one left to win.
     Sql("UPDATE ObjetoDesbloqueable SET disponibleParaMejorar = (idObjeto = 12)");
     SoloTipos({PrizesManager::CAT_ITEM});
@@ -207,14 +207,28 @@ TEST_F(UpgradesTest, AnItemForCatThreeIsWornAtOnceByBothCatsThreeAndByALaterOne)
     EXPECT_EQ(Llevados(0), conItem);
     EXPECT_EQ(Llevados(1), conItem);
     EXPECT_EQ(Llevados(2), sinItem) << "cat 4 has items of its own";
+    EXPECT_EQ(Llevados(3), sinItem);
     EXPECT_EQ(NombreImagen(ItemsEn(0).items[2].get()), "Item_3_3");
     // The item count and the index, logged for each cat that puts the item on.
     EXPECT_TRUE(log.Has("3"));
     EXPECT_TRUE(log.Has("2"));
-    // Every earning grows by 0.2 %, the line too: (8 + 8 + 16) x 1.002 / 3.
-    EXPECT_EQ(TextOf("CoinsPerSecondText"), "10.69/s");
+    // Every earning grows by 0.2 %, the line too: (8 + 8 + 16 + 4 + 4) x 1.002 / 3.
+    EXPECT_EQ(TextOf("CoinsPerSecondText"), "13.36/s");
+
+    // Cats 3 that come later wear it as well: merged, bought, and restored after a restart.
+    Reclamar();
+    ReclamarUltimo();
+    ArrastrarGato(3, Centro(*GatoDe(4)));
+    Frames(1);
+    ASSERT_EQ(GatoEn(4), 3);
+    EXPECT_EQ(Llevados(4), conItem);
     ASSERT_TRUE(spawn().BuyNewCat(3));
+    ASSERT_EQ(GatoEn(3), 3);
     EXPECT_EQ(Llevados(3), conItem);
+    Restart();
+    Frames(2);
+    for (int espacio : {0, 1, 3, 4}) EXPECT_EQ(Llevados(espacio), conItem) << espacio;
+    EXPECT_EQ(Llevados(2), sinItem);
 }
 
 struct CasoGanancia {

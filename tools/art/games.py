@@ -2,6 +2,8 @@
 import math
 import random
 
+import cairo
+
 import catparts as P
 import cats
 import ui
@@ -223,6 +225,37 @@ def bubble_background():
     for _ in range(60):
         circle(c, rng.uniform(0, 1080), rng.uniform(0, 1920), rng.uniform(10, 60))
         c.set_source_rgba(1, 1, 1, rng.uniform(0.12, 0.35)); c.fill()
+    return s
+
+
+def play_area_frame():
+    """The rim of the bubble play area, 9-slice with a border of 48: a soft candy-pink band with
+    a dashed seam, open in the middle so the bubbles show through."""
+    s, c = surface(192, 192)
+    rrect(c, 6, 10, 180, 178, 44); c.set_source_rgba(0.3, 0.2, 0.35, 0.18)
+    rrect(c, 30, 32, 132, 130, 26); c.set_fill_rule(cairo.FILL_RULE_EVEN_ODD); c.fill()
+    c.set_fill_rule(cairo.FILL_RULE_WINDING)
+    rrect(c, 6, 6, 180, 178, 44); rrect(c, 28, 28, 136, 134, 26)
+    c.set_fill_rule(cairo.FILL_RULE_EVEN_ODD)
+    c.set_source(lin_grad(0, 6, 0, 184, [(0, '#ffd1e8'), (1, '#ffb3d4')])); c.fill()
+    c.set_fill_rule(cairo.FILL_RULE_WINDING)
+    rrect(c, 6, 6, 180, 178, 44); stroke(c, '#e08ab0', 4)
+    rrect(c, 28, 28, 136, 134, 26); stroke(c, '#e08ab0', 3)
+    rrect(c, 17, 17, 158, 156, 35); c.set_dash([10, 8]); stroke(c, (1, 1, 1, 0.85), 3); c.set_dash([])
+    return s
+
+
+def restart_icon():
+    """A round button with a curled arrow: play again."""
+    s, c = surface(160, 160)
+    circle(c, 80, 84, 68); c.set_source_rgba(0.3, 0.2, 0.35, 0.25); c.fill()
+    circle(c, 80, 80, 68)
+    c.set_source(lin_grad(0, 12, 0, 148, [(0, '#c8b4ff'), (1, '#9a7af2')])); c.fill_preserve()
+    stroke(c, '#6a4ac0', 6)
+    gloss(c, 58, 44, 20, 10, 0.35)
+    for w, col_ in ((20, '#6a4ac0'), (12, '#ffffff')):
+        c.arc(80, 82, 32, math.radians(-60), math.radians(215)); stroke(c, col_, w)
+    poly(c, [(112, 34), (120, 70), (86, 58)]); fs(c, '#ffffff', '#6a4ac0', 4)
     return s
 
 

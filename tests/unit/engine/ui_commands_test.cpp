@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/BoxCollider2D.h"
 #include "engine/Canvas.h"
 #include "engine/Input.h"
 #include "engine/Locale.h"
@@ -19,6 +20,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/SpriteRenderer.h"
 #include "engine/ui/Text.h"
 #include "support/EngineFixture.h"
 
@@ -55,7 +57,9 @@ void BuildForm(Engine& e) {
     ok.AddComponent<Button>().onClick().AddListener([h] { h->setText("Done"); });
     SceneObject& off = e.CreateObject("Off", &canvas);
     off.AddComponent<RectTransform>().Place({0, 1}, {100, -400}, {300, 100});
-    off.AddComponent<Image>();
+    Sprite apagado;
+    apagado.name = "apagado";
+    off.AddComponent<Image>().setSprite(apagado);
     off.AddComponent<Button>().setInteractable(false);
     SceneObject& field = e.CreateObject("Field", &canvas);
     field.AddComponent<RectTransform>().Place({0, 1}, {100, -600}, {600, 100});
@@ -63,6 +67,14 @@ void BuildForm(Engine& e) {
     field.AddComponent<InputField>().setTextComponent(
         label(field, "Text", "")->GetComponent<Text>());
     label(canvas, "Held", "")->AddComponent<Finger>();
+    // World pieces: a drawn one a finger can hit, and one whose collider is off.
+    for (const char* name : {"Piece", "Off piece"}) {
+        SceneObject& piece = e.CreateObject(name);
+        piece.setLocalPosition({1, 2, 0});
+        piece.AddComponent<SpriteRenderer>();
+        piece.AddComponent<BoxCollider2D>().setSize({1, 1});
+    }
+    e.Find("Off piece")->GetComponent<BoxCollider2D>()->setEnabled(false);
 }
 
 class UiCommandsTest : public ::testing::Test {
@@ -126,6 +138,12 @@ TEST_F(UiCommandsTest, TapsTypingAndTheUiDump) {
                         "\"Hola mund\""),
               std::string::npos)
         << dump;
+    // One world unit is 192 pixels of the 1080 x 1920 frame; the camera looks at the origin.
+    EXPECT_NE(dump.find("{\"path\": \"Piece\", \"kind\": \"piece\", \"text\": \"\", "
+                        "\"rect\": [636, 480, 192, 192], \"interactable\": true}"),
+              std::string::npos)
+        << dump;
+    EXPECT_EQ(dump.find("Off piece"), std::string::npos) << "a piece nothing can hit";
 }
 
 TEST_F(UiCommandsTest, HoldKeepsTheFingerDownForItsSeconds) {
@@ -160,6 +178,15 @@ TEST_F(UiCommandsTest, FailuresNameWhatWentWrong) {
         {"hold 400 650 -1\n", 2},
         {"hold Nobody 1\n", 1},
         {"hold Ok 0.5\n", 0},
+        {"expect-image Off apagado\n", 0},
+        {"expect-image Ok apagado\n", 1},        // an image without a picture
+        {"expect-image Ok/Label apagado\n", 1},  // a text has no image
+        {"expect-image Off\n", 2},
+        {"expect-color Ok FFFFFFFF\n", 0},
+        {"expect-color Ok ffffffff\n", 0},
+        {"expect-color Ok FFFFFF00\n", 1},
+        {"expect-color Ok red\n", 2},
+        {"expect-color Ok FFFFFF\n", 2},
     };
     for (const Case& c : cases) {
         LogCapture quiet;
