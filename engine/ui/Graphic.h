@@ -58,4 +58,9 @@ private:
     bool raycastTarget_ = true;
 };
 
+template <>
+struct ComponentKind<Graphic> {
+    static constexpr uint32_t bit = kKindGraphic;
+};
+
 }  // namespace qm
