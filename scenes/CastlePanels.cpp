@@ -17,9 +17,11 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "game/CatShopManager.h"
+#include "scenes/CastleAlbum.h"
 #include "scenes/CastleDailyLog.h"
 #include "scenes/CastleLuckyMachine.h"
 #include "scenes/CastleProgress.h"
+#include "scenes/CastlePuzzle.h"
 #include "scenes/CastleSettings.h"
 #include "scenes/SceneIdioma.h"
 #include "scenes/SceneKit.h"
@@ -545,7 +547,7 @@ void BuildPanelesCompletos(SceneObject& canvas, UIManager& ui, CatShopManager& t
         } else if (nombre == "minigamesContent") {
             BuildMinigames(p);
         } else if (nombre == "puzzlesContent") {
-            Insignia(*p.contenido, d.icono);
+            BuildPuzzle(*p.contenido);
             BotonGetMore(p);
         } else if (nombre == "UpgradeContent") {
             BuildUpgrades(*p.raiz, *p.contenido);
@@ -559,6 +561,8 @@ void BuildPanelesCompletos(SceneObject& canvas, UIManager& ui, CatShopManager& t
             BuildDailyLog(*p.contenido);
         } else if (nombre == "achivementsContent" || nombre == "dailyTasksContent") {
             BuildProgressPanel(nombre, *p.contenido);
+        } else if (nombre == "catAlbumContent") {
+            BuildAlbum(*p.raiz, *p.contenido);
         } else if (nombre == "screenshotContent") {
             Image& foto = AddImage(Ui(*p.contenido, "ScreenShot", kCentro, {0, 0}, {720, 1140}),
                                    {1, 1, 1, 0.9f});
