@@ -25,6 +25,7 @@
 #include "progression/AlbumManager.h"
 #include "progression/DailyTasksManager.h"
 #include "progression/UpgradeManager.h"
+#include "scenes/CastleEditor.h"
 #include "scenes/CastleGridLayout.h"
 #include "scenes/CastlePanels.h"
 #include "scenes/CastleTemplates.h"
@@ -299,8 +300,7 @@ void BuildCastleScene(Engine& engine) {
     espacios._PrefabCastillo = engine.templates().Find(kPrefabCastillo);
     espacios.AgregarEspacioButton = &agregar;
 
-    engine.CreateObject("EditSceneManager").AddComponent<EditSceneManager>().espacioManager =
-        &espacios;
+    BuildCastleEditor(canvas, ui, espacios);
     WireCastleIdioma(canvas, idioma);
 }
 

@@ -316,7 +316,7 @@ TEST_F(PanelsTest, TheCastleEditorHidesTheHeadsUpDisplayUntilItCloses) {
     EXPECT_FALSE(Activo("MainCanvas"));
     EXPECT_TRUE(Activo("Espacio_0")) << "the castle stays to be edited";
     Seconds(0.3);
-    Tocar("DoneButton");
+    Tocar("EditorCloseButton");
     Seconds(0.35);
     EXPECT_FALSE(ui().EsPanelEditSceneActivo());
     EXPECT_TRUE(Activo("MainCanvas"));

@@ -145,6 +145,33 @@ TEST_F(UiTest, GridPlacesCellsRowByRowAndFollowsAColumnCountChange) {
     EXPECT_EQ(layout.columnCount(), 9);
 }
 
+TEST_F(UiTest, AStripGrowsToTheColumnsItsCellsFill) {
+    Install();
+    SceneObject& canvas = MakeCanvas();
+    SceneObject& strip = Node("Strip", canvas, {0, 1}, {0, 0}, {0, 120});
+    auto& layout = strip.AddComponent<GridLayout>();
+    layout.setCellSize({100, 100});
+    layout.setSpacing({10, 0});
+    layout.setPadding({5, 7, 10, 10});
+    layout.setFixedColumnCount(50);  // far more than there are cells: one row
+    layout.setFitWidth(true);
+    std::vector<SceneObject*> cells;
+    for (int i = 0; i < 4; ++i) {
+        SceneObject& c = engine->CreateObject("Cell" + std::to_string(i), &strip);
+        c.AddComponent<RectTransform>();
+        cells.push_back(&c);
+    }
+    cells[2]->SetActive(false);
+    Frames(1);
+    auto* rt = strip.GetComponent<RectTransform>();
+    EXPECT_FLOAT_EQ(rt->size().x, 5 + 3 * 100 + 2 * 10 + 7) << "three cells, no gap after them";
+    EXPECT_EQ(cells[3]->GetComponent<RectTransform>()->screenRect(),
+              (ScreenRect{225, 10, 100, 100}));
+    for (SceneObject* c : cells) c->SetActive(false);
+    Frames(1);
+    EXPECT_FLOAT_EQ(rt->size().x, 12) << "only the padding is left";
+}
+
 TEST_F(UiTest, ScreenAndWorldRoundTripAtEverySize) {
     for (const WindowCase& wc : kWindows) {
         Camera cam;
