@@ -36,9 +36,12 @@ void BuildGatito(SceneObject& root) {
                               LoadSprite(engine, "Sprites/UI/album_mascara"));
     mascara.setPreserveAspect(true);
     mascara.setRaycastTarget(false);
-    AddText(Ui(root, "Nombre", {0.5f, 0}, {0, 8}, {180, 34}), AlbumManager::kNombreOculto, 26,
-            colors::kInk, TextAnchor::MiddleCenter, true)
-        .setBestFit(true, 12, 26);
+    // Long names take two lines on the ribbon rather than shrinking out of sight.
+    Text& nombre =
+        AddText(Ui(root, "Nombre", {0.5f, 0}, {0, 6}, {188, 50}), AlbumManager::kNombreOculto, 24,
+                colors::kInk, TextAnchor::MiddleCenter, true);
+    nombre.setWrap(true);
+    nombre.setBestFit(true, 10, 24);
 }
 
 SceneObject& Grilla(SceneObject& contenido) {
@@ -70,8 +73,10 @@ void LineaItem(SceneObject& panel, AlbumManager& album, int k, float y) {
     SceneObject& linea = Ui(panel, "Item_" + std::to_string(k + 1), {0.5f, 1}, {0, y}, {780, 150});
     Marco(linea, "Sprites/UI/marco_linea", 36, 1.5f);
 
-    SceneObject& toggle =
-        Ui(linea, "AlbumItemToggle_" + std::to_string(k + 1), {0, 0.5f}, {14, 0}, {124, 124});
+    // The item's picture sits on a round-cornered card of its own.
+    SceneObject& carta = Ui(linea, "Carta", {0, 0.5f}, {14, 0}, {130, 130});
+    Marco(carta, "Sprites/UI/marco_linea", 36, 1).setColor({0.97f, 0.93f, 1, 1});
+    SceneObject& toggle = Fill(carta, "AlbumItemToggle_" + std::to_string(k + 1), 4);
     Image& foto = AddImage(toggle, album.colorUnSelected, album.spriteBloqueado);
     foto.setPreserveAspect(true);
     Button& boton = AddButton(toggle);
@@ -110,16 +115,17 @@ void InfoGato(SceneObject& panel, AlbumManager& album) {
     nombre.setBestFit(true, 28, 60);
     album.catNameText = &nombre;
 
-    SceneObject& cerrar = Ui(info, "AlbumInfoCloseButton", {1, 1}, {10, 10}, {120, 120});
+    // Inside the card, clear of the album's own close button at the corner above.
+    SceneObject& cerrar = Ui(info, "AlbumInfoCloseButton", {1, 1}, {-40, -40}, {110, 110});
     AddImage(cerrar, Color::White(), LoadSprite(engine, "Sprites/UI/icon_close"))
         .setPreserveAspect(true);
     AddButton(cerrar).onClick().AddListener([] {
         if (AlbumManager* a = AlbumManager::Instance()) a->CerrarInfoCatPanel();
     });
 
-    // The copy of the cat is 150 units wide at 1.5 times; this place doubles that again.
-    SceneObject& lugar = Ui(info, "InfoCatImage", {0.5f, 1}, {0, -330}, {150, 150});
-    lugar.setLocalScale({1.6f, 1.6f, 1});
+    // The copy of the cat is 150 units wide at 1.5 times; this place enlarges it as much again.
+    SceneObject& lugar = Ui(info, "InfoCatImage", {0.5f, 1}, {0, -305}, {150, 150});
+    lugar.setLocalScale({1.5f, 1.5f, 1});
     album.InfoCatImage = &lugar;
 
     for (int k = 0; k < AlbumManager::kItems; ++k) LineaItem(info, album, k, -590 - k * 170.0f);

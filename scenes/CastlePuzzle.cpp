@@ -41,12 +41,12 @@ void AnimarPieza(SceneObject& tile) {
 ParticleEffect& EfectoRevelar(SceneObject& parent) {
     SceneObject& o = Ui(parent, "particleSystemPuzzle", {0.5f, 0.5f}, {}, {10, 10});
     ParticleSettings s;
-    s.count = 16;
+    s.count = 24;
     s.lifetimeMin = 0.4f;
     s.lifetimeMax = 0.8f;
     s.speedMin = 0.6f;
     s.speedMax = 1.6f;
-    s.sizeStart = 0.22f;
+    s.sizeStart = 0.34f;
     s.sizeEnd = 0.04f;
     ParticleEffect& e = o.AddComponent<ParticleEffect>();
     e.setSettings(s);

@@ -78,8 +78,8 @@ void BuildSettings(SceneObject& contenido, UIManager& ui) {
     SceneObject& musica = Fila(contenido, "Musica", -230, "Music", kInterruptor);
     ui.musicaButton = &Interruptor(musica, "MusicButton");
 
-    BotonAncho(contenido, "ReviewButton", -460, "Give Review", "Sprites/UI/marco_boton");
-    BotonAncho(contenido, "PrivacyButton", -630, "Privacy policy", "Sprites/UI/marco_boton");
+    BotonAncho(contenido, "GiveReviewButton", -460, "Give Review", "Sprites/UI/marco_boton");
+    BotonAncho(contenido, "PrivacyPolicyButton", -630, "Privacy policy", "Sprites/UI/marco_boton");
 
     Desplegable(Fila(contenido, "Idioma", -840, "Language", kDesplegable));
 
