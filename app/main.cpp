@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <string>
 
 #include "app/DemoScene.h"
 #include "engine/Presentation.h"
@@ -38,7 +39,9 @@ int main(int argc, char** argv) {
 
     std::unique_ptr<qm::WindowSystem> window;
     if (!options->headless) {
-        window = qm::WindowSystem::Open("Quillmoor");
+        const std::string assets =
+            options->assetsDir.empty() ? qm::AppPaths::DefaultAssetsDir() : options->assetsDir;
+        window = qm::WindowSystem::Open("Quillmoor", assets + "/Sprites/UI/app_icon.png");
         if (!window) {
             std::fprintf(stderr,
                          "quillmoor: cannot open a window here; run with --headless, or under "

@@ -26,7 +26,6 @@
 #include "scenes/SceneIdioma.h"
 #include "scenes/SceneKit.h"
 #include "ui/ConfetiRenderer.h"
-#include "ui/TextosPanel.h"
 #include "ui/UIManager.h"
 
 namespace qm::castle {
@@ -328,11 +327,9 @@ void BuildPopUps(SceneObject& canvas, UIManager& ui) {
     pedido.setBestFit(true, 22, 48);
 
     SceneObject& info = Tarjeta(canvas, "InfoLuckyMachinePanel", {860, 900});
-    Text& tituloInfo = AddText(Ui(info, "Titulo", {0.5f, 1}, {0, -50}, {700, 100}), "Lucky Machine",
-                               60, kTitulo, TextAnchor::MiddleCenter, true);
-    tituloInfo.setBestFit(true, 28, 60);
-    TextosPanel& textosInfo = info.AddComponent<TextosPanel>();
-    textosInfo.Agregar(tituloInfo, &IDIOMA::DATOS_DE_LUCKY_MACHINE, 0);
+    AddText(Ui(info, "Titulo", {0.5f, 1}, {0, -50}, {700, 100}), "Lucky Machine", 60, kTitulo,
+            TextAnchor::MiddleCenter, true)
+        .setBestFit(true, 28, 60);
     const char* premios[] = {"Cat item", "Cat house",    "Backgrounds",
                              "Castle",   "Puzzle piece", "Permanent upgrade"};
     for (int i = 0; i < 6; ++i) {
@@ -341,9 +338,8 @@ void BuildPopUps(SceneObject& canvas, UIManager& ui) {
         AddImage(Ui(fila, "Capsula", {0, 0.5f}, {0, 0}, {96, 96}), Color::White(),
                  SheetSprite(engine, "Sprites/Capsulas/Capsulas", i))
             .setPreserveAspect(true);
-        textosInfo.Agregar(AddText(Ui(fila, "Texto", {1, 0.5f}, {0, 0}, {560, 90}), premios[i], 42,
-                                   colors::kInk, TextAnchor::MiddleLeft, true),
-                           &IDIOMA::DATOS_DE_LUCKY_MACHINE, static_cast<size_t>(i + 1));
+        AddText(Ui(fila, "Texto", {1, 0.5f}, {0, 0}, {560, 90}), premios[i], 42, colors::kInk,
+                TextAnchor::MiddleLeft, true);
     }
     BotonIcono(info, "CloseButton", {1, 1}, {20, 20}, 120, "Sprites/UI/icon_close",
                Llamar(&UIManager::CerrarPanelInfoLuckyMachine));

@@ -117,6 +117,7 @@ def task_slot(out):
 def task_ui(out):
     for name in ICONS:
         save(ui.icon(name), p(out, 'Sprites/UI/icon_%s.png' % name))
+    save(ui.app_icon(), p(out, 'Sprites/UI/app_icon.png'))
     for name in PLAIN:
         save(ui.plain(name), p(out, 'Sprites/UI/%s.png' % name))
     # The coin and the diamond as the two-picture list the heads-up display uses.

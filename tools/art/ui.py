@@ -98,6 +98,15 @@ def house_glyph(c, x, y, s, color='#ff9fbf'):
     fs(c, '#c98a4a', INK, 3)
 
 
+def app_icon():
+    """The window's icon: the orange cat, the game's first cat, on a lilac tile."""
+    size = 256
+    s, c = surface(size, size)
+    tile(c, '#c9a6ff', size)
+    blit(c, cats.cat_surface(0), 22, 26, 212, 212)
+    return s
+
+
 def icon(name):
     s, c = surface(ICON, ICON)
     m = ICON / 2
