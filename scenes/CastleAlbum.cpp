@@ -32,10 +32,13 @@ void BuildGatito(SceneObject& root) {
     SceneObject& foto = Ui(root, "Cat Image", {0.5f, 1}, {0, -18}, {164, 164});
     AddImage(foto, Color::White()).setPreserveAspect(true);
     foto.GetComponent<Image>()->setRaycastTarget(false);
-    Image& mascara = AddImage(Fill(foto, "Cat Image Mask"), Color::White(),
+    // The mask hides the whole picture, hats and capes included, behind the silhouette.
+    SceneObject& mascara = Fill(foto, "Cat Image Mask", 0);
+    AddImage(mascara, {1.0f, 0.91f, 0.94f, 1}).setRaycastTarget(false);
+    Image& silueta = AddImage(Fill(mascara, "Silueta"), Color::White(),
                               LoadSprite(engine, "Sprites/UI/album_mascara"));
-    mascara.setPreserveAspect(true);
-    mascara.setRaycastTarget(false);
+    silueta.setPreserveAspect(true);
+    silueta.setRaycastTarget(false);
     // Long names take two lines on the ribbon rather than shrinking out of sight.
     Text& nombre =
         AddText(Ui(root, "Nombre", {0.5f, 0}, {0, 6}, {188, 50}), AlbumManager::kNombreOculto, 24,
