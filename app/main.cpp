@@ -5,12 +5,15 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/DemoScene.h"
+#include "app/GameOptions.h"
 #include "engine/Presentation.h"
 #include "engine/Runner.h"
 #include "engine/UiCommands.h"
 #include "engine/Window.h"
+#include "platform/DeploymentSettings.h"
 #include "scenes/GameSetup.h"
 
 namespace {
@@ -25,9 +28,18 @@ bool HasDisplay() {
 
 int main(int argc, char** argv) {
     std::string error;
-    auto options = qm::ParseCommandLine(argc, argv, error);
+    std::vector<std::string> args(argv + 1, argv + argc);
+    auto game = qm::GameOptions::Take(args, error);
+    std::vector<char*> rest{argv[0]};
+    for (std::string& a : args) rest.push_back(a.data());
+    auto options = game ? qm::ParseCommandLine(static_cast<int>(rest.size()), rest.data(), error)
+                        : std::nullopt;
     if (!options) {
         std::fprintf(stderr, "quillmoor: %s\n", error.c_str());
+        if (error.find("usage:") != std::string::npos)
+            std::fprintf(stderr,
+                         "                 [--ads desktop|fill|none|fail-show] "
+                         "[--setting KEY=VALUE]\n");
         return 2;
     }
     if (!options->headless && !HasDisplay()) {
@@ -52,14 +64,20 @@ int main(int argc, char** argv) {
 
     const bool demo =
         std::find(options->extra.begin(), options->extra.end(), "--demo") != options->extra.end();
-    qm::Runner runner(*options, [&window, demo](qm::Engine& engine) {
+    qm::DeploymentSettings settings;
+    qm::Runner runner(*options, [&window, demo, &game, &settings](qm::Engine& engine) {
         // Every engine the runner starts draws into the one window (or off screen).
         qm::InstallPresentation(engine, window.get());
+        qm::DeploymentSettings::Install(engine, settings);
+        game->InstallAds(engine);
         if (demo)
             qm::SetUpDemo(engine);
         else
             qm::SetUpGame(engine);
     });
+    // Read once for the whole run, after the runner has started capturing the log (scripts
+    // may expect its lines); every engine the runner starts gets the same values.
+    settings = qm::DeploymentSettings::Read(runner.options().assetsDir, game->settings);
     qm::RegisterUiCommands(runner);
     if (window) {
         qm::WindowSystem* w = window.get();

@@ -11,6 +11,7 @@ namespace qm {
 // in the same frame), so it marks the object even when the value is the same.
 void RectTransform::Changed() {
     explicitPosition_ = true;
+    explicitLocal_ = object().localPosition();
     object().MarkLayoutDirty();
 }
 
@@ -59,8 +60,11 @@ void RectTransform::Layout(Vec2 parentMin, Vec2 parentSize, const Affine& parent
     const Vec2 reference{aMin.x + (aMax.x - aMin.x) * pivot_.x,
                          aMin.y + (aMax.y - aMin.y) * pivot_.y};
     Vec3 local = o.localPosition();
-    // Someone moved the object (or gave it a new parent) since the last layout: keep the move.
-    if (!explicitPosition_ && (!laidOut_ || local != written_ || o.parent() != writtenParent_)) {
+    // Someone moved the object (or gave it a new parent) since the last layout and since the
+    // rectangle was last set in code: keep the move. (An object built inactive and moved before
+    // its first layout keeps that move too.)
+    const bool moved = !laidOut_ || local != written_ || o.parent() != writtenParent_;
+    if (moved && (!explicitPosition_ || local != explicitLocal_)) {
         if (laidOut_ || local != Vec3{}) anchoredPosition_ = local.xy() - reference;
     }
     explicitPosition_ = false;

@@ -77,6 +77,7 @@ private:
     Vec2 anchoredPosition_{}, sizeDelta_{100, 100};
     bool clipChildren_ = false;
     bool explicitPosition_ = false;
+    Vec3 explicitLocal_{};  // the object's local position when the rectangle was set in code
     bool laidOut_ = false;
     Vec3 written_{};
     const SceneObject* writtenParent_ = nullptr;

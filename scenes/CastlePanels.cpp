@@ -17,11 +17,13 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "game/CatShopManager.h"
+#include "scenes/CastleAds.h"
 #include "scenes/CastleAlbum.h"
 #include "scenes/CastleDailyLog.h"
 #include "scenes/CastleLuckyMachine.h"
 #include "scenes/CastleProgress.h"
 #include "scenes/CastlePuzzle.h"
+#include "scenes/CastleReview.h"
 #include "scenes/CastleSettings.h"
 #include "scenes/SceneIdioma.h"
 #include "scenes/SceneKit.h"
@@ -299,23 +301,9 @@ void BuildRecompensa(SceneObject& canvas, UIManager& ui) {
 void BuildPopUps(SceneObject& canvas, UIManager& ui) {
     Engine& engine = canvas.engine();
 
-    SceneObject& porAd = Tarjeta(canvas, "PorAdPanel", {860, 760});
-    AddImage(Ui(porAd, "Imagen", kCentro, {0, 110}, {300, 300}), Color::White(),
-             LoadSprite(engine, "Sprites/UI/ad_monedas"))
-        .setPreserveAspect(true);
-    AddText(Ui(porAd, "Texto", kCentro, {0, -120}, {760, 140}), "Watch and to get the reward.", 44,
-            colors::kInk, TextAnchor::MiddleCenter, true)
-        .setWrap(true);
-    BotonTexto(porAd, "CerrarButton", {0.5f, 0}, {0, 60}, {360, 130}, "Close",
-               "Sprites/UI/marco_boton_gris", Llamar(&UIManager::CerrarPanelPorAD));
-    // Shown by the ad placement while an ad loads.
-    SceneObject& cargando = Ui(porAd, "LoadingAdText", {0.5f, 1}, {0, -24}, {760, 90});
-    AddText(cargando, "Loading AD", 44, kTitulo, TextAnchor::MiddleCenter, true)
-        .setBestFit(true, 20, 44);
-    cargando.SetActive(false);
-    ui.porAdPanel = &porAd;
+    ui.porAdPanel = &BuildPorAdPanel(canvas);
 
-    // The review request; its answers come with the review prompt.
+    // The review request, shown by the review prompt.
     SceneObject& resena = Tarjeta(canvas, "ReviewPanel", {860, 640});
     AddText(Ui(resena, "Titulo", {0.5f, 1}, {0, -60}, {740, 110}), "Give a review!", 64, kTitulo,
             TextAnchor::MiddleCenter, true)
@@ -325,6 +313,7 @@ void BuildPopUps(SceneObject& canvas, UIManager& ui) {
                            TextAnchor::MiddleCenter, true);
     pedido.setWrap(true);
     pedido.setBestFit(true, 22, 48);
+    BuildReview(resena);
 
     SceneObject& info = Tarjeta(canvas, "InfoLuckyMachinePanel", {860, 900});
     AddText(Ui(info, "Titulo", {0.5f, 1}, {0, -50}, {700, 100}), "Lucky Machine", 60, kTitulo,
@@ -558,6 +547,8 @@ void BuildPanelesCompletos(SceneObject& canvas, UIManager& ui, CatShopManager& t
             // Scripts and the tutorial tell this close button from the other panels' ones.
             p.raiz->FindChild("CloseButton")->setName("SettingsCloseButton");
             BuildSettings(*p.contenido, ui);
+        } else if (nombre == "moneyShopContent") {
+            BuildDiamondShop(*p.contenido);
         } else if (nombre == "DailyLogContent") {
             BuildDailyLog(*p.contenido);
         } else if (nombre == "achivementsContent" || nombre == "dailyTasksContent") {

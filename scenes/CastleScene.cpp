@@ -25,6 +25,7 @@
 #include "progression/AlbumManager.h"
 #include "progression/DailyTasksManager.h"
 #include "progression/UpgradeManager.h"
+#include "scenes/CastleAds.h"
 #include "scenes/CastleEditor.h"
 #include "scenes/CastleGridLayout.h"
 #include "scenes/CastlePanels.h"
@@ -210,7 +211,7 @@ void BuildCastleScene(Engine& engine) {
 
     // The extra-slot offer sits in the heads-up bar, clear of the castle at any height.
     SceneObject& hudBar = *principal.FindChild("HUD");
-    SceneObject& agregar = Ui(hudBar, "AgregarEspacioButton", {1, 0}, {-28, 10}, {104, 104});
+    SceneObject& agregar = Ui(hudBar, "AddSlotButton", {1, 0}, {-28, 10}, {104, 104});
     AddImage(agregar, Color::White(), LoadSprite(engine, "Sprites/UI/icon_addslot"));
     AddButton(agregar).onClick().AddListener([] {
         if (RewardedAdsManager* ads = RewardedAdsManager::Instance()) ads->AgregarCasaExtraPorAd();
@@ -274,6 +275,7 @@ void BuildCastleScene(Engine& engine) {
     confirmacion.SetActive(false);
 
     BuildPanels(canvas, menu, ui, tienda);
+    BuildAds(canvas, espacios);
     // Messages stay readable over any panel.
     confirmacion.SetAsLastSibling();
     if (SceneObject* efectos = canvas.FindChild("Efectos")) efectos->SetAsLastSibling();

@@ -8,6 +8,7 @@
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "scenes/CastleReview.h"
 #include "scenes/SceneKit.h"
 #include "ui/UIManager.h"
 
@@ -80,6 +81,7 @@ void BuildSettings(SceneObject& contenido, UIManager& ui) {
 
     BotonAncho(contenido, "GiveReviewButton", -460, "Give Review", "Sprites/UI/marco_boton");
     BotonAncho(contenido, "PrivacyPolicyButton", -630, "Privacy policy", "Sprites/UI/marco_boton");
+    BuildSettingsLinks(contenido);
 
     Desplegable(Fila(contenido, "Idioma", -840, "Language", kDesplegable));
 

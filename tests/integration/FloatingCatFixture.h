@@ -7,6 +7,7 @@
 #include "MinigameFixture.h"
 #include "engine/Collider2D.h"
 #include "engine/RenderSystem.h"
+#include "engine/ui/Button.h"
 #include "minigames/Cat.h"
 #include "minigames/ObjectPool.h"
 #include "minigames/ProgressBarTiempoDeJuego.h"

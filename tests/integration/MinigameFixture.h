@@ -14,6 +14,11 @@ protected:
     void AbrirDesdeElCastillo(const std::string& boton, int escena) {
         Start();
         Frames(1);
+        // A fresh start after time away offers to double the coins earned: declined.
+        if (SceneObject* oferta = engine->Find("AdOfferCloseButton")) {
+            oferta->GetComponent<Button>()->Click();
+            Seconds(0.6);
+        }
         Tocar("MenuButton");
         Seconds(0.3);
         Tocar("MinigamesButton");

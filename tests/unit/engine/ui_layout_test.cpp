@@ -219,5 +219,23 @@ TEST_F(UiTest, AMoveByGameCodeSurvivesTheNextLayout) {
     EXPECT_NEAR(piece.GetComponent<RectTransform>()->screenRect().Center().x, 540 + 192, 0.01f);
 }
 
+TEST_F(UiTest, AMoveBeforeTheFirstLayoutWinsOverThePlaceItWasBuiltAt) {
+    Install();
+    SceneObject& canvas = MakeCanvas();
+    // Built in place and hidden, as pop-ups are; shown and moved by game code later.
+    SceneObject& box = Node("Box", canvas, {0.5f, 0.5f}, {0, 300}, {100, 100});
+    box.SetActive(false);
+    SceneObject& kept = Node("Kept", canvas, {0.5f, 0.5f}, {0, 300}, {100, 100});
+    kept.SetActive(false);
+    Frames(1);
+    box.SetActive(true);
+    box.setPosition({-2, 1, 0});
+    kept.SetActive(true);
+    Frames(2);
+    EXPECT_NEAR(box.position().x, -2, 1e-4f);
+    EXPECT_NEAR(box.position().y, 1, 1e-4f);
+    EXPECT_NEAR(kept.position().y, 300 * 10.0f / 1920, 1e-4f) << "not moved: where it was built";
+}
+
 }  // namespace
 }  // namespace qm
