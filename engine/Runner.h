@@ -18,6 +18,7 @@
 #include "engine/Clock.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/ScriptText.h"
 
 namespace qm {
 
@@ -36,13 +37,6 @@ struct RunOptions {
 
 // Parses the command line. Returns nothing (after printing why) on a usage error.
 std::optional<RunOptions> ParseCommandLine(int argc, char** argv, std::string& error);
-
-struct ScriptLine {
-    int number = 0;
-    std::string command;
-    std::vector<std::string> args;  // split on spaces
-    std::string rest;               // everything after the command, trimmed
-};
 
 // A failed expectation in a play script.
 class ScriptFailure : public std::runtime_error {
