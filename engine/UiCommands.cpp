@@ -101,6 +101,11 @@ Vec2 ScreenPoint(Engine& e, const Point& p) {
 // A player cannot tap a control that something else covers; say so instead of tapping that.
 void RequireUncovered(Engine& e, const std::string& name, Vec2 p) {
     SceneObject& o = Resolve(e, name);
+    // Nor one outside the drawn frame (a list entry scrolled out of view, say).
+    const ScreenRect& view = Render(e).camera().viewport();
+    if (!view.Contains(p))
+        throw ScriptFailure("\"" + name + "\" is off the screen at " +
+                            std::to_string(std::lround(p.x)) + " " + std::to_string(std::lround(p.y)));
     EventSystem* es = EventSystem::Of(e);
     SceneObject* hit = es ? es->RaycastTop(p) : nullptr;
     if (!hit || hit == &o || hit->IsChildOf(o) || o.IsChildOf(*hit)) return;

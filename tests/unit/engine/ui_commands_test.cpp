@@ -61,6 +61,11 @@ void BuildForm(Engine& e) {
     apagado.name = "apagado";
     off.AddComponent<Image>().setSprite(apagado);
     off.AddComponent<Button>().setInteractable(false);
+    // A button scrolled (or placed) beyond the left edge of the frame.
+    SceneObject& away = e.CreateObject("Away", &canvas);
+    away.AddComponent<RectTransform>().Place({0, 1}, {-400, -200}, {300, 100});
+    away.AddComponent<Image>();
+    away.AddComponent<Button>();
     SceneObject& field = e.CreateObject("Field", &canvas);
     field.AddComponent<RectTransform>().Place({0, 1}, {100, -600}, {600, 100});
     field.AddComponent<Image>();
@@ -163,6 +168,7 @@ TEST_F(UiCommandsTest, FailuresNameWhatWentWrong) {
     };
     const Case cases[] = {
         {"tap Nobody\n", 1},
+        {"tap Away\n", 1},  // off the screen: a player cannot reach it
         {"wait 0.1\nexpect-text Ok Cancel\n", 1},
         {"expect-text Off Something\n", 1},  // no text at all
         {"tap\n", 2},
