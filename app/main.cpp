@@ -4,12 +4,15 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/DemoScene.h"
 #include "engine/Presentation.h"
 #include "engine/Runner.h"
 #include "engine/UiCommands.h"
 #include "engine/Window.h"
+#include "platform/CaptureServices.h"
 #include "scenes/GameSetup.h"
 
 namespace {
@@ -24,7 +27,21 @@ bool HasDisplay() {
 
 int main(int argc, char** argv) {
     std::string error;
-    auto options = qm::ParseCommandLine(argc, argv, error);
+    // --pictures-dir DIR: where the gallery and the GIF captures go (tests give a folder of
+    // their own, so no run writes into the player's pictures).
+    std::string picturesDir;
+    std::vector<char*> args{argv[0]};
+    for (int i = 1; i < argc; ++i) {
+        if (std::string(argv[i]) != "--pictures-dir") {
+            args.push_back(argv[i]);
+        } else if (i + 1 >= argc || !*argv[i + 1]) {
+            std::fprintf(stderr, "quillmoor: --pictures-dir needs a folder\n");
+            return 2;
+        } else {
+            picturesDir = argv[++i];
+        }
+    }
+    auto options = qm::ParseCommandLine(static_cast<int>(args.size()), args.data(), error);
     if (!options) {
         std::fprintf(stderr, "quillmoor: %s\n", error.c_str());
         return 2;
@@ -49,9 +66,10 @@ int main(int argc, char** argv) {
 
     const bool demo =
         std::find(options->extra.begin(), options->extra.end(), "--demo") != options->extra.end();
-    qm::Runner runner(*options, [&window, demo](qm::Engine& engine) {
+    qm::Runner runner(*options, [&window, demo, &picturesDir](qm::Engine& engine) {
         // Every engine the runner starts draws into the one window (or off screen).
         qm::InstallPresentation(engine, window.get());
+        qm::InstallDesktopCaptureServices(engine, picturesDir);
         if (demo)
             qm::SetUpDemo(engine);
         else

@@ -26,6 +26,7 @@
 #include "progression/DailyTasksManager.h"
 #include "progression/UpgradeManager.h"
 #include "scenes/CastleGridLayout.h"
+#include "scenes/CastleCapture.h"
 #include "scenes/CastlePanels.h"
 #include "scenes/CastleTemplates.h"
 #include "scenes/CastleTutorial.h"
@@ -273,6 +274,7 @@ void BuildCastleScene(Engine& engine) {
     confirmacion.SetActive(false);
 
     BuildPanels(canvas, menu, ui, tienda);
+    BuildCapture(canvas, ui);
     // Messages stay readable over any panel.
     confirmacion.SetAsLastSibling();
     if (SceneObject* efectos = canvas.FindChild("Efectos")) efectos->SetAsLastSibling();
