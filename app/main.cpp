@@ -8,11 +8,12 @@
 #include <vector>
 
 #include "app/DemoScene.h"
+#include "app/GameOptions.h"
 #include "engine/Presentation.h"
 #include "engine/Runner.h"
 #include "engine/UiCommands.h"
 #include "engine/Window.h"
-#include "platform/CaptureServices.h"
+#include "platform/DeploymentSettings.h"
 #include "scenes/GameSetup.h"
 
 namespace {
@@ -27,23 +28,18 @@ bool HasDisplay() {
 
 int main(int argc, char** argv) {
     std::string error;
-    // --pictures-dir DIR: where the gallery and the GIF captures go (tests give a folder of
-    // their own, so no run writes into the player's pictures).
-    std::string picturesDir;
-    std::vector<char*> args{argv[0]};
-    for (int i = 1; i < argc; ++i) {
-        if (std::string(argv[i]) != "--pictures-dir") {
-            args.push_back(argv[i]);
-        } else if (i + 1 >= argc || !*argv[i + 1]) {
-            std::fprintf(stderr, "quillmoor: --pictures-dir needs a folder\n");
-            return 2;
-        } else {
-            picturesDir = argv[++i];
-        }
-    }
-    auto options = qm::ParseCommandLine(static_cast<int>(args.size()), args.data(), error);
+    std::vector<std::string> args(argv + 1, argv + argc);
+    auto game = qm::GameOptions::Take(args, error);
+    std::vector<char*> rest{argv[0]};
+    for (std::string& a : args) rest.push_back(a.data());
+    auto options = game ? qm::ParseCommandLine(static_cast<int>(rest.size()), rest.data(), error)
+                        : std::nullopt;
     if (!options) {
         std::fprintf(stderr, "quillmoor: %s\n", error.c_str());
+        if (error.find("usage:") != std::string::npos)
+            std::fprintf(stderr,
+                         "                 [--ads desktop|fill|none|fail-show] "
+                         "[--setting KEY=VALUE] [--pictures-dir DIR]\n");
         return 2;
     }
     if (!options->headless && !HasDisplay()) {
@@ -55,7 +51,9 @@ int main(int argc, char** argv) {
 
     std::unique_ptr<qm::WindowSystem> window;
     if (!options->headless) {
-        window = qm::WindowSystem::Open("Quillmoor");
+        const std::string assets =
+            options->assetsDir.empty() ? qm::AppPaths::DefaultAssetsDir() : options->assetsDir;
+        window = qm::WindowSystem::Open("Quillmoor", assets + "/Sprites/UI/app_icon.png");
         if (!window) {
             std::fprintf(stderr,
                          "quillmoor: cannot open a window here; run with --headless, or under "
@@ -66,15 +64,21 @@ int main(int argc, char** argv) {
 
     const bool demo =
         std::find(options->extra.begin(), options->extra.end(), "--demo") != options->extra.end();
-    qm::Runner runner(*options, [&window, demo, &picturesDir](qm::Engine& engine) {
+    qm::DeploymentSettings settings;
+    qm::Runner runner(*options, [&window, demo, &game, &settings](qm::Engine& engine) {
         // Every engine the runner starts draws into the one window (or off screen).
         qm::InstallPresentation(engine, window.get());
-        qm::InstallDesktopCaptureServices(engine, picturesDir);
+        qm::DeploymentSettings::Install(engine, settings);
+        game->InstallAds(engine);
+        game->InstallCapture(engine);
         if (demo)
             qm::SetUpDemo(engine);
         else
             qm::SetUpGame(engine);
     });
+    // Read once for the whole run, after the runner has started capturing the log (scripts
+    // may expect its lines); every engine the runner starts gets the same values.
+    settings = qm::DeploymentSettings::Read(runner.options().assetsDir, game->settings);
     qm::RegisterUiCommands(runner);
     if (window) {
         qm::WindowSystem* w = window.get();

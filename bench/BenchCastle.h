@@ -12,6 +12,7 @@
 #include "engine/Presentation.h"
 #include "engine/SimulationSystems.h"
 #include "persistence/DatabaseManager.h"
+#include "persistence/ManejadorDatos.h"
 #include "scenes/GameSetup.h"
 
 namespace qm::bench {
@@ -24,7 +25,9 @@ inline std::string TempDir() {
     return dir.string();
 }
 
-inline std::unique_ptr<Engine> StartCastle(SimulatedClock& clock, const std::string& dataDir) {
+// `tutorialSeen`: the first-run settings panel and tutorial count as seen, so the board is free.
+inline std::unique_ptr<Engine> StartCastle(SimulatedClock& clock, const std::string& dataDir,
+                                           bool tutorialSeen = false) {
     EngineConfig config;
     config.clock = &clock;
     config.seed = 7;
@@ -34,6 +37,7 @@ inline std::unique_ptr<Engine> StartCastle(SimulatedClock& clock, const std::str
     InstallPresentation(*engine, nullptr);
     SimulationSystems::Install(*engine);
     RegisterGame(*engine);
+    if (tutorialSeen) ManejadorDatos::Instance().noMostrarTutorial();
     engine->LoadSceneNow(1);
     engine->Frame(1.0 / 60.0);
     return engine;

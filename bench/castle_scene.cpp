@@ -112,4 +112,19 @@ void BM_CastleDrawnFrameWith16Cats(benchmark::State& state) {
 }
 BENCHMARK(BM_CastleDrawnFrameWith16Cats)->Unit(benchmark::kMillisecond);
 
+// The board at rest: no cat, the first-run panels already seen, nothing touched. The new-cat
+// button pulses and the spawn fill moves, the rest of the scene stands still. Headless, so
+// nothing is drawn.
+void BM_CastleIdleHeadlessFrame(benchmark::State& state) {
+    qm::LogCapture quiet;
+    const std::string dir = qm::bench::TempDir();
+    Castle castle;
+    castle.engine = qm::bench::StartCastle(castle.clock, dir, true);
+    for (int i = 0; i < 120; ++i) castle.engine->Frame(1.0 / 60.0);
+    for (auto _ : state) castle.engine->Frame(1.0 / 60.0);
+    castle.Quit();
+    fs::remove_all(dir);
+}
+BENCHMARK(BM_CastleIdleHeadlessFrame)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

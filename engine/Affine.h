@@ -10,6 +10,7 @@ namespace qm {
 
 struct Affine {
     float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
+    constexpr bool operator==(const Affine&) const = default;
 
     static Affine Translate(Vec2 t) { return {1, 0, 0, 1, t.x, t.y}; }
     static Affine Scale(Vec2 s) { return {s.x, 0, 0, s.y, 0, 0}; }

@@ -244,7 +244,9 @@ float Animator::AlphaOf(const SceneObject& object) {
         return 1;
     float a = 1;
     for (const SceneObject* o = &object; o; o = o->parent())
-        for (Animator* animator : o->GetComponents<Animator>()) a *= animator->alpha_;
+        for (auto& c : o->components())
+            if (auto* animator = Component::As<Animator>(c.get()); animator && !c->destroyed())
+                a *= animator->alpha_;
     return a;
 }
 

@@ -110,4 +110,9 @@ private:
     bool registered_ = false;
 };
 
+template <>
+struct ComponentKind<Animator> {
+    static constexpr uint32_t bit = kKindAnimator;
+};
+
 }  // namespace qm

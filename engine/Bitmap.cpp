@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <atomic>
+#include <cstring>
 
 namespace qm {
 
@@ -69,6 +70,18 @@ SDL_Surface* Bitmap::surface() const {
     }
     surface_ = made;
     return surface_;
+}
+
+Color Bitmap::PixelAt(int x, int y) const {
+    SDL_Surface* pixels = surface();
+    if (!pixels || x < 0 || y < 0 || x >= pixels->w || y >= pixels->h) return Color::Clear();
+    const bool locked = SDL_MUSTLOCK(pixels) && SDL_LockSurface(pixels) == 0;
+    const auto* row = static_cast<const uint8_t*>(pixels->pixels) + y * pixels->pitch;
+    uint32_t argb = 0;
+    std::memcpy(&argb, row + x * 4, sizeof argb);
+    if (locked) SDL_UnlockSurface(pixels);
+    auto channel = [argb](int shift) { return ((argb >> shift) & 0xFF) / 255.0f; };
+    return {channel(16), channel(8), channel(0), channel(24)};
 }
 
 }  // namespace qm

@@ -7,6 +7,8 @@
 #include <functional>
 #include <memory>
 
+#include "engine/Math.h"
+
 struct SDL_Surface;
 
 namespace qm {
@@ -31,6 +33,9 @@ public:
     bool decoded() const { return surface_ != nullptr; }
     int width() const { return width_; }
     int height() const { return height_; }
+    // The colour of one pixel, from the top left (channels 0..1, straight alpha); clear
+    // outside the bitmap. Decodes a deferred bitmap.
+    Color PixelAt(int x, int y) const;
     uint64_t id() const { return id_; }
 
 private:

@@ -18,4 +18,9 @@ private:
     int sortOrder_ = 0;
 };
 
+template <>
+struct ComponentKind<Canvas> {
+    static constexpr uint32_t bit = kKindCanvas;
+};
+
 }  // namespace qm

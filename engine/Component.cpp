@@ -20,6 +20,7 @@ const Time& Component::time() const {
 void Component::setEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
+    if (object_) object_->MarkLayoutDirty();
     if (!awoken_ || destroyed_ || !object_->activeInHierarchy()) return;
     if (enabled)
         engine().EnableComponent(*this);

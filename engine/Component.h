@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <type_traits>
 
 #include "engine/Handle.h"
 #include "engine/Routine.h"
@@ -24,6 +25,26 @@ struct Time;
 
 using RoutineId = uint64_t;
 using TimerId = uint64_t;
+
+// The kinds of component that per-frame engine paths look up. A component's bits are found
+// once, when it is attached to its object (ComponentKinds.cpp), so finding one of these on an
+// object is a flag test instead of a dynamic_cast; a subclass has the bits of its bases.
+enum ComponentKindBit : uint32_t {
+    kKindRectTransform = 1u << 0,
+    kKindGraphic = 1u << 1,
+    kKindImage = 1u << 2,
+    kKindText = 1u << 3,
+    kKindSpriteRenderer = 1u << 4,
+    kKindCanvas = 1u << 5,
+    kKindAnimator = 1u << 6,
+    kKindLayoutController = 1u << 7,
+};
+// The bit of T itself (0: T has none and is found by dynamic_cast). Specialised beside each
+// class that has one; a subclass without its own specialisation has none, never its base's.
+template <class T>
+struct ComponentKind {
+    static constexpr uint32_t bit = 0;
+};
 
 class Component : public EngineObject {
 public:
@@ -81,6 +102,23 @@ public:
     // Whether this component takes drags; the event system asks before it starts one.
     virtual bool HandlesDrag() const { return false; }
 
+    // The ComponentKindBit bits of this component's class and its bases.
+    uint32_t kinds() const { return kinds_; }
+    // `c` as a T, or nullptr: a flag test for a kind with a bit, a dynamic_cast otherwise.
+    template <class T>
+    static T* As(Component* c) {
+        constexpr uint32_t bit = ComponentKind<std::remove_const_t<T>>::bit;
+        if constexpr (bit != 0) {
+            if (!(c->kinds_ & bit)) return nullptr;
+            if constexpr (std::is_base_of_v<Component, T>)
+                return static_cast<T*>(c);
+            else
+                return dynamic_cast<T*>(c);
+        } else {
+            return dynamic_cast<T*>(c);
+        }
+    }
+
 private:
     friend class Engine;
     friend class SceneObject;
@@ -93,6 +131,10 @@ private:
     bool enableNotified_ = false;  // OnEnable ran and OnDisable has not
     bool destroyed_ = false;
     bool queuedForStart_ = false;
+    uint32_t kinds_ = 0;
+
+    // The kind bits of `c`'s class (ComponentKinds.cpp).
+    static uint32_t KindsOf(Component& c);
 };
 
 }  // namespace qm

@@ -152,6 +152,8 @@ SceneObject& Engine::CreateObject(std::string name, SceneObject* parent) {
     // A child of a destroyed object goes with it: no callbacks, freed at the same flush.
     ref.destroyed_ = parent && parent->destroyed_;
     (parent ? parent->children_ : roots_).push_back(std::move(object));
+    ref.MarkLayoutDirty();
+    HierarchyChanged();
     return ref;
 }
 
@@ -194,6 +196,7 @@ SceneObject* Engine::Instantiate(std::string_view templatePath, SceneObject* par
 
 void Engine::MarkDestroyed(SceneObject& object) {
     object.destroyed_ = true;
+    object.MarkLayoutDirty();
     for (auto& c : object.components_) {
         c->destroyed_ = true;
         StopRoutinesOf(*c);
@@ -234,6 +237,7 @@ void Engine::Destroy(Component* component) {
         return;
     }
     component->destroyed_ = true;
+    component->object_->MarkLayoutDirty();
     StopRoutinesOf(*component);
     CancelTimersOf(*component);
     pendingComponentDestroy_.push_back(component);
@@ -266,6 +270,8 @@ void Engine::FreeObject(SceneObject* object) {
     auto it = std::find_if(container.begin(), container.end(),
                            [&](auto& p) { return p.get() == object; });
     if (it != container.end()) container.erase(it);
+    HierarchyChanged();
+    if (SceneObject* parent = object->parent_) parent->MarkLayoutDirty();
 }
 
 void Engine::DestroyAllExcept(bool keepSurvivors) {
@@ -299,8 +305,10 @@ bool Engine::Flush() {
                 }
                 if (c->awoken_) GuardCall(c, "OnDestroy", [c] { c->OnDestroy(); });
                 Sweep();
-                auto& comps = c->object_->components_;
-                std::erase_if(comps, [c](auto& p) { return p.get() == c; });
+                SceneObject* owner = c->object_;
+                std::erase_if(owner->components_, [c](auto& p) { return p.get() == c; });
+                owner->MarkLayoutDirty();
+                HierarchyChanged();
             }
             changed = true;
         }
@@ -385,6 +393,7 @@ int Engine::OrderOf(const Component& c) const {
 
 void Engine::ComponentAttached(Component& c) {
     c.order_ = OrderOf(c);
+    HierarchyChanged();
     // Added to a destroyed object: it goes with the object and never runs (nor starts routines).
     if (c.object_->destroyed_) c.destroyed_ = true;
     if (building_ > 0 || c.object_->destroyed_ || !c.object_->activeInHierarchy()) return;
@@ -737,16 +746,35 @@ void Engine::Frame(double dt) {
 }
 
 void Engine::ForEachRunning(const char* callback, void (*hook)(Component&)) {
-    scratch_.clear();
-    for (auto& root : roots_) CollectComponents(*root, scratch_, true);
-    SortByExecutionOrder(scratch_);
-    // Weak handles: a hook may destroy or deactivate components that come later in the list.
-    std::vector<Handle<Component>> handles(scratch_.begin(), scratch_.end());
-    for (auto& h : handles) {
-        Component* c = h.get();
-        if (c && c->started_ && c->enabled_ && !c->destroyed_ && c->object_->activeInHierarchy())
-            GuardCall(c, callback, [c, hook] { hook(*c); });
+    // The list is the one of the last call while nothing that decides it changed (a change
+    // made by a hook takes part from the next call, as a fresh list would). Its pointers stay
+    // valid through the frame: objects and components are freed only at the end of the frame,
+    // and freeing one changes the hierarchy version. A hook may destroy or deactivate
+    // components that come later in the list, so those are checked again once the version
+    // moved.
+    std::vector<Component*> fresh;
+    std::vector<Component*>* list = &running_;
+    if (iteratingRunning_ || runningVersion_ != hierarchyVersion_) {
+        fresh.clear();
+        for (auto& root : roots_) CollectComponents(*root, fresh, true);
+        SortByExecutionOrder(fresh);
+        if (!iteratingRunning_) {
+            running_ = std::move(fresh);
+            runningVersion_ = hierarchyVersion_;
+        } else {
+            list = &fresh;
+        }
     }
+    const uint64_t built = list == &running_ ? runningVersion_ : hierarchyVersion_;
+    const bool outer = !iteratingRunning_ && list == &running_;
+    if (outer) iteratingRunning_ = true;
+    for (size_t i = 0; i < list->size(); ++i) {
+        Component* c = (*list)[i];
+        if (!c->started_ || !c->enabled_ || c->destroyed_) continue;
+        if (hierarchyVersion_ != built && !c->object_->activeInHierarchy()) continue;
+        GuardCall(c, callback, [c, hook] { hook(*c); });
+    }
+    if (outer) iteratingRunning_ = false;
 }
 
 void Engine::SendPause(bool paused) {

@@ -290,6 +290,13 @@ private:
     uint64_t nextId_ = 1;
     uint64_t nextSeq_ = 1;
     std::vector<Component*> scratch_;
+    // The components of active objects in execution order, kept until the set of objects,
+    // their activation, order or components changes (HierarchyChanged).
+    void HierarchyChanged() { ++hierarchyVersion_; }
+    uint64_t hierarchyVersion_ = 1;
+    uint64_t runningVersion_ = 0;
+    std::vector<Component*> running_;
+    bool iteratingRunning_ = false;
 };
 
 // Logs misuse of the engine API with what to do instead.

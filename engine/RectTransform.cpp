@@ -7,27 +7,37 @@
 
 namespace qm {
 
+// A setter always takes effect at the next layout (it wins over a move of the transform made
+// in the same frame), so it marks the object even when the value is the same.
+void RectTransform::Changed() {
+    explicitPosition_ = true;
+    explicitLocal_ = object().localPosition();
+    object().MarkLayoutDirty();
+}
+
 void RectTransform::SetAnchors(Vec2 min, Vec2 max) {
     anchorMin_ = min;
     anchorMax_ = max;
-    explicitPosition_ = true;
+    Changed();
 }
 void RectTransform::SetPivot(Vec2 pivot) {
     pivot_ = pivot;
-    explicitPosition_ = true;
+    Changed();
 }
 void RectTransform::SetAnchoredPosition(Vec2 position) {
     anchoredPosition_ = position;
-    explicitPosition_ = true;
+    Changed();
 }
 void RectTransform::SetSizeDelta(Vec2 size) {
+    if (size == sizeDelta_) return;
     sizeDelta_ = size;
+    object().MarkLayoutDirty();
 }
 
 void RectTransform::Stretch(float inset) {
     SetAnchors({0, 0}, {1, 1});
     SetAnchoredPosition({0, 0});
-    sizeDelta_ = {-2 * inset, -2 * inset};
+    SetSizeDelta({-2 * inset, -2 * inset});
 }
 
 void RectTransform::Place(Vec2 anchor, Vec2 position, Vec2 size) {
@@ -39,6 +49,9 @@ void RectTransform::Place(Vec2 anchor, Vec2 position, Vec2 size) {
 
 void RectTransform::Layout(Vec2 parentMin, Vec2 parentSize, const Affine& parentToScreen) {
     SceneObject& o = object();
+    inMin_ = parentMin;
+    inSize_ = parentSize;
+    inToScreen_ = parentToScreen;
     const Vec2 aMin{parentMin.x + parentSize.x * anchorMin_.x,
                     parentMin.y + parentSize.y * anchorMin_.y};
     const Vec2 aMax{parentMin.x + parentSize.x * anchorMax_.x,
@@ -47,8 +60,11 @@ void RectTransform::Layout(Vec2 parentMin, Vec2 parentSize, const Affine& parent
     const Vec2 reference{aMin.x + (aMax.x - aMin.x) * pivot_.x,
                          aMin.y + (aMax.y - aMin.y) * pivot_.y};
     Vec3 local = o.localPosition();
-    // Someone moved the object (or gave it a new parent) since the last layout: keep the move.
-    if (!explicitPosition_ && (!laidOut_ || local != written_ || o.parent() != writtenParent_)) {
+    // Someone moved the object (or gave it a new parent) since the last layout and since the
+    // rectangle was last set in code: keep the move. (An object built inactive and moved before
+    // its first layout keeps that move too.)
+    const bool moved = !laidOut_ || local != written_ || o.parent() != writtenParent_;
+    if (moved && (!explicitPosition_ || local != explicitLocal_)) {
         if (laidOut_ || local != Vec3{}) anchoredPosition_ = local.xy() - reference;
     }
     explicitPosition_ = false;

@@ -56,6 +56,12 @@ public:
     // Whether a screen point lies inside the (possibly rotated) rectangle.
     bool ContainsScreenPoint(Vec2 screen) const;
     bool laidOut() const { return laidOut_; }
+    // Whether the last layout placed this rectangle in the same parent rectangle through the
+    // same screen map (so, with nothing of its own changed, it would come out the same).
+    bool LaidOutIn(Vec2 parentMin, Vec2 parentSize, const Affine& parentToScreen) const {
+        return laidOut_ && parentMin == inMin_ && parentSize == inSize_ &&
+               parentToScreen == inToScreen_;
+    }
 
     // Layout step (called by the render system): places this rectangle inside its parent's
     // rectangle (bottom-left corner `parentMin` and `parentSize`, in the parent's local space)
@@ -65,15 +71,25 @@ public:
     void SetCanvasRect(Vec2 size, const Affine& toScreen);
 
 private:
+    void Changed();
+
     Vec2 anchorMin_{0.5f, 0.5f}, anchorMax_{0.5f, 0.5f}, pivot_{0.5f, 0.5f};
     Vec2 anchoredPosition_{}, sizeDelta_{100, 100};
     bool clipChildren_ = false;
     bool explicitPosition_ = false;
+    Vec3 explicitLocal_{};  // the object's local position when the rectangle was set in code
     bool laidOut_ = false;
     Vec3 written_{};
     const SceneObject* writtenParent_ = nullptr;
     Vec2 size_{100, 100};
     Affine toScreen_{};
+    Vec2 inMin_{}, inSize_{};
+    Affine inToScreen_{};
+};
+
+template <>
+struct ComponentKind<RectTransform> {
+    static constexpr uint32_t bit = kKindRectTransform;
 };
 
 }  // namespace qm

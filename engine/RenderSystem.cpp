@@ -40,14 +40,19 @@ void RenderSystem::LayoutNode(SceneObject& o, Vec2 parentMin, Vec2 parentSize,
                               const Affine& parentToScreen) {
     if (!o.activeSelf() || o.destroyed()) return;
     RectTransform* rt = o.GetComponent<RectTransform>();
+    // Nothing of this object or below it changed, and its parent's rectangle is where it was:
+    // the last layout of the subtree stands.
+    if (rt && !o.layoutDirty() && !o.descendantLayoutDirty() &&
+        rt->LaidOutIn(parentMin, parentSize, parentToScreen))
+        return;
     Vec2 min = parentMin, size = parentSize;
     Affine toScreen;
     std::vector<LayoutController*> controllers;
     if (rt) {
         rt->Layout(parentMin, parentSize, parentToScreen);
         for (auto& c : o.components())
-            if (auto* lc = dynamic_cast<LayoutController*>(c.get()); lc && c->enabled())
-                controllers.push_back(lc);
+            if (c->kinds() & kKindLayoutController && c->enabled())
+                if (auto* lc = Component::As<LayoutController>(c.get())) controllers.push_back(lc);
         if (!controllers.empty()) {
             const Vec2 before = rt->sizeDelta();
             for (auto* lc : controllers) lc->ArrangeChildren(*rt);
@@ -68,6 +73,18 @@ void RenderSystem::LayoutNode(SceneObject& o, Vec2 parentMin, Vec2 parentSize,
         for (auto* lc : controllers) again = lc->AfterChildren(*rt) || again;
         if (!again) break;
     }
+    // A layout helper reads its children and settings, which change without marking it, so it
+    // stays marked and runs every layout; the rest of its subtree is skipped where unchanged.
+    // Inactive children keep their marks for when they come back.
+    bool below = false;
+    for (auto& child : o.children())
+        if (child->activeSelf() && !child->destroyed() &&
+            (child->layoutDirty() || child->descendantLayoutDirty()))
+            below = true;
+    if (controllers.empty())
+        o.ClearLayoutDirty(below);
+    else
+        o.MarkLayoutDirty();
 }
 
 void RenderSystem::Collect(SceneObject& o, const Affine& parentToScreen, bool clipped,
@@ -87,9 +104,9 @@ void RenderSystem::Collect(SceneObject& o, const Affine& parentToScreen, bool cl
     }
     const float pixelScale = std::sqrt(std::fabs(toScreen.Determinant()));
     for (auto& c : o.components()) {
-        auto* g = dynamic_cast<Graphic*>(c.get());
+        auto* g = Component::As<Graphic>(c.get());
         if (!g || !g->enabled() || g->destroyed()) continue;
-        items_.push_back({g, toScreen, min, size, pixelScale, clipped, clip});
+        items_.push_back({g, g, toScreen, min, size, pixelScale, clipped, clip});
     }
     if (rt && rt->clipChildren()) {
         const ScreenRect mine = Snap(rt->screenRect());
@@ -125,7 +142,7 @@ void RenderSystem::Layout(Engine& engine) {
         const Affine m = parent * Affine::Translate(p.xy()) * Affine::Rotate(o.localRotation()) *
                          Affine::Scale({sc.x, sc.y});
         for (auto& c : o.components()) {
-            auto* sr = dynamic_cast<SpriteRenderer*>(c.get());
+            auto* sr = Component::As<SpriteRenderer>(c.get());
             if (!sr || !sr->enabled() || sr->destroyed()) continue;
             const Vec2 size = sr->worldSize();
             const Vec2 pivot = sr->sprite() ? sr->sprite()->pivot : Vec2{0.5f, 0.5f};
@@ -133,6 +150,7 @@ void RenderSystem::Layout(Engine& engine) {
             if (sr->flipX()) toScreen = m * Affine::Scale({-1, 1});
             world.push_back({sr->sortingOrder(),
                              {sr,
+                              sr,
                               toScreen,
                               {-size.x * pivot.x, -size.y * pivot.y},
                               size,
@@ -162,8 +180,9 @@ void RenderSystem::Layout(Engine& engine) {
         if (auto* rt = root->GetComponent<RectTransform>()) rt->SetCanvasRect(refSize, toScreen);
         for (auto& child : root->children()) LayoutNode(*child, refMin, refSize, toScreen);
         for (auto& c : root->components())
-            if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->enabled())
+            if (auto* g = Component::As<Graphic>(c.get()); g && g->enabled())
                 items_.push_back({g,
+                                  g,
                                   toScreen,
                                   refMin,
                                   refSize,
@@ -175,9 +194,9 @@ void RenderSystem::Layout(Engine& engine) {
     FrameHash hash;
     hash.Add(static_cast<uint64_t>(w) << 32 | static_cast<uint32_t>(h));
     hash.Add(background_);
+    // Every item was collected from a live graphic just now: nothing is freed during layout.
     for (const DrawItem& it : items_) {
-        Graphic* g = it.graphic.get();
-        if (!g) continue;
+        const Graphic* g = it.live;
         hash.Add(static_cast<uint64_t>(g->handleIndex()));
         const Affine& m = it.toScreen;
         for (float f : {m.a, m.b, m.c, m.d, m.tx, m.ty}) hash.Add(f);

@@ -24,6 +24,7 @@ class RectTransform;
 
 struct DrawItem {
     Handle<Graphic> graphic;
+    const Graphic* live = nullptr;  // the same graphic, valid only during the layout that made it
     Affine toScreen;
     Vec2 rectMin, size;
     float pixelScale = 1;

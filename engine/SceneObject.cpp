@@ -35,10 +35,20 @@ bool SceneObject::activeInHierarchy() const {
     return true;
 }
 
+void SceneObject::MarkLayoutDirty() {
+    layoutDirty_ = true;
+    // Every ancestor, without stopping at one already marked: a layout pass may leave a mark
+    // below a cleared ancestor (an inactive child), and the walk is a handful of steps.
+    for (SceneObject* p = parent_; p; p = p->parent_) p->descendantDirty_ = true;
+}
+
 void SceneObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     bool parentActive = !parent_ || parent_->activeInHierarchy();
     activeSelf_ = active;
+    engine_->HierarchyChanged();
+    MarkLayoutDirty();
+    if (parent_) parent_->MarkLayoutDirty();
     if (!parentActive || destroyed_) return;
     if (active)
         engine_->ActivateTree(*this);
@@ -76,6 +86,9 @@ void SceneObject::SetSiblingIndex(int index) {
     auto self = std::move(list[static_cast<size_t>(current)]);
     list.erase(list.begin() + current);
     list.insert(list.begin() + index, std::move(self));
+    engine_->HierarchyChanged();
+    MarkLayoutDirty();
+    if (parent_) parent_->MarkLayoutDirty();
 }
 
 void SceneObject::SetAsLastSibling() {
@@ -100,7 +113,11 @@ void SceneObject::SetParent(SceneObject* newParent, bool keepWorldPosition) {
     auto it = std::find_if(from.begin(), from.end(), [&](auto& p) { return p.get() == this; });
     std::unique_ptr<SceneObject> self = std::move(*it);
     from.erase(it);
+    if (parent_) parent_->MarkLayoutDirty();
     parent_ = newParent;
+    engine_->HierarchyChanged();
+    MarkLayoutDirty();
+    if (parent_) parent_->MarkLayoutDirty();
     (newParent ? newParent->children_ : engine_->roots_).push_back(std::move(self));
     if (keepWorldPosition) setPosition(world);
     // Under a destroyed parent the object is freed with it, so it is destroyed too (its
@@ -173,7 +190,7 @@ Vec3 SceneObject::position() const {
 }
 
 void SceneObject::setPosition(Vec3 world) {
-    localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
+    setLocalPosition(parent_ ? parent_->InverseTransformPoint(world) : world);
 }
 
 Vec3 SceneObject::lossyScale() const {
@@ -192,7 +209,9 @@ float SceneObject::rotation() const {
 void SceneObject::Attach(std::unique_ptr<Component> component) {
     Component& c = *component;
     c.object_ = this;
+    c.kinds_ = Component::KindsOf(c);
     components_.push_back(std::move(component));
+    MarkLayoutDirty();
     engine_->ComponentAttached(c);
 }
 

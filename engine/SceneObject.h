@@ -63,12 +63,24 @@ public:
 
     // --- transform ---
     Vec3 localPosition() const { return localPosition_; }
-    void setLocalPosition(Vec3 p) { localPosition_ = p; }
+    void setLocalPosition(Vec3 p) {
+        if (p == localPosition_) return;
+        localPosition_ = p;
+        MarkLayoutDirty();
+    }
     Vec3 localScale() const { return localScale_; }
-    void setLocalScale(Vec3 s) { localScale_ = s; }
+    void setLocalScale(Vec3 s) {
+        if (s == localScale_) return;
+        localScale_ = s;
+        MarkLayoutDirty();
+    }
     // Rotation about the view axis, degrees counter-clockwise.
     float localRotation() const { return localRotation_; }
-    void setLocalRotation(float degrees) { localRotation_ = degrees; }
+    void setLocalRotation(float degrees) {
+        if (degrees == localRotation_) return;
+        localRotation_ = degrees;
+        MarkLayoutDirty();
+    }
     // World-space position, through every ancestor's transform.
     Vec3 position() const;
     void setPosition(Vec3 world);
@@ -90,14 +102,14 @@ public:
     template <class T>
     T* GetComponent() const {
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) return t;
+            if (auto* t = Component::As<T>(c.get()); t && !c->destroyed_) return t;
         return nullptr;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) out.push_back(t);
+            if (auto* t = Component::As<T>(c.get()); t && !c->destroyed_) out.push_back(t);
         return out;
     }
     // Depth first from this object; inactive objects are skipped unless asked for.
@@ -123,6 +135,18 @@ public:
     }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
+    // --- layout bookkeeping (read and cleared by the render system) ---
+    // Something that places this object changed: its transform, rectangle, parent, children,
+    // activation or components. Marks every ancestor as holding a changed descendant, so a
+    // layout pass can skip the subtrees where nothing changed.
+    void MarkLayoutDirty();
+    bool layoutDirty() const { return layoutDirty_; }
+    bool descendantLayoutDirty() const { return descendantDirty_; }
+    void ClearLayoutDirty(bool descendantStillDirty) {
+        layoutDirty_ = false;
+        descendantDirty_ = descendantStillDirty;
+    }
+
 private:
     friend class Engine;
     SceneObject(Engine& engine, std::string name);
@@ -132,7 +156,7 @@ private:
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy()) return;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) out.push_back(t);
+            if (auto* t = Component::As<T>(c.get()); t && !c->destroyed_) out.push_back(t);
         for (auto& child : children_) child->CollectInChildren<T>(out, includeInactive);
     }
     std::vector<std::unique_ptr<SceneObject>>& siblings() const;
@@ -149,6 +173,8 @@ private:
     Vec3 localPosition_{};
     Vec3 localScale_{1, 1, 1};
     float localRotation_ = 0;
+    bool layoutDirty_ = true;
+    bool descendantDirty_ = false;
 };
 
 template <class T>

@@ -2,7 +2,10 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -16,6 +19,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Text.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/SpriteRenderer.h"
 #include "engine/ui/Text.h"
@@ -175,6 +179,26 @@ ScreenRect PieceRect(const Camera& camera, const Collider2D& collider) {
 Text* TextOf(SceneObject& o) {
     if (auto* t = o.GetComponent<Text>(); t && t->enabled()) return t;
     return o.GetComponentInChildren<Text>();
+}
+
+Image& ImageOf(Engine& e, const std::string& name) {
+    Image* image = Resolve(e, name).GetComponent<Image>();
+    if (!image) throw ScriptFailure("\"" + name + "\" has no image");
+    return *image;
+}
+
+// A colour as eight hexadecimal digits, red, green, blue, alpha, rounded to 8 bits.
+std::string Hex8(const Color& c) {
+    auto byte = [](float v) {
+        return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
+    };
+    char buf[9];
+    std::snprintf(buf, sizeof buf, "%02X%02X%02X%02X", byte(c.r), byte(c.g), byte(c.b), byte(c.a));
+    return buf;
+}
+
+bool IsHex8(const std::string& s) {
+    return s.size() == 8 && s.find_first_not_of("0123456789abcdefABCDEF") == std::string::npos;
 }
 
 }  // namespace
@@ -368,6 +392,35 @@ void RegisterUiCommands(Runner& runner) {
                                 if (t->text() != expected)
                                     throw ScriptFailure("\"" + name + "\" shows \"" + t->text() +
                                                         "\", expected \"" + expected + "\"");
+                            }});
+    runner.RegisterCommand(
+        "expect-image", {[](const ScriptLine& l) -> std::optional<std::string> {
+                             if (l.args.size() != 2)
+                                 return "expect-image needs an object name or path and a picture "
+                                        "name";
+                             return std::nullopt;
+                         },
+                         [](Runner& r, const ScriptLine& l) {
+                             Image& image = ImageOf(Game(r), l.args[0]);
+                             const std::string shown = image.sprite() ? image.sprite()->name : "";
+                             if (shown != l.args[1])
+                                 throw ScriptFailure("\"" + l.args[0] + "\" shows the picture \"" +
+                                                     shown + "\", expected \"" + l.args[1] + "\"");
+                         }});
+    runner.RegisterCommand("expect-color",
+                           {[](const ScriptLine& l) -> std::optional<std::string> {
+                                if (l.args.size() != 2 || !IsHex8(l.args[1]))
+                                    return "expect-color needs an object name or path and eight "
+                                           "hexadecimal digits (RRGGBBAA)";
+                                return std::nullopt;
+                            },
+                            [](Runner& r, const ScriptLine& l) {
+                                const std::string shown = Hex8(ImageOf(Game(r), l.args[0]).color());
+                                std::string expected = l.args[1];
+                                for (char& c : expected) c = static_cast<char>(std::toupper(c));
+                                if (shown != expected)
+                                    throw ScriptFailure("\"" + l.args[0] + "\" has the colour " +
+                                                        shown + ", expected " + expected);
                             }});
 }
 

@@ -1,13 +1,27 @@
 #include "engine/Window.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
+
+#include <tuple>
 
 #include "engine/Input.h"
 #include "engine/Log.h"
 
 namespace qm {
 
-std::unique_ptr<WindowSystem> WindowSystem::Open(const char* title) {
+std::pair<int, int> WindowSystem::FittedSize(int usableWidth, int usableHeight) {
+    int height = usableHeight - kTitleBarAllowance;
+    int width = height * 9 / 16;
+    if (width > usableWidth) {
+        width = usableWidth;
+        height = width * 16 / 9;
+    }
+    if (width < kMinimumWidth || height < kMinimumHeight) return {kMinimumWidth, kMinimumHeight};
+    return {width, height};
+}
+
+std::unique_ptr<WindowSystem> WindowSystem::Open(const char* title, const std::string& iconPath) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         Log::Error(std::string("Window: cannot start video: ") + SDL_GetError());
         return nullptr;
@@ -16,12 +30,27 @@ std::unique_ptr<WindowSystem> WindowSystem::Open(const char* title) {
     // Touches stay touches; the mouse stays the mouse.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    // 540 × 960 and a title bar do not fit a laptop screen of 768 or 900 pixels: the size
+    // follows the screen the window opens on.
+    int width = kDefaultWidth, height = kDefaultHeight;
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0)
+        std::tie(width, height) = FittedSize(usable.w, usable.h);
     SDL_Window* window =
-        SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kDefaultWidth,
-                         kDefaultHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) {
         Log::Error(std::string("Window: cannot open a window: ") + SDL_GetError());
         return nullptr;
+    }
+    SDL_SetWindowMinimumSize(window, kMinimumWidth, kMinimumHeight);
+    if (!iconPath.empty()) {
+        if (SDL_Surface* icon = IMG_Load(iconPath.c_str())) {
+            SDL_SetWindowIcon(window, icon);
+            SDL_FreeSurface(icon);
+        } else {
+            Log::Warning("Window: no icon at " + iconPath + ": " + IMG_GetError());
+        }
     }
     SDL_Renderer* renderer =
         SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);

@@ -7,6 +7,8 @@
 
 #include <map>
 #include <memory>
+#include <string>
+#include <utility>
 
 #include "engine/Engine.h"
 #include "engine/RenderTarget.h"
@@ -19,9 +21,19 @@ class WindowSystem final : public RenderTarget {
 public:
     static constexpr int kDefaultWidth = 540;
     static constexpr int kDefaultHeight = 960;
+    // The smallest the player can make it: the layout keeps its captions readable above it.
+    static constexpr int kMinimumWidth = 270;
+    static constexpr int kMinimumHeight = 480;
+    // Kept free above the window for the desktop's title bar.
+    static constexpr int kTitleBarAllowance = 48;
 
-    // Opens the window; returns nullptr (after logging why) when it cannot.
-    static std::unique_ptr<WindowSystem> Open(const char* title);
+    // Opens the window at the largest 9:16 size that fits the usable area of the screen it
+    // opens on, with the icon at `iconPath` (a PNG; none when empty or unreadable); returns
+    // nullptr (after logging why) when it cannot.
+    static std::unique_ptr<WindowSystem> Open(const char* title, const std::string& iconPath = {});
+    // The largest 9:16 window (client area) that fits a usable area of `usableWidth` ×
+    // `usableHeight` pixels below a title bar, never smaller than the minimum.
+    static std::pair<int, int> FittedSize(int usableWidth, int usableHeight);
     ~WindowSystem() override;
 
     // Handles pending window events. Returns false when the player closed the window.

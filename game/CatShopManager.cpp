@@ -62,6 +62,30 @@ void CatShopManager::Start() {
     SpawnShopItems();
 }
 
+void CatShopManager::Update() {
+    SceneObject* grilla = shopGrid.get();
+    if (!grilla || !grilla->activeInHierarchy()) return;
+    const double ahora = engine().time().time;
+    if (ahora < siguienteMarca_) return;
+    siguienteMarca_ = ahora + kPeriodoAlcanzables;
+    MarcarAlcanzables();
+}
+
+void CatShopManager::MarcarAlcanzables() {
+    DatabaseManager& db = DatabaseManager::Instance();
+    const double monedas = db.ObtenerMonedasJugadorById("GoldenCatCoin");
+    for (size_t i = 0; i < listaGatosEnLaTienda.size(); ++i) {
+        SceneObject* entrada = listaGatosEnLaTienda[i].get();
+        SceneObject* boton = entrada ? entrada->GetChild(kHijoBoton) : nullptr;
+        Image* imagen = boton ? boton->GetComponent<Image>() : nullptr;
+        if (!imagen) continue;
+        const bool alcanza = db.ObtenerCostoGatoById(static_cast<int>(i)) <= monedas;
+        imagen->setColor(alcanza ? Color::White() : kBotonSinMonedas);
+        if (Text* precio = TextoPrecio(entrada))
+            precio->setTint(alcanza ? Color::White() : Color{1, 1, 1, 0.7f});
+    }
+}
+
 void CatShopManager::SpawnShopItems() {
     const int maximo = DatabaseManager::Instance().ObtenerIdGatoMaximo();
     UIManager* ui = UIManager::Instance();
@@ -143,6 +167,7 @@ void CatShopManager::BuyCat(int numeroGato) {
     compra.Commit();
     if (ui) ui->ActualizarGoldenCatCoinText();
     ActualizarGatoTienda(numeroGato);
+    MarcarAlcanzables();
     if (AudioManager* audio = AudioManager::Instance()) audio->sonidoBuyCat();
 }
 

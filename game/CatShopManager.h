@@ -7,6 +7,7 @@
 
 #include "engine/Component.h"
 #include "engine/Handle.h"
+#include "engine/Math.h"
 #include "engine/SceneObject.h"
 #include "engine/Singleton.h"
 #include "engine/Templates.h"
@@ -26,8 +27,18 @@ public:
     std::vector<Handle<SceneObject>> listaGatosEnLaTienda;
     double porcentajeMultiplicadorComprarGato = 0.15;
 
+    // A buy button the coins cannot pay for looks dimmed (a press still says why).
+    static constexpr Color kBotonSinMonedas{0.55f, 0.55f, 0.62f, 1};
+    // How often, while the shop shows, the buttons follow the balance.
+    static constexpr double kPeriodoAlcanzables = 0.25;
+
     void Awake() override;
     void Start() override;
+    void Update() override;
+
+    // Dims the buy button of every entry whose price is above the coin balance and lights
+    // the others; runs by itself while the shop shows.
+    void MarcarAlcanzables();
 
     // Appends the entry of a newly reached cat.
     void agregarInstanciaParaComprar(int numeroGato);
@@ -44,6 +55,8 @@ private:
     void SpawnShopItems();
     SceneObject* CrearEntrada(int numeroGato, bool numeroDeLaImagen);
     void ActualizarGatoTienda(int numeroGato);
+
+    double siguienteMarca_ = 0;  // game time of the next MarcarAlcanzables while the shop shows
 };
 
 }  // namespace qm

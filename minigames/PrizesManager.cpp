@@ -175,7 +175,7 @@ bool PrizesManager::EntregarEstetico(const std::string& tipo) {
     // The editor lists the new item as unlocked the next time its list opens.
     if (EditSceneManager* editor = EditSceneManager::current()) {
         editor->ObjetosEsticos = db.ObtenerObjetosEsteticos();
-        if (SceneObject* panel = editor->PanelElementos.get()) panel->SetActive(false);
+        if (SceneObject* panel = editor->PanelElementos()) panel->SetActive(false);
     }
     ColocarSprite(premio.nombre, tipo);
     Subtitulo(TextoMaquina(tipo == CAT_HOUSE    ? kTextoCasa

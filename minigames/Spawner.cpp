@@ -25,9 +25,12 @@ void Spawner::Awake() {
 }
 
 void Spawner::EmpezarSpawn() {
-    monedas_ = StartRoutine(RutinaMonedas());
-    llamas_ = StartRoutine(RutinaLlamas());
-    diamantes_ = StartRoutine(RutinaDiamantes());
+    monedas_ = StartRoutine(Rutina(kPrimeraMoneda, &ObjectPool::GetCoinFromPool, coinSpawnTime,
+                                   -0.1f, kPeriodoMinimo, 0.5f));
+    llamas_ = StartRoutine(Rutina(kPrimeraLlama, &ObjectPool::GetFlameFromPool, flameSpawnTime,
+                                  -0.1f, kPeriodoMinimo, 1.0f));
+    diamantes_ = StartRoutine(Rutina(kPrimerDiamante, &ObjectPool::GetDiamondFromPool,
+                                     diamondSpawnTime, 0.5f, kPeriodoMaximoDiamante, 2.0f));
 }
 
 void Spawner::DetenerSpawn() {
@@ -45,30 +48,14 @@ void Spawner::Soltar(SceneObject* item) {
     if (caida && caida->CalcularStartPosition(*linea)) item->SetActive(true);
 }
 
-Routine Spawner::RutinaMonedas() {
-    co_await Wait(kPrimeraMoneda);
+Routine Spawner::Rutina(double primera, Tomar tomar, float& periodo, float cambio, float limite,
+                        float extra) {
+    co_await Wait(primera);
     while (spawn) {
-        if (ObjectPool* pool = ObjectPool::Instance()) Soltar(pool->GetCoinFromPool());
-        if (coinSpawnTime > kPeriodoMinimo) coinSpawnTime -= 0.1f;
-        co_await Wait(engine().random().Range(coinSpawnTime, coinSpawnTime + 0.5f));
-    }
-}
-
-Routine Spawner::RutinaLlamas() {
-    co_await Wait(kPrimeraLlama);
-    while (spawn) {
-        if (ObjectPool* pool = ObjectPool::Instance()) Soltar(pool->GetFlameFromPool());
-        if (flameSpawnTime > kPeriodoMinimo) flameSpawnTime -= 0.1f;
-        co_await Wait(engine().random().Range(flameSpawnTime, flameSpawnTime + 1.0f));
-    }
-}
-
-Routine Spawner::RutinaDiamantes() {
-    co_await Wait(kPrimerDiamante);
-    while (spawn) {
-        if (ObjectPool* pool = ObjectPool::Instance()) Soltar(pool->GetDiamondFromPool());
-        if (diamondSpawnTime < kPeriodoMaximoDiamante) diamondSpawnTime += 0.5f;
-        co_await Wait(engine().random().Range(diamondSpawnTime, diamondSpawnTime + 2.0f));
+        if (ObjectPool* pool = ObjectPool::Instance()) Soltar((pool->*tomar)());
+        // Faster sequences step down to their limit, slower ones up to theirs.
+        if (cambio < 0 ? periodo > limite : periodo < limite) periodo += cambio;
+        co_await Wait(engine().random().Range(periodo, periodo + extra));
     }
 }
 

@@ -10,6 +10,8 @@
 
 namespace qm {
 
+class ObjectPool;
+
 class Spawner final : public Component {
 public:
     // The base period of each sequence, in seconds; they change during the game.
@@ -33,9 +35,12 @@ public:
     void DetenerSpawn();
 
 private:
-    Routine RutinaMonedas();
-    Routine RutinaLlamas();
-    Routine RutinaDiamantes();
+    // One kind's sequence: after `primera` seconds, a step each period. A step drops an item
+    // taken by `tomar`, moves the base period `periodo` by `cambio` while it has not yet
+    // reached `limite`, and waits between the base period and `extra` seconds more.
+    using Tomar = SceneObject* (ObjectPool::*)() const;
+    Routine Rutina(double primera, Tomar tomar, float& periodo, float cambio, float limite,
+                   float extra);
     // Places a pooled item on a free column and lets it fall; an empty pool or no free column
     // skips this spawn.
     void Soltar(SceneObject* item);

@@ -1,7 +1,9 @@
 #include "persistence/Helper.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <sstream>
 #include <stdexcept>
@@ -10,6 +12,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Locale.h"
+#include "persistence/EspacioJuego.h"
 
 namespace qm {
 
@@ -198,6 +201,91 @@ std::string Helper::BigNumberAbbreviation(double number, int decimals) {
     for (const Unidad& u : kUnidades)
         if (number >= u.divisor) unidad = &u;
     return FormatoFijo(number / unidad->divisor, decimals) + unidad->sufijo;
+}
+
+// --- colours ---
+
+Color Helper::QuantizeColor(const Color& c) {
+    return EspacioJuego::ToColor(EspacioJuego::ToBytes(c));
+}
+
+bool Helper::SameColor8(const Color& a, const Color& b) {
+    return EspacioJuego::ToBytes(a) == EspacioJuego::ToBytes(b);
+}
+
+Helper::Hsv Helper::RgbToHsv(const Color& c) {
+    const float r = std::clamp(c.r, 0.0f, 1.0f), g = std::clamp(c.g, 0.0f, 1.0f),
+                b = std::clamp(c.b, 0.0f, 1.0f);
+    const float max = std::max({r, g, b}), min = std::min({r, g, b}), d = max - min;
+    Hsv out;
+    out.v = max;
+    out.s = max > 0 ? d / max : 0;
+    if (d <= 0) return out;
+    float h = 0;
+    if (max == r)
+        h = (g - b) / d + (g < b ? 6 : 0);
+    else if (max == g)
+        h = (b - r) / d + 2;
+    else
+        h = (r - g) / d + 4;
+    out.h = h / 6;
+    return out;
+}
+
+Color Helper::HsvToRgb(const Hsv& hsv, float alpha) {
+    const float s = std::clamp(hsv.s, 0.0f, 1.0f), v = std::clamp(hsv.v, 0.0f, 1.0f);
+    float h = hsv.h - std::floor(hsv.h);
+    if (!(h >= 0 && h < 1)) h = 0;  // NaN and the rounding of values just below 1
+    const float f = h * 6;
+    const int sector = static_cast<int>(f) % 6;
+    const float t = f - std::floor(f);
+    const float p = v * (1 - s), q = v * (1 - s * t), u = v * (1 - s * (1 - t));
+    switch (sector) {
+        case 0:
+            return {v, u, p, alpha};
+        case 1:
+            return {q, v, p, alpha};
+        case 2:
+            return {p, v, u, alpha};
+        case 3:
+            return {p, q, v, alpha};
+        case 4:
+            return {u, p, v, alpha};
+        default:
+            return {v, p, q, alpha};
+    }
+}
+
+std::optional<Color> Helper::ParseHexColor(std::string_view text) {
+    if (text.empty() || text.front() != '#') return std::nullopt;
+    text.remove_prefix(1);
+    const size_t n = text.size();
+    if (n != 3 && n != 4 && n != 6 && n != 8) return std::nullopt;
+    std::array<int, 8> digits{};
+    for (size_t i = 0; i < n; ++i) {
+        const char ch = text[i];
+        if (ch >= '0' && ch <= '9')
+            digits[i] = ch - '0';
+        else if (ch >= 'a' && ch <= 'f')
+            digits[i] = ch - 'a' + 10;
+        else if (ch >= 'A' && ch <= 'F')
+            digits[i] = ch - 'A' + 10;
+        else
+            return std::nullopt;
+    }
+    std::array<int, 4> bytes{0, 0, 0, 255};
+    const bool shortForm = n <= 4;
+    const size_t channels = shortForm ? n : n / 2;
+    for (size_t k = 0; k < channels; ++k)
+        bytes[k] = shortForm ? digits[k] * 17 : digits[2 * k] * 16 + digits[2 * k + 1];
+    return Color{bytes[0] / 255.0f, bytes[1] / 255.0f, bytes[2] / 255.0f, bytes[3] / 255.0f};
+}
+
+std::string Helper::HexColor(const Color& c) {
+    const EspacioJuego::Rgba8 b = EspacioJuego::ToBytes(c);
+    char buf[9];
+    std::snprintf(buf, sizeof buf, "%02X%02X%02X%02X", b.r, b.g, b.b, b.a);
+    return buf;
 }
 
 }  // namespace qm

@@ -1,7 +1,7 @@
 #pragma once
 // The game's small static helpers: the short text of big amounts, the time left to the next UTC
-// midnight, a random pick without repetition, and the XML encoding of preference values. Every
-// value
+// midnight, a random pick without repetition, colour arithmetic and text for the colour
+// picker, and the XML encoding of preference values. Every value
 // becomes a complete XML document (declaration plus one root element) and is read back by the
 // same type:
 //   bool                -> <boolean>true</boolean>
@@ -14,6 +14,7 @@
 // Numbers are written and read in a fixed form, whatever the device's locale.
 // Deserialize throws std::invalid_argument when the text is not such a document.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -52,6 +53,26 @@ public:
     template <class T>
     static std::vector<T> GetRandomItemsFromList(const std::vector<T>& list, int quantity,
                                                  Random& random);
+
+    // --- colours ---
+    // Hue, saturation and value, each 0..1 (hues 0 and 1 are both red).
+    struct Hsv {
+        float h = 0, s = 0, v = 0;
+    };
+    // Each channel clamped to 0..1 and rounded to the nearest of 256 steps, the way pictures
+    // and the slot rows keep colours.
+    static Color QuantizeColor(const Color& c);
+    // Equal once both are taken to 8 bits per channel (colours that went through a text or a
+    // picture compare this way, never float by float).
+    static bool SameColor8(const Color& a, const Color& b);
+    static Hsv RgbToHsv(const Color& c);
+    // Saturation and value are clamped to 0..1, the hue wraps around.
+    static Color HsvToRgb(const Hsv& hsv, float alpha = 1);
+    // "#" followed by 3, 4, 6 or 8 hexadecimal digits (RGB, RGBA, RRGGBB, RRGGBBAA, alpha
+    // opaque when absent). Any other text is no colour.
+    static std::optional<Color> ParseHexColor(std::string_view text);
+    // Eight upper-case hexadecimal digits: red, green, blue, alpha, 8 bits each.
+    static std::string HexColor(const Color& c);
 
     template <class T>
     static std::string Serialize(const T& value);

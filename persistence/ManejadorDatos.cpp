@@ -216,7 +216,8 @@ void ManejadorDatos::guardarColor(const Color& col) {
 
 void ManejadorDatos::borrarColor(const Color& col) {
     std::vector<Color> colores = ColoresOrEmpty();
-    const auto found = std::find(colores.begin(), colores.end(), col);
+    const auto found = std::find_if(colores.begin(), colores.end(),
+                                    [&](const Color& c) { return Helper::SameColor8(c, col); });
     if (found != colores.end()) colores.erase(found);
     Store().SetString(keyColores, Helper::Serialize(colores));
 }

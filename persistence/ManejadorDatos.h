@@ -76,7 +76,7 @@ public:
     // Custom colours, in order of addition.
     std::vector<Color> ObtenerColores();
     void guardarColor(const Color& col);
-    // Removes the first colour equal to `col` in all four channels, if any.
+    // Removes the first colour equal to `col` in all four channels at 8 bits, if any.
     void borrarColor(const Color& col);
 
     // The background chosen in the castle editor; empty text when none.

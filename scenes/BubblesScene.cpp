@@ -34,6 +34,9 @@ namespace {
 
 using namespace kit;
 using namespace minijuego;
+using castle::AnimarPanel;
+using castle::Confeti;
+using castle::Efecto;
 using castle::Marco;
 
 constexpr Vec2 kCentro{0.5f, 0.5f};
@@ -152,10 +155,10 @@ ProgressBarRecompenza& BarraDeRegalos(SceneObject& panel, Vec2 posicion, float a
         .setPreserveAspect(true);
     SceneObject& cuenta = Ui(regalo, "Cuenta", {1, 0}, {6, 0}, {84, 64});
     Image& pildora = Marco(cuenta, "Sprites/UI/barra_fondo", 22, 1.2f);
-    pildora.setColor(colores::kPildora);
+    pildora.setColor(colors::kPill);
     // Its starting text is the count a game starts from.
     Text& numero =
-        AddText(Fill(cuenta, "Texto", 4), "0", 44, colores::kOro, TextAnchor::MiddleCenter, true);
+        AddText(Fill(cuenta, "Texto", 4), "0", 44, colors::kGold, TextAnchor::MiddleCenter, true);
     numero.setBestFit(true, 20, 44);
 
     ProgressBarRecompenza& recompenza = barra.AddComponent<ProgressBarRecompenza>();
@@ -178,7 +181,7 @@ Text& Inicio(SceneObject& canvas, Button*& boton) {
     boton->setColors(Color::White(), Color::White(), Color::White());
     SceneObject& tarjeta = Ui(inicio, "Tarjeta", kCentro, {0, 60}, {860, 1000});
     Marco(tarjeta, "Sprites/UI/marco_popup", 72);
-    Aparecer(tarjeta, 0.45f);
+    AnimarPanel(tarjeta, 0.45f, 0.3f);
     struct Pompa {
         const char* dibujo;
         Vec2 pos;
@@ -209,8 +212,8 @@ Text& Inicio(SceneObject& canvas, Button*& boton) {
     SceneObject& pildora = Ui(tarjeta, "Empezar", {0.5f, 0}, {0, 60}, {620, 130});
     Marco(pildora, "Sprites/UI/marco_boton_verde", 40);
 
-    Text& texto = AddText(Fill(pildora, "Texto", 16), "", 54, colores::kCrema,
-                          TextAnchor::MiddleCenter, true);
+    Text& texto =
+        AddText(Fill(pildora, "Texto", 16), "", 54, colors::kCream, TextAnchor::MiddleCenter, true);
     texto.setBestFit(true, 24, 54);
     return texto;
 }
@@ -309,11 +312,11 @@ void BuildBubblesScene(Engine& engine) {
     SceneObject& imgRegalo = Ui(canvas, "ImgRegalo", kCentro, {0, 120}, {380, 380});
     AddImage(imgRegalo, Color::White(), LoadSprite(engine, "Sprites/Burbujas/regalo"))
         .setPreserveAspect(true);
-    Aparecer(imgRegalo, 0.3f);
+    AnimarPanel(imgRegalo, 0.3f, 0.2f);
     imgRegalo.SetActive(false);
     SceneObject& txtRegalo = Ui(canvas, "TxtRegalo", kCentro, {0, -120}, {300, 130});
-    AddText(txtRegalo, "+1", 96, colores::kOro, TextAnchor::MiddleCenter, true);
-    Aparecer(txtRegalo, 0.3f);
+    AddText(txtRegalo, "+1", 96, colors::kGold, TextAnchor::MiddleCenter, true);
+    AnimarPanel(txtRegalo, 0.3f, 0.2f);
     txtRegalo.SetActive(false);
     SceneObject& sonidoRegalo = engine.CreateObject("SonidoRegalo");
     AudioSource& fuenteRegalo = sonidoRegalo.AddComponent<AudioSource>();
@@ -324,7 +327,7 @@ void BuildBubblesScene(Engine& engine) {
     SceneObject& espera = Ui(canvas, "EsperaPanel", kCentro, {0, 0}, {700, 220});
     Marco(espera, "Sprites/UI/marco_popup", 72);
     Text& esperaTexto =
-        AddText(Fill(espera, "Texto", 30), "", 54, colores::kTinta, TextAnchor::MiddleCenter, true);
+        AddText(Fill(espera, "Texto", 30), "", 54, colors::kInk, TextAnchor::MiddleCenter, true);
     esperaTexto.setBestFit(true, 24, 54);
     espera.SetActive(false);
 
@@ -335,16 +338,16 @@ void BuildBubblesScene(Engine& engine) {
              LoadSprite(engine, "Sprites/Burbujas/regalo"))
         .setPreserveAspect(true);
     Text& cuantos = AddText(Ui(tarjeta, "RecompenzasText", kCentro, {160, 210}, {340, 200}), "",
-                            110, colores::kOro, TextAnchor::MiddleCenter, true);
+                            110, colors::kGold, TextAnchor::MiddleCenter, true);
     cuantos.setBestFit(true, 50, 110);
     SceneObject& saldo = Ui(tarjeta, "SaldoDiamantes", kCentro, {0, -60}, {480, 120});
     Image& fondoSaldo = Marco(saldo, "Sprites/UI/barra_fondo", 22, 2.5f);
-    fondoSaldo.setColor(colores::kPildora);
+    fondoSaldo.setColor(colors::kPill);
     AddImage(Ui(saldo, "Icono", {0, 0.5f}, {-10, 0}, {140, 140}), Color::White(),
              LoadSprite(engine, "Sprites/UI/diamante"))
         .setPreserveAspect(true);
     Text& diamantes = AddText(Ui(saldo, "DiamantesText", {1, 0.5f}, {-34, 0}, {300, 100}), "", 64,
-                              colores::kCrema, TextAnchor::MiddleRight, true);
+                              colors::kCream, TextAnchor::MiddleRight, true);
     diamantes.setBestFit(true, 28, 64);
     SceneObject& diamanteAnim = Ui(tarjeta, "DiamantesAnim", kCentro, {-150, 200}, {130, 130});
     AddImage(diamanteAnim, Color::White(), LoadSprite(engine, "Sprites/UI/diamante"))
@@ -368,17 +371,8 @@ void BuildBubblesScene(Engine& engine) {
 
     // Effects over everything, the result card included.
     SceneObject& efectos = Fill(canvas, "Efectos");
-    ParticleEffect& confeti = Confeti(efectos);
-    ParticleSettings brillo;
-    brillo.count = 20;
-    brillo.lifetimeMin = 0.5f;
-    brillo.lifetimeMax = 0.9f;
-    brillo.speedMin = 1.2f;
-    brillo.speedMax = 2.8f;
-    brillo.gravity = {0, -3};
-    brillo.sizeStart = 0.30f;
-    brillo.sizeEnd = 0.05f;
-    ParticleEffect& estrellas = Efecto(efectos, "estrellas", kCentro, {0, 0}, brillo,
+    ParticleEffect& confeti = Confeti(efectos, "confetti");
+    ParticleEffect& estrellas = Efecto(efectos, "estrellas", kCentro, {0, 0}, Chispas(20),
                                        "Sprites/Particulas/estrella", Color::White());
 
     // The title card last: it covers everything until it is tapped.

@@ -14,7 +14,7 @@
 #include "minigames/PuzzleManager.h"
 #include "progression/UpgradeManager.h"
 #include "scenes/SceneKit.h"
-#include "ui/TextosPanel.h"
+#include "ui/TextoIdioma.h"
 #include "ui/UIManager.h"
 
 namespace qm::castle {
@@ -25,8 +25,6 @@ using namespace kit;
 
 constexpr Vec2 kCentro{0.5f, 0.5f};
 constexpr Color kTitulo{0.42f, 0.22f, 0.62f, 1};
-// The upgrade panel's "get more" label among the main screen's labels.
-constexpr size_t kTextoGetMoreUpgrades = 18;
 
 Image& Marco(SceneObject& o, const char* sprite, int borde, float escala = 1) {
     Image& img = AddImage(o, Color::White(), LoadSprite(o.engine(), sprite));
@@ -147,10 +145,6 @@ void BuildLuckyMachine(SceneObject& panel, SceneObject& contenido) {
     AddButton(info).onClick().AddListener([] {
         if (UIManager* ui = UIManager::Instance()) ui->AbrirCerrarPanelInfoLuckyMachine();
     });
-
-    TextosPanel& textos = panel.AddComponent<TextosPanel>();
-    if (Text* titulo = TextoTitulo(panel))
-        textos.Agregar(*titulo, &IDIOMA::DATOS_DE_LUCKY_MACHINE, 0);
 }
 
 void BuildPrizeParts(SceneObject& tarjeta, SceneObject& premio) {
@@ -191,11 +185,7 @@ void BuildUpgrades(SceneObject& panel, SceneObject& contenido) {
 
     if (SceneObject* cerrar = panel.FindChild("CloseButton"))
         cerrar->setName("UpgradesCloseButton");
-    TextosPanel& textos = panel.AddComponent<TextosPanel>();
-    if (Text* titulo = TextoTitulo(panel)) {
-        if (mejoras) mejoras->titleText = titulo;
-        textos.Agregar(*titulo, &IDIOMA::DATOS_UPGRADE, UpgradeManager::kCantidadUpgrades);
-    }
+    if (Text* titulo = TextoTitulo(panel); titulo && mejoras) mejoras->titleText = titulo;
 
     for (int k = 0; k < UpgradeManager::kCantidadUpgrades; ++k) {
         SceneObject& fila = Ui(contenido, "Upgrade_" + std::to_string(k), {0.5f, 1},
@@ -227,7 +217,10 @@ void BuildUpgrades(SceneObject& panel, SceneObject& contenido) {
         Text& nivel = AddText(Ui(fila, "Nivel", {0, 0}, {720, 32}, {130, 72}), "0/5", 48, kTitulo,
                               TextAnchor::MiddleCenter, true);
 
-        textos.Agregar(descripcion, &IDIOMA::DATOS_UPGRADE, static_cast<size_t>(k));
+        // Written by the manager; a language chosen since reaches it when the panel opens.
+        descripcion.object().AddComponent<TextoIdioma>().entrada = [k](const IDIOMA& t) {
+            return t.DATOS_UPGRADE.at(static_cast<size_t>(k));
+        };
         if (!mejoras) continue;
         mejoras->UpgradeBarraProgresoText[k] = &nivel;
         mejoras->DescriptionText[k] = &descripcion;
@@ -240,10 +233,8 @@ void BuildUpgrades(SceneObject& panel, SceneObject& contenido) {
     AddButton(mas).onClick().AddListener([] {
         if (UIManager* ui = UIManager::Instance()) ui->getMore();
     });
-    Text& masTexto = AddText(Fill(mas, "Texto", 10), "GET MORE!", 44, colors::kCream,
-                             TextAnchor::MiddleCenter, true);
-    masTexto.setBestFit(true, 20, 44);
-    textos.Agregar(masTexto, &IDIOMA::DATOS_DE_LAYOUT_MAIN, kTextoGetMoreUpgrades);
+    AddText(Fill(mas, "Texto", 10), "GET MORE!", 44, colors::kCream, TextAnchor::MiddleCenter, true)
+        .setBestFit(true, 20, 44);
 }
 
 }  // namespace qm::castle

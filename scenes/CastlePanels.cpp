@@ -17,6 +17,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "game/CatShopManager.h"
+#include "scenes/CastleAds.h"
 #include "scenes/CastleDailyLog.h"
 #include "scenes/CastleLuckyMachine.h"
 #include "scenes/CastleProgress.h"
@@ -24,7 +25,6 @@
 #include "scenes/SceneIdioma.h"
 #include "scenes/SceneKit.h"
 #include "ui/ConfetiRenderer.h"
-#include "ui/TextosPanel.h"
 #include "ui/UIManager.h"
 
 namespace qm::castle {
@@ -152,13 +152,13 @@ SceneObject& Tarjeta(SceneObject& canvas, const std::string& nombre, Vec2 size, 
     return o;
 }
 
+}  // namespace
+
 // --- effects ---
 
-// An effect on a small object placed at `anchor` of the screen; effects played at a position
-// move there first.
 ParticleEffect& Efecto(SceneObject& capa, const std::string& nombre, Vec2 anchor, Vec2 pos,
                        ParticleSettings s, const char* sprite, Color color,
-                       std::vector<Color> paleta = {}) {
+                       std::vector<Color> paleta) {
     SceneObject& o = Ui(capa, nombre, anchor, pos, {10, 10});
     ParticleEffect& e = o.AddComponent<ParticleEffect>();
     e.setSettings(std::move(s));
@@ -170,6 +170,33 @@ ParticleEffect& Efecto(SceneObject& capa, const std::string& nombre, Vec2 anchor
         confeti->paleta = std::move(paleta);
     return e;
 }
+
+ParticleEffect& Confeti(SceneObject& capa, const std::string& nombre) {
+    ParticleSettings confeti;
+    confeti.burst = false;
+    confeti.rate = 140;
+    confeti.duration = 1.2f;
+    confeti.lifetimeMin = 2.4f;
+    confeti.lifetimeMax = 3.4f;
+    confeti.speedMin = 1.5f;
+    confeti.speedMax = 4.5f;
+    confeti.direction = -90;
+    confeti.spread = 110;
+    confeti.gravity = {0, -2.2f};
+    confeti.sizeStart = 0.17f;
+    confeti.sizeEnd = 0.13f;
+    confeti.alphaStart = 1;
+    confeti.alphaEnd = 0.6f;
+    return Efecto(capa, nombre, {0.5f, 1}, {0, 20}, confeti, "Sprites/Particulas/confeti",
+                  Color::White(),
+                  {{1.0f, 0.42f, 0.55f, 1},
+                   {1.0f, 0.80f, 0.22f, 1},
+                   {0.45f, 0.80f, 1.0f, 1},
+                   {0.55f, 0.90f, 0.50f, 1},
+                   {0.75f, 0.55f, 1.0f, 1}});
+}
+
+namespace {
 
 void BuildEfectos(SceneObject& canvas, UIManager& ui) {
     // Sparkles belong to the board: panels cover them. The other effects play over everything.
@@ -215,29 +242,7 @@ void BuildEfectos(SceneObject& canvas, UIManager& ui) {
                                     "Sprites/Particulas/estrella", Color{1.0f, 0.86f, 0.35f, 1});
 
     // Confetti rains from the top of the screen over the reward panel.
-    ParticleSettings confeti;
-    confeti.burst = false;
-    confeti.rate = 140;
-    confeti.duration = 1.2f;
-    confeti.lifetimeMin = 2.4f;
-    confeti.lifetimeMax = 3.4f;
-    confeti.speedMin = 1.5f;
-    confeti.speedMax = 4.5f;
-    confeti.direction = -90;
-    confeti.spread = 110;
-    confeti.gravity = {0, -2.2f};
-    confeti.sizeStart = 0.17f;
-    confeti.sizeEnd = 0.13f;
-    confeti.alphaStart = 1;
-    confeti.alphaEnd = 0.6f;
-    ParticleEffect& c = Efecto(capa, "particulasConfeti", {0.5f, 1}, {0, 20}, confeti,
-                               "Sprites/Particulas/confeti", Color::White(),
-                               {{1.0f, 0.42f, 0.55f, 1},
-                                {1.0f, 0.80f, 0.22f, 1},
-                                {0.45f, 0.80f, 1.0f, 1},
-                                {0.55f, 0.90f, 0.50f, 1},
-                                {0.75f, 0.55f, 1.0f, 1}});
-    ui.particulasConfeti = &c;
+    ui.particulasConfeti = &Confeti(capa, "particulasConfeti");
 }
 
 // --- pop-ups ---
@@ -293,21 +298,7 @@ void BuildRecompensa(SceneObject& canvas, UIManager& ui) {
 void BuildPopUps(SceneObject& canvas, UIManager& ui) {
     Engine& engine = canvas.engine();
 
-    SceneObject& porAd = Tarjeta(canvas, "PorAdPanel", {860, 760});
-    AddImage(Ui(porAd, "Imagen", kCentro, {0, 110}, {300, 300}), Color::White(),
-             LoadSprite(engine, "Sprites/UI/ad_monedas"))
-        .setPreserveAspect(true);
-    AddText(Ui(porAd, "Texto", kCentro, {0, -120}, {760, 140}), "Watch and to get the reward.", 44,
-            colors::kInk, TextAnchor::MiddleCenter, true)
-        .setWrap(true);
-    BotonTexto(porAd, "CerrarButton", {0.5f, 0}, {0, 60}, {360, 130}, "Close",
-               "Sprites/UI/marco_boton_gris", Llamar(&UIManager::CerrarPanelPorAD));
-    // Shown by the ad placement while an ad loads.
-    SceneObject& cargando = Ui(porAd, "LoadingAdText", {0.5f, 1}, {0, -24}, {760, 90});
-    AddText(cargando, "Loading AD", 44, kTitulo, TextAnchor::MiddleCenter, true)
-        .setBestFit(true, 20, 44);
-    cargando.SetActive(false);
-    ui.porAdPanel = &porAd;
+    ui.porAdPanel = &BuildPorAdPanel(canvas);
 
     // The review request; its answers come with the review prompt.
     SceneObject& resena = Tarjeta(canvas, "ReviewPanel", {860, 640});
@@ -321,11 +312,9 @@ void BuildPopUps(SceneObject& canvas, UIManager& ui) {
     pedido.setBestFit(true, 22, 48);
 
     SceneObject& info = Tarjeta(canvas, "InfoLuckyMachinePanel", {860, 900});
-    Text& tituloInfo = AddText(Ui(info, "Titulo", {0.5f, 1}, {0, -50}, {700, 100}),
-                               "Lucky Machine", 60, kTitulo, TextAnchor::MiddleCenter, true);
-    tituloInfo.setBestFit(true, 28, 60);
-    TextosPanel& textosInfo = info.AddComponent<TextosPanel>();
-    textosInfo.Agregar(tituloInfo, &IDIOMA::DATOS_DE_LUCKY_MACHINE, 0);
+    AddText(Ui(info, "Titulo", {0.5f, 1}, {0, -50}, {700, 100}), "Lucky Machine", 60, kTitulo,
+            TextAnchor::MiddleCenter, true)
+        .setBestFit(true, 28, 60);
     const char* premios[] = {"Cat item", "Cat house",    "Backgrounds",
                              "Castle",   "Puzzle piece", "Permanent upgrade"};
     for (int i = 0; i < 6; ++i) {
@@ -334,9 +323,8 @@ void BuildPopUps(SceneObject& canvas, UIManager& ui) {
         AddImage(Ui(fila, "Capsula", {0, 0.5f}, {0, 0}, {96, 96}), Color::White(),
                  SheetSprite(engine, "Sprites/Capsulas/Capsulas", i))
             .setPreserveAspect(true);
-        textosInfo.Agregar(AddText(Ui(fila, "Texto", {1, 0.5f}, {0, 0}, {560, 90}), premios[i], 42,
-                                   colors::kInk, TextAnchor::MiddleLeft, true),
-                           &IDIOMA::DATOS_DE_LUCKY_MACHINE, static_cast<size_t>(i + 1));
+        AddText(Ui(fila, "Texto", {1, 0.5f}, {0, 0}, {560, 90}), premios[i], 42, colors::kInk,
+                TextAnchor::MiddleLeft, true);
     }
     BotonIcono(info, "CloseButton", {1, 1}, {20, 20}, 120, "Sprites/UI/icon_close",
                Llamar(&UIManager::CerrarPanelInfoLuckyMachine));
@@ -555,6 +543,8 @@ void BuildPanelesCompletos(SceneObject& canvas, UIManager& ui, CatShopManager& t
             // Scripts and the tutorial tell this close button from the other panels' ones.
             p.raiz->FindChild("CloseButton")->setName("SettingsCloseButton");
             BuildSettings(*p.contenido, ui);
+        } else if (nombre == "moneyShopContent") {
+            BuildDiamondShop(*p.contenido);
         } else if (nombre == "DailyLogContent") {
             BuildDailyLog(*p.contenido);
         } else if (nombre == "achivementsContent" || nombre == "dailyTasksContent") {
@@ -568,20 +558,6 @@ void BuildPanelesCompletos(SceneObject& canvas, UIManager& ui, CatShopManager& t
             Insignia(*p.contenido, d.icono);
         }
     }
-}
-
-// The castle-editor overlay: the castle stays, the heads-up display gives way to it.
-void BuildEditor(SceneObject& canvas, UIManager& ui) {
-    SceneObject& panel = Fill(canvas, "EditScenePanel");
-    AnimarPanel(panel, 0.25f, 0.3f);
-    SceneObject& barra = Ui(panel, "Barra", {0.5f, 1}, {0, 0}, {1080, 200});
-    AddImage(barra, colors::kBar);
-    AddText(Fill(barra, "Titulo", 20), "Edit Castle", 64, colors::kCream, TextAnchor::MiddleCenter,
-            true);
-    BotonTexto(panel, "DoneButton", {0.5f, 0}, {0, 60}, {420, 140}, "Done",
-               "Sprites/UI/marco_boton_verde", Llamar(&UIManager::CerrarPanelEditScene));
-    panel.SetActive(false);
-    ui.editScenePanel = &panel;
 }
 
 // --- the shop entry ---
@@ -634,7 +610,6 @@ void BuildPanels(SceneObject& canvas, SceneObject& menuButton, UIManager& ui,
     BuildPanelesCompletos(canvas, ui, tienda);
     BuildRecompensa(canvas, ui);
     BuildPopUps(canvas, ui);
-    BuildEditor(canvas, ui);
     BuildEfectos(canvas, ui);
 
     // The menu button turns a little as the menu folds out and back.

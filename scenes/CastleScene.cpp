@@ -25,8 +25,10 @@
 #include "progression/AlbumManager.h"
 #include "progression/DailyTasksManager.h"
 #include "progression/UpgradeManager.h"
-#include "scenes/CastleGridLayout.h"
+#include "scenes/CastleAds.h"
 #include "scenes/CastleCapture.h"
+#include "scenes/CastleEditor.h"
+#include "scenes/CastleGridLayout.h"
 #include "scenes/CastlePanels.h"
 #include "scenes/CastleTemplates.h"
 #include "scenes/CastleTutorial.h"
@@ -210,7 +212,7 @@ void BuildCastleScene(Engine& engine) {
 
     // The extra-slot offer sits in the heads-up bar, clear of the castle at any height.
     SceneObject& hudBar = *principal.FindChild("HUD");
-    SceneObject& agregar = Ui(hudBar, "AgregarEspacioButton", {1, 0}, {-28, 10}, {104, 104});
+    SceneObject& agregar = Ui(hudBar, "AddSlotButton", {1, 0}, {-28, 10}, {104, 104});
     AddImage(agregar, Color::White(), LoadSprite(engine, "Sprites/UI/icon_addslot"));
     AddButton(agregar).onClick().AddListener([] {
         if (RewardedAdsManager* ads = RewardedAdsManager::Instance()) ads->AgregarCasaExtraPorAd();
@@ -274,6 +276,7 @@ void BuildCastleScene(Engine& engine) {
     confirmacion.SetActive(false);
 
     BuildPanels(canvas, menu, ui, tienda);
+    BuildAds(canvas, espacios);
     BuildCapture(canvas, ui);
     // Messages stay readable over any panel.
     confirmacion.SetAsLastSibling();
@@ -301,8 +304,7 @@ void BuildCastleScene(Engine& engine) {
     espacios._PrefabCastillo = engine.templates().Find(kPrefabCastillo);
     espacios.AgregarEspacioButton = &agregar;
 
-    engine.CreateObject("EditSceneManager").AddComponent<EditSceneManager>().espacioManager =
-        &espacios;
+    BuildCastleEditor(canvas, ui, espacios);
     WireCastleIdioma(canvas, idioma);
 }
 

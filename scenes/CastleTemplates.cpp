@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "customization/EditSceneManager.h"
 #include "engine/AnimationClip.h"
 #include "engine/Animator.h"
 #include "engine/BoxCollider2D.h"
@@ -40,7 +41,7 @@ SceneObject& ParteDeCasa(SceneObject& root, std::string nombre) {
 
 // The slot: exactly five children of its own. Later siblings draw on top: the coloured
 // background and the bed show through the house's door, and a placed cat becomes the sixth
-// child, in front of all.
+// child, in front of all (in front of the selection button too, except while editing).
 void BuildEspacio(SceneObject& root) {
     Engine& engine = root.engine();
     root.setTag("EspacioSpawn");
@@ -65,12 +66,14 @@ void BuildEspacio(SceneObject& root) {
     Ui(casa, "anclaIzquierda", {0, 0.5f}, {0, 0}, {10, 10});
     Ui(casa, "anclaDerecha", {1, 0.5f}, {0, 0}, {10, 10});
 
-    SceneObject& boton = Fill(root, "btnSeleccionado");
-    AddImage(boton, Color::Clear());
-    AddButton(boton);
-
     AddText(Ui(root, "numero", {0, 1}, {34, -26}, {60, 44}), "", 32, colors::kInk,
             TextAnchor::MiddleCenter, true);
+
+    // The castle editor's selection button covers the slot; its picture is clear until the
+    // editor marks the selected slot. While the editor is open the cat goes under it.
+    SceneObject& boton = Fill(root, "btnSeleccionado");
+    AddImage(boton, Color::White(), LoadSprite(engine, "Sprites/Espacio/no_seleccionado"));
+    AddButton(boton);
 }
 
 // The castle ornament, placed by the slot layout under a house (in the house's frame, its
@@ -84,6 +87,7 @@ void BuildCastillo(SceneObject& root) {
 
 // The earnings label over a placed cat.
 void BuildGanancia(SceneObject& root) {
+    root.setTag(EditSceneManager::kTagGanancia);  // hidden while the castle is edited
     root.AddComponent<RectTransform>().Place({0.5f, 1}, {0, 4}, {150, 40});
     AddImage(root, colors::kPill, LoadSprite(root.engine(), "Sprites/UI/barra_fondo"))
         .setType(ImageType::Sliced);

@@ -29,6 +29,8 @@ namespace {
 
 using namespace kit;
 using namespace minijuego;
+using castle::Confeti;
+using castle::Efecto;
 using castle::Marco;
 
 constexpr Vec2 kCentro{0.5f, 0.5f};
@@ -183,13 +185,13 @@ Contador Pildora(SceneObject& hud, const std::string& nombre, Vec2 anchor, Vec2 
     Engine& engine = hud.engine();
     SceneObject& pildora = Ui(hud, nombre, anchor, pos, {380, 120});
     Image& fondo = Marco(pildora, "Sprites/UI/barra_fondo", 22, 2.5f);
-    fondo.setColor(colores::kPildora);
+    fondo.setColor(colors::kPill);
     fondo.setRaycastTarget(false);
     AddImage(Ui(pildora, "Icono", {0, 0.5f}, {-10, 0}, {140, 140}), Color::White(),
              LoadSprite(engine, icono))
         .setPreserveAspect(true);
     Text& texto = AddText(Ui(pildora, "Texto", {1, 0.5f}, {-30, 0}, {220, 100}), "0", 64,
-                          colores::kOro, TextAnchor::MiddleRight, true);
+                          colors::kGold, TextAnchor::MiddleRight, true);
     texto.setBestFit(true, 30, 64);
     SceneObject& anim = Ui(pildora, nombre + "Anim", {0, 0.5f}, {-10, 0}, {140, 140});
     AddImage(anim, Color::White(), LoadSprite(engine, icono)).setPreserveAspect(true);
@@ -228,12 +230,12 @@ Fila FilaResultado(SceneObject& tarjeta, const std::string& nombre, float y, con
 
     SceneObject& pildora = Ui(tarjeta, nombre + "Saldo", kCentro, {0, y - 140}, {420, 96});
     Image& fondo = Marco(pildora, "Sprites/UI/barra_fondo", 22, 2);
-    fondo.setColor(colores::kPildora);
+    fondo.setColor(colors::kPill);
     AddImage(Ui(pildora, "Icono", {0, 0.5f}, {-6, 0}, {104, 104}), Color::White(),
              LoadSprite(engine, icono))
         .setPreserveAspect(true);
     Text& saldo = AddText(Ui(pildora, "Saldo", {1, 0.5f}, {-28, 0}, {290, 80}), "", 52,
-                          colores::kCrema, TextAnchor::MiddleRight, true);
+                          colors::kCream, TextAnchor::MiddleRight, true);
     saldo.setBestFit(true, 24, 52);
 
     SceneObject& anim = Ui(tarjeta, nombre + "Anim", kCentro, {-240, y}, {130, 130});
@@ -249,19 +251,6 @@ Fila FilaResultado(SceneObject& tarjeta, const std::string& nombre, float y, con
                              .Alpha(0.6f, 0));
     anim.SetActive(false);
     return {&ganado, &saldo, &anim, &pildora};
-}
-
-ParticleSettings Brillos(int cantidad) {
-    ParticleSettings s;
-    s.count = cantidad;
-    s.lifetimeMin = 0.5f;
-    s.lifetimeMax = 0.9f;
-    s.speedMin = 1.0f;
-    s.speedMax = 2.6f;
-    s.gravity = {0, -3};
-    s.sizeStart = 0.30f;
-    s.sizeEnd = 0.05f;
-    return s;
 }
 
 }  // namespace
@@ -283,12 +272,12 @@ void BuildFloatingCatScene(Engine& engine) {
     zona.setSize({20, 1});
     zona.setTrigger(true);
 
-    ParticleSettings chispas = Brillos(14);
+    ParticleSettings chispas = Chispas(14);
     chispas.gravity = {0, 0};
     ParticleEffect& recoger =
         EfectoMundo(engine, "particulasRecogerItem", chispas, "Sprites/Particulas/destello",
                     {1.0f, 0.93f, 0.55f, 1}, kOrdenParticulas);
-    ParticleSettings trozos = Brillos(16);
+    ParticleSettings trozos = Chispas(16);
     trozos.sizeStart = 0.16f;
     trozos.sizeEnd = 0.10f;
     ParticleEffect& estallido =
@@ -328,18 +317,18 @@ void BuildFloatingCatScene(Engine& engine) {
              LoadSprite(engine, "Sprites/GatoFlotador/gato"))
         .setPreserveAspect(true);
     const Fila filaMonedas = FilaResultado(*resultado.tarjeta, "FilaMonedas", 150,
-                                           "Sprites/GatoFlotador/moneda", colores::kOro);
+                                           "Sprites/GatoFlotador/moneda", colors::kGold);
     const Fila filaDiamantes = FilaResultado(*resultado.tarjeta, "FilaDiamantes", -150,
                                              "Sprites/GatoFlotador/diamante", colores::kAzul);
 
     // Effects over everything, the result card included.
     SceneObject& efectos = Fill(canvas, "Efectos");
-    ParticleEffect& confeti = Confeti(efectos);
+    ParticleEffect& confeti = Confeti(efectos, "particulasConfetti");
     ParticleEffect& brilloMonedas =
-        Efecto(efectos, "particulasMonedas", kCentro, {0, 50}, Brillos(22),
+        Efecto(efectos, "particulasMonedas", kCentro, {0, 50}, Chispas(22),
                "Sprites/Particulas/moneda", Color::White());
     ParticleEffect& brilloDiamantes =
-        Efecto(efectos, "particulasDiamantes", kCentro, {0, -250}, Brillos(18),
+        Efecto(efectos, "particulasDiamantes", kCentro, {0, -250}, Chispas(18),
                "Sprites/Particulas/diamante", Color::White());
 
     // --- wiring ---

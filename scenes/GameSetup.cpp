@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "scenes/BubblesScene.h"
+#include "scenes/CastleEditor.h"
 #include "scenes/CastlePanels.h"
 #include "scenes/CastleScene.h"
 #include "scenes/CastleTemplates.h"
@@ -13,6 +14,7 @@ void RegisterGame(Engine& engine) {
     castle::SetCastleExecutionOrder(engine);
     castle::RegisterCastleTemplates(engine);
     castle::RegisterPanelTemplates(engine);
+    castle::RegisterEditorTemplates(engine);
     floatingcat::RegisterFloatingCatTemplates(engine);
     bubbles::RegisterBubblesTemplates(engine);
     engine.RegisterScene(castle::kCastleScene, "Castle", castle::BuildCastleScene);

@@ -46,22 +46,6 @@ SceneObject& Lienzo(Engine& engine) {
     return canvas;
 }
 
-Animator& Aparecer(SceneObject& object, float duracion) {
-    Animator& a = object.AddComponent<Animator>();
-    a.AddState("isOpen", AnimationClip("isOpen", duracion)
-                             .Scale(0, 0.6f)
-                             .Scale(duracion * 0.65f, 1.06f)
-                             .Scale(duracion, 1.0f)
-                             .Alpha(0, 0)
-                             .Alpha(duracion * 0.5f, 1));
-    a.AddState(
-        "isClose",
-        AnimationClip("isClose", 0.3f).Scale(0, 1.0f).Scale(0.3f, 0.8f).Alpha(0, 1).Alpha(0.3f, 0));
-    a.AddAnyStateTransition("isOpen", "isOpen");
-    a.AddAnyStateTransition("isClose", "isClose");
-    return a;
-}
-
 Animator& Latir(SceneObject& object, float amplitud, float periodo) {
     Animator& a = object.AddComponent<Animator>();
     a.AddState("latir", AnimationClip("latir", periodo, true)
@@ -107,7 +91,7 @@ ProgressBarTiempoDeJuego& BarraDeTiempo(SceneObject& canvas, Vec2 posicion, floa
     AddImage(reloj, Color::White(), LoadSprite(engine, "Sprites/Minijuegos/reloj"))
         .setRaycastTarget(false);
     SceneObject& segundos = Ui(reloj, "SegundosJuego", kCentro, {0, -4}, {110, 90});
-    AddText(segundos, "", 56, colores::kTinta, TextAnchor::MiddleCenter, true)
+    AddText(segundos, "", 56, colors::kInk, TextAnchor::MiddleCenter, true)
         .setBestFit(true, 28, 56);
     segundos.AddComponent<SegundosJuego>().progressBarTiempoDeJuego = &tiempo;
     return tiempo;
@@ -130,8 +114,8 @@ Rotulo AvisoTocar(SceneObject& canvas, std::string name, Vec2 posicion, bool som
                                 .Rotation(0, 0)
                                 .Rotation(0.3f, 10)
                                 .Rotation(0.5f, 0));
-    Rotulo rotulo = RotuloConSombra(aviso, "Rotulo", {1, 0.5f}, {-30, 0}, {560, 150}, 64,
-                                    colores::kTinta, sombra);
+    Rotulo rotulo =
+        RotuloConSombra(aviso, "Rotulo", {1, 0.5f}, {-30, 0}, {560, 150}, 64, colors::kInk, sombra);
     if (auto* rt = rotulo.raiz->GetComponent<RectTransform>()) rt->SetPivot({1, 0.5f});
     rotulo.raiz = &aviso;
     return rotulo;
@@ -143,19 +127,19 @@ Resultado PanelResultado(SceneObject& canvas, Vec2 tamano) {
     AddImage(panel, colores::kSombra);
     SceneObject& tarjeta = Ui(panel, "Tarjeta", kCentro, {0, 40}, tamano);
     Marco(tarjeta, "Sprites/UI/marco_popup", 72);
-    Aparecer(tarjeta, 0.4f);
+    castle::AnimarPanel(tarjeta, 0.4f, 0.3f);
 
     SceneObject& cinta = Ui(tarjeta, "Cinta", {0.5f, 1}, {0, 50}, {680, 150});
     Marco(cinta, "Sprites/UI/marco_boton", 40).setColor(colores::kCinta);
     Text& titulo =
-        AddText(Fill(cinta, "Titulo", 24), "", 66, colores::kCrema, TextAnchor::MiddleCenter, true);
+        AddText(Fill(cinta, "Titulo", 24), "", 66, colors::kCream, TextAnchor::MiddleCenter, true);
     titulo.setBestFit(true, 30, 66);
 
     SceneObject& salir = Ui(tarjeta, "MinigameExitButton", {0.5f, 0}, {0, 60}, {480, 150});
     Marco(salir, "Sprites/UI/marco_boton_verde", 40);
     Button& boton = AddButton(salir);
     Text& salirTexto =
-        AddText(Fill(salir, "Texto", 16), "", 56, colores::kCrema, TextAnchor::MiddleCenter, true);
+        AddText(Fill(salir, "Texto", 16), "", 56, colors::kCream, TextAnchor::MiddleCenter, true);
     salirTexto.setBestFit(true, 26, 56);
     panel.SetActive(false);
 
@@ -165,21 +149,6 @@ Resultado PanelResultado(SceneObject& canvas, Vec2 tamano) {
     r.salir = &boton;
     r.salirTexto = &salirTexto;
     return r;
-}
-
-ParticleEffect& Efecto(SceneObject& parent, std::string name, Vec2 anchor, Vec2 pos,
-                       ParticleSettings ajustes, const char* sprite, Color color,
-                       std::vector<Color> paleta) {
-    SceneObject& o = Ui(parent, std::move(name), anchor, pos, {10, 10});
-    ParticleEffect& e = o.AddComponent<ParticleEffect>();
-    e.setSettings(std::move(ajustes));
-    ParticleRenderer& dibujo =
-        paleta.empty() ? o.AddComponent<ParticleRenderer>() : o.AddComponent<ConfetiRenderer>();
-    dibujo.setSprite(LoadSprite(parent.engine(), sprite));
-    dibujo.setColor(color);
-    if (auto* confeti = dynamic_cast<ConfetiRenderer*>(&dibujo))
-        confeti->paleta = std::move(paleta);
-    return e;
 }
 
 ParticleEffect& EfectoMundo(Engine& engine, std::string name, ParticleSettings ajustes,
@@ -194,28 +163,17 @@ ParticleEffect& EfectoMundo(Engine& engine, std::string name, ParticleSettings a
     return e;
 }
 
-ParticleEffect& Confeti(SceneObject& capa) {
-    ParticleSettings confeti;
-    confeti.burst = false;
-    confeti.rate = 140;
-    confeti.duration = 1.4f;
-    confeti.lifetimeMin = 2.4f;
-    confeti.lifetimeMax = 3.4f;
-    confeti.speedMin = 1.5f;
-    confeti.speedMax = 4.5f;
-    confeti.direction = -90;
-    confeti.spread = 110;
-    confeti.gravity = {0, -2.2f};
-    confeti.sizeStart = 0.17f;
-    confeti.sizeEnd = 0.13f;
-    confeti.alphaEnd = 0.6f;
-    return Efecto(capa, "particulasConfetti", {0.5f, 1}, {0, 20}, confeti,
-                  "Sprites/Particulas/confeti", Color::White(),
-                  {{1.0f, 0.42f, 0.55f, 1},
-                   {1.0f, 0.80f, 0.22f, 1},
-                   {0.45f, 0.80f, 1.0f, 1},
-                   {0.55f, 0.90f, 0.50f, 1},
-                   {0.75f, 0.55f, 1.0f, 1}});
+ParticleSettings Chispas(int cantidad) {
+    ParticleSettings s;
+    s.count = cantidad;
+    s.lifetimeMin = 0.5f;
+    s.lifetimeMax = 0.9f;
+    s.speedMin = 1.0f;
+    s.speedMax = 2.6f;
+    s.gravity = {0, -3};
+    s.sizeStart = 0.30f;
+    s.sizeEnd = 0.05f;
+    return s;
 }
 
 void ControladorDeIdioma(Engine& engine, const std::vector<Text*>& etiquetas) {

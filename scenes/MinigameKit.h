@@ -10,6 +10,7 @@
 #include "engine/ParticleEffect.h"
 #include "engine/SceneObject.h"
 #include "minigames/ProgressBarTiempoDeJuego.h"
+#include "scenes/SceneKit.h"
 
 namespace qm {
 
@@ -21,13 +22,9 @@ class Text;
 
 namespace minijuego {
 
-// The pastel palette of the minigame screens, shared with the castle's.
+// The minigame screens' colours beyond the castle's palette (kit::colors).
 namespace colores {
-constexpr Color kTinta{0.24f, 0.16f, 0.38f, 1};
-constexpr Color kCrema{1.0f, 0.98f, 0.93f, 1};
-constexpr Color kOro{1.0f, 0.80f, 0.22f, 1};
 constexpr Color kAzul{0.40f, 0.78f, 1.0f, 1};
-constexpr Color kPildora{0.18f, 0.12f, 0.30f, 0.80f};
 constexpr Color kSombra{0.10f, 0.06f, 0.18f, 0.62f};
 constexpr Color kCinta{0.78f, 0.62f, 1.0f, 1};
 }  // namespace colores
@@ -39,8 +36,6 @@ SpriteRenderer& Figura(SceneObject& object, const char* sprite, float ppu, int o
 
 // The screen's canvas, laid out for the portrait reference.
 SceneObject& Lienzo(Engine& engine);
-// A card that grows in with a small bounce whenever it is shown; "isClose" shrinks it away.
-Animator& Aparecer(SceneObject& object, float duracion);
 // A gentle, endless pulse.
 Animator& Latir(SceneObject& object, float amplitud, float periodo);
 
@@ -73,14 +68,11 @@ struct Resultado {
 };
 Resultado PanelResultado(SceneObject& canvas, Vec2 tamano);
 
-// A particle effect on a small object; world effects draw with the world sprites.
-ParticleEffect& Efecto(SceneObject& parent, std::string name, Vec2 anchor, Vec2 pos,
-                       ParticleSettings ajustes, const char* sprite, Color color,
-                       std::vector<Color> paleta = {});
+// A particle effect on a world object, drawn with the world sprites at `orden`.
 ParticleEffect& EfectoMundo(Engine& engine, std::string name, ParticleSettings ajustes,
                             const char* sprite, Color color, int orden);
-// A rain of confetti from the top of the screen.
-ParticleEffect& Confeti(SceneObject& capa);
+// A burst of `cantidad` sparks that fly out and fall a little.
+ParticleSettings Chispas(int cantidad);
 
 // The scene's IdiomaController; `etiquetas` are its minigame labels in order.
 void ControladorDeIdioma(Engine& engine, const std::vector<Text*>& etiquetas);

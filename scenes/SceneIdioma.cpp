@@ -69,7 +69,7 @@ void WireCastleIdioma(SceneObject& canvas, IdiomaController& idioma) {
         kBarra + "UpgradeButton/Texto",
         kMenu + "AlbumButton/Texto",
         kMenu + "MinigamesButton/Texto",
-        "MainCanvas/HUD/AgregarEspacioButton/Texto",
+        "MainCanvas/HUD/AddSlotButton/Texto",
         Titulo("minigamesContent"),
         Titulo("dailyTasksContent"),
         Titulo("achivementsContent"),
@@ -101,7 +101,7 @@ void WireCastleIdioma(SceneObject& canvas, IdiomaController& idioma) {
     dias.push_back(Titulo("DailyLogContent"));
     idioma.DailyLogText = Lista(canvas, dias);
     idioma.ReviewText = Lista(canvas, {"ReviewPanel/Titulo", "ReviewPanel/Texto"});
-    idioma.LoadingAdText = Etiqueta(canvas, "PorAdPanel/LoadingAdText");
+    idioma.LoadingAdText = Etiqueta(canvas, "PorAdPanel/Tarjeta/LoadingAdText");
 
     if (SceneObject* o = canvas.FindChild(kAjustes + "Idioma/LanguageDropdown")) {
         if (Dropdown* lista = o->GetComponent<Dropdown>()) {
@@ -124,7 +124,6 @@ void WireCastleIdioma(SceneObject& canvas, IdiomaController& idioma) {
         {Titulo("UpgradeContent"), Entrada(&IDIOMA::DATOS_UPGRADE, 3)},
         {"InfoLuckyMachinePanel/Titulo", Entrada(&IDIOMA::DATOS_DE_LUCKY_MACHINE, 0)},
         {"EditScenePanel/Barra/Titulo", Entrada(&IDIOMA::DATOS_DE_LAYOUT_MAIN, 1)},
-        {"PorAdPanel/Texto", Entrada(&IDIOMA::DATOS_DE_REWARDED_AD, 5)},
     };
     for (const Leida& l : leidas)
         if (Text* t = Etiqueta(canvas, l.ruta))

@@ -123,7 +123,8 @@ void UIManager::DispararCierre(SceneObject* objeto) {
 
 void UIManager::AbrirPanel(const Handle<SceneObject>& panel, bool cierraMenuExtra) {
     if (AudioManager* audio = Audio()) audio->sonidoOpenPanel();
-    if (cierraMenuExtra) CerrarExtraMenuPanel();
+    // A panel opened from the extra menu (or over it) never leaves the menu open behind it.
+    if (cierraMenuExtra || Activo(extraMenuPanel)) CerrarExtraMenuPanel();
     if (SceneObject* fondo = backgroundPanel.get()) fondo->SetActive(true);
     if (SceneObject* p = panel.get()) p->SetActive(true);
 }
@@ -279,6 +280,8 @@ void UIManager::AbrirPanelRecompenzas() {
 
 void UIManager::CerrarPanelRecompenzas() {
     if (AudioManager* audio = Audio()) audio->sonidoClick();
+    // The celebration ends with the claim: no confetti keeps falling over the board.
+    if (ParticleEffect* confeti = particulasConfeti.get()) confeti->Stop(true);
     DispararCierre(recompenzasPanel.get());
     Invoke([this] { CerrarPanelRecompenzasAnim(); }, shortWait);
 }

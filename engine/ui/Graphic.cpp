@@ -31,7 +31,7 @@ void Graphic::AddToHash(FrameHash& hash) const {
 }
 
 void Graphic::DrawQuad(DrawContext& c, SDL_Texture* texture, float sx, float sy, float sw, float sh,
-                       Vec2 p0, Vec2 p1, Color color) {
+                       Vec2 p0, Vec2 p1, Color color, bool snap) {
     if (!texture || sw <= 0 || sh <= 0 || color.a <= 0) return;
     const Uint8 r = Channel(color.r), g = Channel(color.g), b = Channel(color.b),
                 a = Channel(color.a);
@@ -41,8 +41,12 @@ void Graphic::DrawQuad(DrawContext& c, SDL_Texture* texture, float sx, float sy,
         int flip = SDL_FLIP_NONE;
         if (s1.x < s0.x) flip |= SDL_FLIP_HORIZONTAL;
         if (s1.y < s0.y) flip |= SDL_FLIP_VERTICAL;
-        const SDL_FRect dst{std::min(s0.x, s1.x), std::min(s0.y, s1.y), std::fabs(s1.x - s0.x),
-                            std::fabs(s1.y - s0.y)};
+        SDL_FRect dst{std::min(s0.x, s1.x), std::min(s0.y, s1.y), std::fabs(s1.x - s0.x),
+                      std::fabs(s1.y - s0.y)};
+        if (snap) {
+            const float x0 = std::round(dst.x), y0 = std::round(dst.y);
+            dst = {x0, y0, std::round(dst.x + dst.w) - x0, std::round(dst.y + dst.h) - y0};
+        }
         if (dst.w <= 0 || dst.h <= 0) return;
         const SDL_Rect src{static_cast<int>(sx), static_cast<int>(sy),
                            std::max(1, static_cast<int>(std::lround(sw))),

@@ -45,15 +45,22 @@ public:
     virtual void AddToHash(FrameHash& hash) const;
 
     // Drawing helpers: a rectangle of local units (x0, y0)-(x1, y1), textured with a part of
-    // `texture` (pixels, top left origin) or filled with `color`.
+    // `texture` (pixels, top left origin) or filled with `color`. With `snap`, an unrotated
+    // quad's edges land on whole pixels, so quads that share an edge (the nine slices of a
+    // frame) meet without a gap or an overlap at any position and scale.
     static void DrawQuad(DrawContext& c, SDL_Texture* texture, float sx, float sy, float sw,
-                         float sh, Vec2 p0, Vec2 p1, Color color);
+                         float sh, Vec2 p0, Vec2 p1, Color color, bool snap = false);
     static void FillQuad(DrawContext& c, Vec2 p0, Vec2 p1, Color color);
 
 private:
     Color color_ = Color::White();
     Color tint_ = Color::White();
     bool raycastTarget_ = true;
+};
+
+template <>
+struct ComponentKind<Graphic> {
+    static constexpr uint32_t bit = kKindGraphic;
 };
 
 }  // namespace qm

@@ -44,6 +44,14 @@ void GridLayout::ArrangeChildren(RectTransform& self) {
         const float span = size.y - self.sizeDelta().y;  // part of the height from the anchors
         self.SetSizeDelta({self.sizeDelta().x, height - span});
     }
+    if (fitWidth_) {
+        // Only the columns that hold a cell count, so a large fixed count leaves no gap.
+        const int filled = std::min(cols, n);
+        const float width = padding_.left + padding_.right + filled * cell_.x +
+                            std::max(0, filled - 1) * spacing_.x;
+        const float span = size.x - self.sizeDelta().x;
+        self.SetSizeDelta({width - span, self.sizeDelta().y});
+    }
 }
 
 }  // namespace qm

@@ -2,7 +2,7 @@
 // Places the active children of its object in a grid from the top left: cells of a fixed
 // size with spacing and padding, row by row. The number of columns is as many as fit, or a
 // fixed count that can be changed at run time. Optionally the object grows to the height of
-// its rows (a scroll view's content).
+// its rows or to the width of its columns (a scroll view's content).
 
 #include "engine/Component.h"
 #include "engine/Math.h"
@@ -28,6 +28,8 @@ public:
     // Centre the grid horizontally instead of starting at the left.
     void setCentered(bool c) { centered_ = c; }
     void setFitHeight(bool fit) { fitHeight_ = fit; }
+    // Grows the object to the width of the columns its cells fill (a horizontal strip).
+    void setFitWidth(bool fit) { fitWidth_ = fit; }
 
     // Columns the last layout used, and the local cell position of child number `index`.
     int columnCount() const { return usedColumns_; }
@@ -40,6 +42,7 @@ private:
     int columns_ = 0;
     bool centered_ = false;
     bool fitHeight_ = false;
+    bool fitWidth_ = false;
     int usedColumns_ = 1;
 };
 

@@ -84,7 +84,7 @@ void Image::Draw(DrawContext& c) {
     for (int j = 0; j < 3; ++j)
         for (int i = 0; i < 3; ++i)
             DrawQuad(c, tex, us[i], vs[j], us[i + 1] - us[i], vs[j + 1] - vs[j], {xs[i], ys[j + 1]},
-                     {xs[i + 1], ys[j]}, col);
+                     {xs[i + 1], ys[j]}, col, true);
 }
 
 }  // namespace qm

@@ -54,4 +54,9 @@ private:
     float borderScale_ = 1;
 };
 
+template <>
+struct ComponentKind<Image> {
+    static constexpr uint32_t bit = kKindImage;
+};
+
 }  // namespace qm

@@ -32,13 +32,42 @@ void InputField::setText(std::string text) {
             [this](auto&& call) { engine().GuardCall(this, "onValueChanged", call); }, text_);
 }
 
+void InputField::FollowFocus() {
+    const bool focused = isFocused();
+    if (focused && !hadFocus_) allSelected_ = selectAllOnFocus_ && !text_.empty();
+    if (!focused) allSelected_ = false;
+    hadFocus_ = focused;
+}
+
+void InputField::OnPointerDown(const PointerEventData& event) {
+    Selectable::OnPointerDown(event);
+    // Pressed again while it already has the keyboard, it selects its text again.
+    if (selectAllOnFocus_ && interactable()) {
+        allSelected_ = !text_.empty();
+        hadFocus_ = true;
+    }
+}
+
 void InputField::Type(const std::string& utf8) {
     if (!interactable() || utf8.empty()) return;
+    FollowFocus();
+    if (allSelected_) {
+        allSelected_ = false;
+        setText(utf8);
+        return;
+    }
     setText(text_ + utf8);
 }
 
 void InputField::Backspace() {
-    if (!interactable() || text_.empty()) return;
+    if (!interactable()) return;
+    FollowFocus();
+    if (allSelected_) {
+        allSelected_ = false;
+        setText("");
+        return;
+    }
+    if (text_.empty()) return;
     auto cps = DecodeUtf8(text_);
     cps.pop_back();
     std::string s;
@@ -53,7 +82,9 @@ void InputField::Submit() {
 
 void InputField::Update() {
     Selectable::Update();
+    FollowFocus();
     const bool focused = isFocused();
+    if (Graphic* g = selection_.get()) g->setEnabled(allSelected_);
     if (Text* t = textComponent_.get()) t->setText(focused ? text_ + "|" : text_);
     if (Text* p = placeholder_.get()) p->setEnabled(text_.empty() && !focused);
 }

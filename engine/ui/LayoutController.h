@@ -4,6 +4,8 @@
 // known and before its children are laid out, and AfterChildren once they are; returning true
 // from AfterChildren lays the children out again.
 
+#include "engine/Component.h"
+
 namespace qm {
 
 class RectTransform;
@@ -13,6 +15,11 @@ public:
     virtual ~LayoutController() = default;
     virtual void ArrangeChildren(RectTransform& self) {}
     virtual bool AfterChildren(RectTransform& self) { return false; }
+};
+
+template <>
+struct ComponentKind<LayoutController> {
+    static constexpr uint32_t bit = kKindLayoutController;
 };
 
 }  // namespace qm

@@ -29,4 +29,9 @@ private:
     bool flipX_ = false;
 };
 
+template <>
+struct ComponentKind<SpriteRenderer> {
+    static constexpr uint32_t bit = kKindSpriteRenderer;
+};
+
 }  // namespace qm

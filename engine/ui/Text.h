@@ -80,4 +80,9 @@ private:
     int renderCount_ = 0;
 };
 
+template <>
+struct ComponentKind<Text> {
+    static constexpr uint32_t bit = kKindText;
+};
+
 }  // namespace qm

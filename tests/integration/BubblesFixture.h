@@ -1,11 +1,11 @@
 #pragma once
-// The bubble minigame opened from the castle as a player opens it, with taps on bubbles where
-// they are drawn and a look at the current deal: which bubbles are targets and which are not.
+// The bubble minigame opened from the castle, with taps on bubbles where they are drawn and a
+// look at the current deal: which bubbles are targets and which are not.
 
 #include <string>
 #include <vector>
 
-#include "MergeFixture.h"
+#include "MinigameFixture.h"
 #include "engine/Collider2D.h"
 #include "engine/RenderSystem.h"
 #include "engine/ui/Image.h"
@@ -17,28 +17,14 @@
 
 namespace qm::test {
 
-class BubblesTest : public MergeTest {
+class BubblesTest : public MinigameTest {
 protected:
     // A point inside the play area.
     static constexpr Vec2 kVacio{540, 1000};
 
     void AbrirMinijuego() {
-        Start();
-        Frames(1);
-        Tocar("MenuButton");
-        Seconds(0.3);
-        Tocar("MinigamesButton");
-        Seconds(0.3);
-        Tocar("minigamesContent/Contenido/BubblesButton");
-        Frames(1);
-        ASSERT_EQ(engine->activeSceneIndex(), 3);
+        AbrirDesdeElCastillo("BubblesButton", 3);
         Seconds(0.5);
-    }
-    void TocarEn(Vec2 p) {
-        input().PointerDown(0, p);
-        Frames(1);
-        input().PointerUp(0, p);
-        Frames(1);
     }
     // The title card's button, then a first touch on the play area: the first deal is out.
     void Empezar() {

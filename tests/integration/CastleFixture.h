@@ -10,6 +10,7 @@
 
 #include <clocale>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <random>
 #include <string>
@@ -64,6 +65,7 @@ protected:
         InstallPresentation(*engine, nullptr);
         SimulationSystems::Install(*engine);
         RegisterGame(*engine);
+        if (beforeLoad) beforeLoad(*engine);
     }
     // Starts the castle. Unless `tutorialVisto` is cleared, the first-run tutorial counts as
     // seen before the scene starts, so the board is free at once; tests of the first run
@@ -141,6 +143,8 @@ protected:
     }
 
     bool tutorialVisto = true;
+    // Runs on every engine made, before the castle loads (a test installs services here).
+    std::function<void(Engine&)> beforeLoad;
     SimulatedClock clock{DateTime::FromParts(2026, 3, 1, 10, 0, 0, 0, DateTimeKind::Utc)};
     std::string dataDir;
     std::unique_ptr<Engine> engine;

@@ -1,12 +1,13 @@
 #pragma once
-// The floating-cat minigame opened from the castle as a player opens it, with a finger that
-// presses and holds on the screen, and items dropped straight onto the cat for contacts.
+// The floating-cat minigame opened from the castle, with items dropped straight onto the cat
+// for contacts.
 
 #include <string>
 
-#include "MergeFixture.h"
+#include "MinigameFixture.h"
 #include "engine/Collider2D.h"
 #include "engine/RenderSystem.h"
+#include "engine/ui/Button.h"
 #include "minigames/Cat.h"
 #include "minigames/ObjectPool.h"
 #include "minigames/ProgressBarTiempoDeJuego.h"
@@ -15,30 +16,12 @@
 
 namespace qm::test {
 
-class FloatingCatTest : public MergeTest {
+class FloatingCatTest : public MinigameTest {
 protected:
     // A point on the sky, away from every control.
     static constexpr Vec2 kDedo{540, 1500};
 
-    // The castle, then the minigame through its button in the minigames panel.
-    void AbrirMinijuego() {
-        Start();
-        Frames(1);
-        Tocar("MenuButton");
-        Seconds(0.3);
-        Tocar("MinigamesButton");
-        Seconds(0.3);
-        Tocar("minigamesContent/Contenido/FloatingCatButton");
-        Frames(1);
-        ASSERT_EQ(engine->activeSceneIndex(), 2);
-    }
-    // Presses at `p` and keeps the finger there for `segundos`.
-    void Mantener(Vec2 p, double segundos) {
-        input().PointerDown(0, p);
-        Seconds(segundos);
-        input().PointerUp(0, p);
-        Frames(1);
-    }
+    void AbrirMinijuego() { AbrirDesdeElCastillo("FloatingCatButton", 2); }
     // The first touch: the game starts.
     void Empezar() { Mantener(kDedo, 0.1); }
 

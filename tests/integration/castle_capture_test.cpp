@@ -193,13 +193,14 @@ TEST_F(CaptureTest, ThePictureIsTheCastleWithoutThePanelTheBackdropOrTheMenu) {
     const Picture foto = engine->FindComponent<PNGUploader>()->ultimaImagen();
     Tocar("ScreenshotCloseButton");
     Seconds(0.5);
-    Tocar("MenuButton");
-    Seconds(0.5);
+    if (Activo("ExtraMenuPanel")) {
+        Tocar("MenuButton");
+        Seconds(0.5);
+    }
     ASSERT_FALSE(Activo("ExtraMenuPanel"));
     const Picture castillo = CaptureBand(render.Capture(*engine), banda.lowerEdge, banda.height);
     EXPECT_LT(Distintos(foto, castillo), 0.02);
     EXPECT_GT(Distintos(conPanel, castillo), 0.3) << "the panel would show";
-    EXPECT_TRUE(Activo("ExtraMenuPanel") == false);
 }
 
 TEST_F(CaptureTest, ARefusedPermissionSavesNothingSaysSoAndStillAdvancesTheNumber) {

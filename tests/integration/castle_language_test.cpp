@@ -292,7 +292,7 @@ TEST_F(LanguageTest, NoCastleLabelOverflowsItsBoxInAnyLanguage) {
             if (std::string d = Desborde(*ui().recompenzasText); !d.empty())
                 ADD_FAILURE() << kColumnas[i] << ": " << d;
         }
-        Text& oferta = *engine->FindPath("Canvas/PorAdPanel/Texto")->GetComponent<Text>();
+        Text& oferta = *engine->FindPath("Canvas/PorAdPanel/Tarjeta/Texto")->GetComponent<Text>();
         for (int k = 2; k <= 5; ++k) {
             oferta.setText(t.DATOS_DE_REWARDED_AD[k]);
             if (std::string d = Desborde(oferta); !d.empty())

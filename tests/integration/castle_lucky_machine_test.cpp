@@ -11,6 +11,7 @@
 
 #include "LuckyMachineFixture.h"
 #include "engine/Log.h"
+#include "ui/IdiomaController.h"
 
 namespace qm::test {
 namespace {
@@ -391,6 +392,29 @@ TEST_F(MachineTest, PiecesWonInABundleGoToThePuzzleViewInTheOrderWon) {
     EXPECT_FALSE(Activo("RecompenzasPanel"));
     EXPECT_TRUE(maquina().piezasPuzzle.empty());
     EXPECT_FALSE(maquina().huboPuzle);
+}
+
+// --- texts ---
+
+TEST_F(MachineTest, TheMachineAndTheUpgradesSpeakTheLanguageChosenBeforeTheyAreShown) {
+    IdiomaController::Instance()->cambiarIdioma(IdiomaController::ESPAÑOL);
+    ui().AbrirUpgradeContent();
+    Frames(1);
+    EXPECT_EQ(TextoDe("Upgrade_1/Descripcion"), "Reduce el precio de los gatos en la tienda");
+    EXPECT_EQ(TextoDe("UpgradeContent/Titulo/Texto"), "Mejoras");
+    ui().AbrirCerrarPanelInfoLuckyMachine();
+    Frames(1);
+    EXPECT_EQ(TextoDe("InfoLuckyMachinePanel/Premio_5/Texto"), "Mejora permanente");
+
+    DarDiamantes(49);
+    maquina().ComprarOneRollLuckyMachine();
+    EXPECT_EQ(TextOf("ConfirmacionPanel/Texto"), "No hay suficientes diamantes");
+    Sql("UPDATE ObjetoDesbloqueable SET disponibleParaMejorar = (idObjeto = 1)");
+    SoloTipos({PrizesManager::CAT_ITEM});
+    DarDiamantes(50);
+    maquina().ComprarOneRollLuckyMachine();
+    // The Spanish entry ends in a blank of its own, and one more comes before the name.
+    EXPECT_EQ(Subtitulo(), "Has obtenido un item de  Gatito naranja");
 }
 
 }  // namespace

@@ -267,18 +267,27 @@ TEST_F(PanelsTest, TheMenuButtonFoldsTheExtraMenuOutAndIn) {
     EXPECT_EQ(Sonidos("cerrar"), 2);
 }
 
-TEST_F(PanelsTest, ThePuzzleAchievementsAndSettingsFoldTheMenuAway) {
+TEST_F(PanelsTest, APanelOpenedOverTheExtraMenuFoldsItAway) {
     for (auto abrir : {&UIManager::AbrirPuzzlesContent, &UIManager::AbrirAchivementsContent,
-                       &UIManager::AbrirSettingsContent}) {
+                       &UIManager::AbrirSettingsContent, &UIManager::AbrirCatAlbumContent,
+                       &UIManager::AbrirLuckyMachineContent, &UIManager::AbrirMoneyShopContent}) {
         ui().AbrirExtraMenuPanel();
+        Seconds(0.25);
         (ui().*abrir)();
         Seconds(0.25);
         EXPECT_FALSE(Activo("ExtraMenuPanel"));
+        EXPECT_TRUE(ui().menuButtonAnimator->IsInState("girardenuevo"));
     }
-    ui().AbrirExtraMenuPanel();
-    ui().AbrirCatAlbumContent();
-    Seconds(0.25);
-    EXPECT_TRUE(Activo("ExtraMenuPanel")) << "the other panels leave it as it is";
+}
+
+TEST_F(PanelsTest, ClaimingTheRewardStopsTheConfetti) {
+    ui().AbrirPanelRecompenzas();
+    ui().particulasConfeti->Play();
+    Seconds(0.5);
+    ASSERT_TRUE(ui().particulasConfeti->isAlive());
+    Tocar("BtnClaim");
+    EXPECT_FALSE(ui().particulasConfeti->isAlive());
+    EXPECT_TRUE(ui().particulasConfeti->particles().empty());
 }
 
 TEST_F(PanelsTest, TheRewardAndAdPanelsCloseAfterTheirAnimation) {
@@ -316,7 +325,7 @@ TEST_F(PanelsTest, TheCastleEditorHidesTheHeadsUpDisplayUntilItCloses) {
     EXPECT_FALSE(Activo("MainCanvas"));
     EXPECT_TRUE(Activo("Espacio_0")) << "the castle stays to be edited";
     Seconds(0.3);
-    Tocar("DoneButton");
+    Tocar("EditorCloseButton");
     Seconds(0.35);
     EXPECT_FALSE(ui().EsPanelEditSceneActivo());
     EXPECT_TRUE(Activo("MainCanvas"));

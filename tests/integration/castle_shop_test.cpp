@@ -83,6 +83,28 @@ TEST_F(ShopTest, ALanguageChangeRenamesEveryEntry) {
         EXPECT_EQ(TextoDe(CatShopManager::NombreEntrada(i) + "/Nombre"), nombres.at(i));
 }
 
+TEST_F(ShopTest, ABuyButtonTheCoinsCannotPayForLooksDimmedAndStillAnswers) {
+    Tablero({}, 1);  // cats 0 (250) and 1 (525) on sale
+    DarMonedas(300);
+    AbrirTienda();
+    auto color = [&](int gato) {
+        return engine->Find(CatShopManager::NombreEntrada(gato))
+            ->FindChild("BuyButton")
+            ->GetComponent<Image>()
+            ->color();
+    };
+    EXPECT_EQ(color(0), Color::White());
+    EXPECT_EQ(color(1), CatShopManager::kBotonSinMonedas);
+    Comprar(1);
+    EXPECT_EQ(TextOf("ConfirmacionPanel/Texto"), "Not enough coins");
+    Comprar(0);  // 50 left: cat 0 now costs 287.50
+    EXPECT_EQ(color(0), CatShopManager::kBotonSinMonedas) << "at once after the purchase";
+    DarMonedas(600);  // coins earned while the shop shows
+    Seconds(0.3);
+    EXPECT_EQ(color(0), Color::White());
+    EXPECT_EQ(color(1), Color::White());
+}
+
 TEST_F(ShopTest, ExactlyThePriceIsEnough) {
     Start();
     Frames(1);

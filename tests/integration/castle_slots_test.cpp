@@ -22,7 +22,7 @@ protected:
         return out;
     }
     bool BotonVisible() {
-        SceneObject* boton = engine->Find("AgregarEspacioButton", true);
+        SceneObject* boton = engine->Find("AddSlotButton", true);
         return boton && boton->activeSelf();
     }
 };

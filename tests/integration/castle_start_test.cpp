@@ -36,11 +36,11 @@ TEST_F(CastleTest, FirstRunBuildsEightSlotsWithCastlesOnTheLastFour) {
             EXPECT_EQ(castillo, nullptr) << i;
         }
     }
-    EXPECT_TRUE(engine->Find("AgregarEspacioButton") != nullptr);
+    EXPECT_TRUE(engine->Find("AddSlotButton") != nullptr);
     EXPECT_TRUE(log.Has(LogLevel::Warning, "No hay datos guardados para cargar"));
     EXPECT_EQ(ProgresoTarea(5), 1) << "the first run counts the daily login";
     EXPECT_EQ(Monedas(), 0) << "nothing away on the first run";
-    EXPECT_FALSE(log.Contains("Oferta de anuncio")) << "and nothing to double";
+    EXPECT_EQ(engine->Find("PorAdPanel"), nullptr) << "and nothing to double";
     EXPECT_EQ(TextOf("CoinsText"), "0.00");
     EXPECT_EQ(TextOf("DiamondsText"), "0");
     EXPECT_EQ(TextOf("CoinsPerSecondText"), "0.00/s");
@@ -87,10 +87,17 @@ TEST_P(OfflineEarningsTest, CreditsTheMinutesAwayUpTo240) {
     Start();
     EXPECT_NEAR(Monedas(), caso.monedas, 1e-9) << caso.nombre;
     EXPECT_EQ(ProgresoTarea(5), caso.cuentaLogin ? 1 : 0) << caso.nombre;
-    // A fresh start of the app after the tutorial offers to double what was credited.
-    EXPECT_TRUE(log.Contains("Oferta de anuncio sin conectar: duplicar " +
-                             Helper::BigNumberAbbreviation(caso.monedas, 2)))
-        << caso.nombre;
+    // A fresh start of the app after the tutorial offers to double what was credited; a clock
+    // set back credits nothing and offers nothing.
+    if (caso.monedas > 0) {
+        ASSERT_NE(engine->Find("PorAdPanel"), nullptr) << caso.nombre;
+        EXPECT_EQ(TextOf("PorAdPanel/Tarjeta/Cantidad"),
+                  Helper::BigNumberAbbreviation(caso.monedas, 2))
+            << caso.nombre;
+        EXPECT_EQ(TextOf("PorAdPanel/Tarjeta/AdOfferAcceptButton/Texto"), "x2") << caso.nombre;
+    } else {
+        EXPECT_EQ(engine->Find("PorAdPanel"), nullptr) << caso.nombre;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(TiempoFuera, OfflineEarningsTest,

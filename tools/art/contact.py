@@ -70,7 +70,7 @@ def write(out, path):
     for f in sorted(os.listdir(os.path.join(out, 'Sprites', 'UI'))):
         if f.endswith('.png') and f not in ('gradiente.png', 'monedas.png', 'sonido.png'):
             row.append(_png(out, 'Sprites/UI/' + f))
-    for sub in ('Capsulas', 'Upgrades', 'Particulas', 'Burbujas', 'GatoFlotador'):
+    for sub in ('Editor', 'Capsulas', 'Upgrades', 'Particulas', 'Burbujas', 'GatoFlotador'):
         for f in sorted(os.listdir(os.path.join(out, 'Sprites', sub))):
             if f.endswith('.png') and not f[0].isupper() and f not in ('fondo.png', 'cielo.png'):
                 row.append(_png(out, 'Sprites/%s/%s' % (sub, f)))

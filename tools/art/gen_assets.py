@@ -14,6 +14,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import cats  # noqa: E402
+import editor  # noqa: E402
 import games  # noqa: E402
 import synth  # noqa: E402
 import ui  # noqa: E402
@@ -27,7 +28,7 @@ ICONS = ['shop', 'lucky', 'achievements', 'dailytasks', 'dailylogin', 'upgrades'
 PLAIN = ['moneda', 'diamante', 'badge', 'bloqueado', 'BOTONES_12', 'BOTONES_13',
          'caja_misteriosa', 'tap', 'ad_casa', 'ad_monedas', 'ad_diamantes', 'nuevo_gato',
          'nuevo_gato_relleno', 'sello', 'dia_casilla', 'album_marco', 'album_mascara',
-         'gradiente', 'gradiente_manija', 'info']
+         'info']
 BARS = ['barra_fondo', 'barra_relleno', 'barra_relleno_verde', 'barra_relleno_azul',
         'barra_relleno_oro']
 PARTICLES = ['confeti', 'estrella', 'destello', 'moneda', 'diamante', 'corazon']
@@ -116,6 +117,7 @@ def task_slot(out):
 def task_ui(out):
     for name in ICONS:
         save(ui.icon(name), p(out, 'Sprites/UI/icon_%s.png' % name))
+    save(ui.app_icon(), p(out, 'Sprites/UI/app_icon.png'))
     for name in PLAIN:
         save(ui.plain(name), p(out, 'Sprites/UI/%s.png' % name))
     # The coin and the diamond as the two-picture list the heads-up display uses.
@@ -127,6 +129,26 @@ def task_ui(out):
         save(ui.frame(name), p(out, 'Sprites/UI/marco_%s.png' % name))
     for name in BARS:
         save(ui.bar(name), p(out, 'Sprites/UI/%s.png' % name))
+
+
+def task_editor(out):
+    d = 'Sprites/Editor/'
+    for name in editor.NAMES:
+        for on in (False, True):
+            save(editor.category_button(name, on),
+                 p(out, d + 'boton_%s_%s.png' % (name, 'on' if on else 'off')))
+    save(editor.card(), p(out, d + 'casilla.png'))
+    save(editor.swatch(), p(out, d + 'muestra.png'))
+    save(editor.swatch_frame(), p(out, d + 'muestra_marco.png'))
+    for kind in ('agregar', 'borrar', 'listo'):
+        save(editor.round_button(kind), p(out, d + kind + '.png'))
+    save(editor.remove_badge(), p(out, d + 'quitar.png'))
+    for kind in ('saturacion', 'brillo'):
+        save(editor.slider_track(kind), p(out, d + 'barra_%s.png' % kind))
+    save(editor.knob(), p(out, d + 'perilla.png'))
+    # The picker's gradient and handle keep their place among the interface pictures.
+    save(editor.gradient(), p(out, 'Sprites/UI/gradiente.png'))
+    save(editor.handle(), p(out, 'Sprites/UI/gradiente_manija.png'))
 
 
 def task_capsules(out):
@@ -208,7 +230,8 @@ def _run(args):
 
 def tasks(out):
     t = [('task_cats', out, ()), ('task_houses', out, ()), ('task_castles', out, ()),
-         ('task_slot', out, ()), ('task_ui', out, ()), ('task_capsules', out, ()),
+         ('task_slot', out, ()), ('task_ui', out, ()), ('task_editor', out, ()),
+         ('task_capsules', out, ()),
          ('task_puzzle', out, ()), ('task_particles', out, ()), ('task_floating', out, ()),
          ('task_bubbles', out, ()), ('task_tutorial', out, ()), ('task_fonts', out, ()),
          ('task_items', out, (0,))]

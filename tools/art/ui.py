@@ -98,6 +98,15 @@ def house_glyph(c, x, y, s, color='#ff9fbf'):
     fs(c, '#c98a4a', INK, 3)
 
 
+def app_icon():
+    """The window's icon: the orange cat, the game's first cat, on a lilac tile."""
+    size = 256
+    s, c = surface(size, size)
+    tile(c, '#c9a6ff', size)
+    blit(c, cats.cat_surface(0), 22, 26, 212, 212)
+    return s
+
+
 def icon(name):
     s, c = surface(ICON, ICON)
     m = ICON / 2
@@ -376,13 +385,6 @@ def plain(name):
         cats.draw_cat(c, look)
         q_mark(c, 150, 160, 50, '#ffffff')
         return s
-    if name == 'gradiente':
-        return gradient()
-    if name == 'gradiente_manija':
-        s, c = surface(80, 80)
-        circle(c, 40, 40, 30); stroke(c, (0.29, 0.2, 0.31, 0.6), 12)
-        circle(c, 40, 40, 30); stroke(c, '#ffffff', 7)
-        return s
     if name == 'pieza':
         # Shown large as a lucky-machine prize: drawn at twice the size of an icon.
         s, c = surface(320, 320)
@@ -411,18 +413,6 @@ def q_mark(c, x, y, s, color='#ffffff'):
     c.line_to(x, y + s * 0.15)
     stroke(c, color, s * 0.22)
     circle(c, x, y + s * 0.6, s * 0.11); fill(c, color)
-
-
-def gradient(w=900, h=480):
-    """Hue runs left to right; each column goes from white (bottom) to the full colour (top)."""
-    import colorsys
-    import numpy as np
-    xs = np.arange(w) / (w - 1)
-    ys = np.arange(h) / (h - 1)
-    rgbs = np.array([colorsys.hsv_to_rgb(min(x, 0.9999), 1, 1) for x in xs])
-    t = (1 - ys)[:, None, None]  # 1 at the top row
-    img = 1 - t * (1 - rgbs[None, :, :])
-    return _from_float(img)
 
 
 def _from_float(img):

@@ -144,16 +144,15 @@ def cama_surface():
 
 
 def slot_selection_surface(selected):
+    """The selected slot's golden frame; the unselected picture is clear, since a slot's
+    selection button keeps it whenever the editor is closed."""
     s, c = surface(HOUSE, HOUSE)
-    rrect(c, 6, 6, HOUSE - 12, HOUSE - 12, 30)
     if selected:
+        rrect(c, 6, 6, HOUSE - 12, HOUSE - 12, 30)
         stroke(c, (1.0, 0.84, 0.36, 0.55), 16, True)
         stroke(c, '#ffd45c', 8)
         for x, y in ((20, 20), (236, 20), (20, 236), (236, 236)):
             sparkle(c, x, y, 16, '#ffffff')
-    else:
-        c.set_dash([18, 12])
-        stroke(c, (1, 1, 1, 0.55), 6)
     return s
 
 

@@ -57,7 +57,9 @@ void BuildForm(Engine& e) {
     ok.AddComponent<Button>().onClick().AddListener([h] { h->setText("Done"); });
     SceneObject& off = e.CreateObject("Off", &canvas);
     off.AddComponent<RectTransform>().Place({0, 1}, {100, -400}, {300, 100});
-    off.AddComponent<Image>();
+    Sprite apagado;
+    apagado.name = "apagado";
+    off.AddComponent<Image>().setSprite(apagado);
     off.AddComponent<Button>().setInteractable(false);
     SceneObject& field = e.CreateObject("Field", &canvas);
     field.AddComponent<RectTransform>().Place({0, 1}, {100, -600}, {600, 100});
@@ -176,6 +178,15 @@ TEST_F(UiCommandsTest, FailuresNameWhatWentWrong) {
         {"hold 400 650 -1\n", 2},
         {"hold Nobody 1\n", 1},
         {"hold Ok 0.5\n", 0},
+        {"expect-image Off apagado\n", 0},
+        {"expect-image Ok apagado\n", 1},        // an image without a picture
+        {"expect-image Ok/Label apagado\n", 1},  // a text has no image
+        {"expect-image Off\n", 2},
+        {"expect-color Ok FFFFFFFF\n", 0},
+        {"expect-color Ok ffffffff\n", 0},
+        {"expect-color Ok FFFFFF00\n", 1},
+        {"expect-color Ok red\n", 2},
+        {"expect-color Ok FFFFFF\n", 2},
     };
     for (const Case& c : cases) {
         LogCapture quiet;

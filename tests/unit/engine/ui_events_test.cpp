@@ -221,6 +221,45 @@ TEST_F(EventsTest, TheSelectedInputFieldTakesTypedTextAndKeys) {
     EXPECT_EQ(events->currentSelectedObject(), nullptr);
 }
 
+TEST_F(EventsTest, AFieldThatSelectsItsTextOnPressReplacesItWithWhatIsTyped) {
+    SceneObject& f = Node("Field", *canvas, {0.5f, 0.5f}, {0, 0}, {400, 100});
+    f.AddComponent<Image>();
+    auto& field = f.AddComponent<InputField>();
+    field.setCharacterLimit(8);
+    field.setSelectAllOnFocus(true);
+    SceneObject& h = Node("Highlight", f, {0.5f, 0.5f}, {0, 0}, {300, 60});
+    Image& highlight = h.AddComponent<Image>();
+    highlight.setRaycastTarget(false);
+    field.setSelectionGraphic(&highlight);
+    field.SetTextWithoutNotify("FF0000FF");
+    std::vector<std::string> changes;
+    field.onValueChanged().AddListener([&](std::string s) { changes.push_back(s); });
+    Frames(1);
+    EXPECT_FALSE(highlight.enabled()) << "nothing is selected before the field is pressed";
+
+    Tap({540, 960});
+    EXPECT_TRUE(field.allSelected());
+    EXPECT_TRUE(highlight.enabled());
+    input->TextInput("00FF");
+    Frames(1);
+    EXPECT_EQ(field.text(), "00FF") << "the typed text replaces the selected one";
+    EXPECT_FALSE(field.allSelected());
+    input->TextInput("00FF");
+    Frames(1);
+    EXPECT_EQ(field.text(), "00FF00FF") << "later text is appended";
+
+    Tap({540, 960});  // pressed again while it has the keyboard: all of it is selected again
+    input->KeyDown("Backspace");
+    Frames(1);
+    EXPECT_EQ(field.text(), "") << "Backspace clears a selected text";
+    EXPECT_EQ(changes, (std::vector<std::string>{"00FF", "00FF00FF", ""}));
+
+    field.SetTextWithoutNotify("ABC");
+    Tap({100, 100});  // elsewhere: the field loses the keyboard and its selection
+    EXPECT_FALSE(field.allSelected());
+    EXPECT_FALSE(highlight.enabled());
+}
+
 TEST_F(EventsTest, SliderFollowsPressAndDrag) {
     SceneObject& s = Node("Slider", *canvas, {0.5f, 0.5f}, {0, 0}, {400, 50});
     s.AddComponent<Image>();

@@ -145,6 +145,33 @@ TEST_F(UiTest, GridPlacesCellsRowByRowAndFollowsAColumnCountChange) {
     EXPECT_EQ(layout.columnCount(), 9);
 }
 
+TEST_F(UiTest, AStripGrowsToTheColumnsItsCellsFill) {
+    Install();
+    SceneObject& canvas = MakeCanvas();
+    SceneObject& strip = Node("Strip", canvas, {0, 1}, {0, 0}, {0, 120});
+    auto& layout = strip.AddComponent<GridLayout>();
+    layout.setCellSize({100, 100});
+    layout.setSpacing({10, 0});
+    layout.setPadding({5, 7, 10, 10});
+    layout.setFixedColumnCount(50);  // far more than there are cells: one row
+    layout.setFitWidth(true);
+    std::vector<SceneObject*> cells;
+    for (int i = 0; i < 4; ++i) {
+        SceneObject& c = engine->CreateObject("Cell" + std::to_string(i), &strip);
+        c.AddComponent<RectTransform>();
+        cells.push_back(&c);
+    }
+    cells[2]->SetActive(false);
+    Frames(1);
+    auto* rt = strip.GetComponent<RectTransform>();
+    EXPECT_FLOAT_EQ(rt->size().x, 5 + 3 * 100 + 2 * 10 + 7) << "three cells, no gap after them";
+    EXPECT_EQ(cells[3]->GetComponent<RectTransform>()->screenRect(),
+              (ScreenRect{225, 10, 100, 100}));
+    for (SceneObject* c : cells) c->SetActive(false);
+    Frames(1);
+    EXPECT_FLOAT_EQ(rt->size().x, 12) << "only the padding is left";
+}
+
 TEST_F(UiTest, ScreenAndWorldRoundTripAtEverySize) {
     for (const WindowCase& wc : kWindows) {
         Camera cam;
@@ -190,6 +217,24 @@ TEST_F(UiTest, AMoveByGameCodeSurvivesTheNextLayout) {
     EXPECT_NEAR(piece.position().x, 1, 1e-4f);
     EXPECT_NEAR(piece.position().y, 2, 1e-4f);
     EXPECT_NEAR(piece.GetComponent<RectTransform>()->screenRect().Center().x, 540 + 192, 0.01f);
+}
+
+TEST_F(UiTest, AMoveBeforeTheFirstLayoutWinsOverThePlaceItWasBuiltAt) {
+    Install();
+    SceneObject& canvas = MakeCanvas();
+    // Built in place and hidden, as pop-ups are; shown and moved by game code later.
+    SceneObject& box = Node("Box", canvas, {0.5f, 0.5f}, {0, 300}, {100, 100});
+    box.SetActive(false);
+    SceneObject& kept = Node("Kept", canvas, {0.5f, 0.5f}, {0, 300}, {100, 100});
+    kept.SetActive(false);
+    Frames(1);
+    box.SetActive(true);
+    box.setPosition({-2, 1, 0});
+    kept.SetActive(true);
+    Frames(2);
+    EXPECT_NEAR(box.position().x, -2, 1e-4f);
+    EXPECT_NEAR(box.position().y, 1, 1e-4f);
+    EXPECT_NEAR(kept.position().y, 300 * 10.0f / 1920, 1e-4f) << "not moved: where it was built";
 }
 
 }  // namespace

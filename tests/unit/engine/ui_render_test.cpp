@@ -129,6 +129,36 @@ TEST_F(RenderTest, WorldSpritesDrawAtTheirWorldPositionBehindTheCanvas) {
     EXPECT_EQ(p.At(732 + 50, 1152), 0x0000FFu);   // the canvas draws over the world
 }
 
+TEST_F(RenderTest, ANineSliceFrameShowsNoSeamsWhileAnAnimationScalesIt) {
+    auto bmp = Bitmap::Create(96, 96);
+    SDL_FillRect(bmp->surface(), nullptr, 0xFFFFFFFF);
+    Sprite white;
+    white.bitmap = bmp;
+    white.width = white.height = 96;
+    SceneObject& canvas = engine->CreateObject("Canvas");
+    canvas.AddComponent<Canvas>();
+    engine->CreateObject("Back", &canvas).AddComponent<RectTransform>().Stretch();
+    engine->Find("Back")->AddComponent<Image>().setColor({0, 0, 0, 1});
+    SceneObject& frame = engine->CreateObject("Frame", &canvas);
+    frame.AddComponent<RectTransform>().Place({0.5f, 0.5f}, {0.3f, 0.7f}, {601, 401});
+    Image& image = frame.AddComponent<Image>();
+    image.setSprite(white);
+    image.setType(ImageType::Sliced);
+    image.setSliceBorder(32, 1.3f);
+    // The scales an opening animation passes through.
+    for (float scale : {0.82f, 0.9137f, 0.977f, 1.0f, 1.0313f}) {
+        frame.setLocalScale({scale, scale, 1});
+        Frames(1);
+        Picture p = render->Capture(*engine);
+        const int inX = static_cast<int>(540 - 280 * scale), outX = 540 + 280 * scale;
+        const int inY = static_cast<int>(960 - 180 * scale), outY = 960 + 180 * scale;
+        int dark = 0;
+        for (int x = inX; x <= outX; ++x) dark += p.At(x, 960) != 0xFFFFFFu;
+        for (int y = inY; y <= outY; ++y) dark += p.At(540, y) != 0xFFFFFFu;
+        EXPECT_EQ(dark, 0) << "scale " << scale;
+    }
+}
+
 void WritePng(const std::string& path, int w, int h) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_FillRect(s, nullptr, 0xFF336699);

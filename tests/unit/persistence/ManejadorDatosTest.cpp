@@ -190,7 +190,9 @@ TEST_F(ManejadorDatosTest, CustomColours) {
         {{}, false, red, {red}},
         {{red}, false, red, {red, red}},
         {{red, blue}, true, almostRed, {red, blue}},  // all four channels must match
-        {{red, blue, red}, true, red, {blue, red}},   // only the first equal entry goes
+        // ... at 8 bits: a colour that went through a picture or its hex text finds its twin.
+        {{red, blue}, true, Color(1, 0.001f, 0, 1), {blue}},
+        {{red, blue, red}, true, red, {blue, red}},  // only the first equal entry goes
         {{}, true, blue, {}},
     };
     for (const Case& c : cases) {
