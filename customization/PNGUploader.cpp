@@ -65,7 +65,10 @@ void PNGUploader::AlternarResaltado() {
 
 void PNGUploader::capturarImagen(const std::string& tipoCaptura) {
     if (AudioManager* audio = AudioManager::Instance()) audio->sonidoClick();
-    AlternarResaltado();
+    // The highlight shows only while the editor is open; outside it a toggle would put it on.
+    SceneObject* editor = _PanelEditarEscena.get();
+    resaltadoQuitado_ = editor && editor->activeInHierarchy();
+    if (resaltadoQuitado_) AlternarResaltado();
     Activar(btnCapture, false);
     if (Gallery* galeria = Gallery::Of(engine()); galeria && !galeria->CheckWritePermission())
         galeria->RequestWritePermission();
@@ -75,9 +78,13 @@ void PNGUploader::capturarImagen(const std::string& tipoCaptura) {
         ocultos_.emplace_back(o, o->activeSelf());
         o->SetActive(false);
     }
+    // The editor's panel stays active, or editing would end with it: what it shows goes.
     if (SceneObject* panel = _PanelEditarEscena.get()) {
-        ocultos_.emplace_back(_PanelEditarEscena, panel->activeSelf());
-        panel->SetActive(false);
+        for (int i = 0; i < panel->childCount(); ++i) {
+            SceneObject* hijo = panel->GetChild(i);
+            ocultos_.emplace_back(hijo, hijo->activeSelf());
+            hijo->SetActive(false);
+        }
     }
     nombreArchivo = nombre;
     tipo = tipoCaptura;
@@ -102,12 +109,14 @@ Routine PNGUploader::UploadPNG(std::string tipoCaptura) {
         if (ui) ui->AbrirScreeshotContent();
         if (ui && ui->ScreenShot() && !imagen.empty())
             ui->ScreenShot()->setSprite(SpriteDe(imagen));
-        AlternarResaltado();
     } else if (tipoCaptura == "icon" || tipoCaptura == "send") {
         if (jpeg.empty() || !WriteFileBytes(RutaArchivo(nombreArchivo), jpeg))
             Log::Error("No se pudo guardar la captura " + RutaArchivo(nombreArchivo));
         ultima_ = imagen;
     }
+    // Back as it was, whatever the type.
+    if (resaltadoQuitado_) AlternarResaltado();
+    resaltadoQuitado_ = false;
     Activar(btnCapture, true);
 }
 

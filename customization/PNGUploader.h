@@ -30,7 +30,7 @@ public:
 
     // Scene references.
     Handle<SceneObject> btnCapture;
-    Handle<SceneObject> _PanelEditarEscena;
+    Handle<SceneObject> _PanelEditarEscena;  // its content is hidden, it stays active
     Handle<EditSceneManager> _editSceneManager;
     // Whatever else covers the castle while a picture is taken (the screenshot panel, its
     // backdrop, the extra menu); each comes back as it was.
@@ -54,6 +54,7 @@ public:
 private:
     void AlternarResaltado();
     Picture ultima_;
+    bool resaltadoQuitado_ = false;
     std::vector<std::pair<Handle<SceneObject>, bool>> ocultos_;
 };
 

@@ -1,5 +1,6 @@
 #include "scenes/CastleCapture.h"
 
+#include "customization/EditSceneManager.h"
 #include "customization/PNGUploader.h"
 #include "customization/Record.h"
 #include "engine/Engine.h"
@@ -73,8 +74,21 @@ void BuildCapture(SceneObject& canvas, UIManager& ui) {
         record.empezaraCapturar();
     });
 
-    png.btnCapture = fila.FindChild("TakePictureButton");
+    // The editor's own capture button, at the left end of its top bar.
+    SceneObject* barra = ui.editScenePanel ? ui.editScenePanel->FindChild("Barra") : nullptr;
+    if (barra) {
+        SceneObject& boton = Ui(*barra, "EditorCaptureButton", {0, 0.5f}, {30, 0}, {124, 124});
+        AddImage(boton, Color::White(), LoadSprite(canvas.engine(), "Sprites/UI/icon_screenshot"))
+            .setPreserveAspect(true);
+        AddButton(boton).onClick().AddListener([&png] { png.capturarImagen("capture"); });
+        png.btnCapture = &boton;
+    }
     png._PanelEditarEscena = ui.editScenePanel;
+    // Only the editor highlights a slot: outside it there is nothing to take out.
+    png.quitarPonerImgGatoSeleccionado = [] {
+        if (EditSceneManager* editor = EditSceneManager::current())
+            editor->quitarPonerImgGatoSeleccionado();
+    };
     png.ocultarAlCapturar = {ui.screenshotContent, ui.backgroundPanel, ui.extraMenuPanel};
 }
 

@@ -277,7 +277,6 @@ void BuildCastleScene(Engine& engine) {
 
     BuildPanels(canvas, menu, ui, tienda);
     BuildAds(canvas, espacios);
-    BuildCapture(canvas, ui);
     // Messages stay readable over any panel.
     confirmacion.SetAsLastSibling();
     if (SceneObject* efectos = canvas.FindChild("Efectos")) efectos->SetAsLastSibling();
@@ -305,6 +304,7 @@ void BuildCastleScene(Engine& engine) {
     espacios.AgregarEspacioButton = &agregar;
 
     BuildCastleEditor(canvas, ui, espacios);
+    BuildCapture(canvas, ui);
     WireCastleIdioma(canvas, idioma);
 }
 

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "MergeFixture.h"
+#include "customization/EditSceneManager.h"
 #include "customization/PNGUploader.h"
 #include "customization/Record.h"
 #include "engine/RenderSystem.h"
@@ -201,6 +202,43 @@ TEST_F(CaptureTest, ThePictureIsTheCastleWithoutThePanelTheBackdropOrTheMenu) {
     const Picture castillo = CaptureBand(render.Capture(*engine), banda.lowerEdge, banda.height);
     EXPECT_LT(Distintos(foto, castillo), 0.02);
     EXPECT_GT(Distintos(conPanel, castillo), 0.3) << "the panel would show";
+}
+
+TEST_F(CaptureTest, TheEditorsCaptureLeavesTheSelectedSlotsHighlightOutAndPutsItBack) {
+    Arrancar();
+    ui().AbrirPanelEditScene();
+    Seconds(0.5);
+    EditSceneManager* editor = EditSceneManager::current();
+    ASSERT_NE(editor, nullptr);
+    SceneObject* boton = editor->GatoSeleccionado()->FindChild("btnSeleccionado");
+    const Image* resaltado = boton->GetComponent<Image>();
+    ASSERT_TRUE(resaltado->sprite() && *resaltado->sprite() == *editor->_imgSeleccionada);
+    // What the picture must look like: the castle in editing, without the overlay or the
+    // highlight; and the same with the highlight, to show the difference is seen.
+    RenderSystem& render = *RenderSystem::Of(*engine);
+    const BandRows banda = CastleBand(1920);
+    // The overlay's content goes, the overlay stays (hiding it would end editing).
+    SceneObject* panel = ui().editScenePanel.get();
+    std::vector<SceneObject*> mostrados;
+    for (int i = 0; i < panel->childCount(); ++i)
+        if (panel->GetChild(i)->activeSelf()) mostrados.push_back(panel->GetChild(i));
+    for (SceneObject* o : mostrados) o->SetActive(false);
+    const Picture con = CaptureBand(render.Capture(*engine), banda.lowerEdge, banda.height);
+    editor->quitarPonerImgGatoSeleccionado();
+    const Picture sin = CaptureBand(render.Capture(*engine), banda.lowerEdge, banda.height);
+    editor->quitarPonerImgGatoSeleccionado();
+    for (SceneObject* o : mostrados) o->SetActive(true);
+    Seconds(0.5);
+
+    Tocar("EditorCaptureButton");
+    Seconds(0.3);
+    const Picture foto = engine->FindComponent<PNGUploader>()->ultimaImagen();
+    ASSERT_GT(Distintos(con, sin), 0.001) << "the highlight shows in a picture";
+    EXPECT_LT(Distintos(foto, sin), Distintos(con, sin) / 4);
+    EXPECT_TRUE(*resaltado->sprite() == *editor->_imgSeleccionada) << "back after the picture";
+    EXPECT_TRUE(Activo("EditScenePanel"));
+    EXPECT_TRUE(Activo("EditorCaptureButton"));
+    EXPECT_TRUE(Activo("screenshotContent"));
 }
 
 TEST_F(CaptureTest, ARefusedPermissionSavesNothingSaysSoAndStillAdvancesTheNumber) {
