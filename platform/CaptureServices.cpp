@@ -14,7 +14,10 @@ void InstallDesktopCaptureServices(Engine& engine, const std::string& picturesDi
     const std::string folder = ResolvePicturesFolder(picturesDir);
     RuntimePermissions::Install(engine, std::make_unique<DesktopPermissions>());
     Gallery::Install(engine, std::make_unique<DesktopGallery>(folder));
-    ShareSheet::Install(engine, std::make_unique<DesktopShareSheet>());
+    if (engine.headless())
+        ShareSheet::Install(engine, std::make_unique<LoggedShareSheet>());
+    else
+        ShareSheet::Install(engine, std::make_unique<DesktopShareSheet>());
     GifSettings gif;
     gif.folder = (std::filesystem::path(folder) / "Quillmoor").string();
     GifRecorder::Install(engine, std::make_unique<GifRecorder>(gif));

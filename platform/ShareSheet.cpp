@@ -28,4 +28,8 @@ void DesktopShareSheet::Show(const ShareRequest& request) {
     if (!Launch(CommandFor(request))) Log::Warning("Share: cannot start " + opener_);
 }
 
+void LoggedShareSheet::Show(const ShareRequest& request) {
+    Log::Info("Share: " + request.file);
+}
+
 }  // namespace qm

@@ -38,6 +38,13 @@ private:
     std::string opener_;
 };
 
+// Headless runs: no person is there to see a window, so the request is only logged
+// ("Share: FILE").
+class LoggedShareSheet : public ShareSheet {
+public:
+    void Show(const ShareRequest& request) override;
+};
+
 class TestShareSheet : public ShareSheet {
 public:
     void Show(const ShareRequest& request) override { shown.push_back(request); }
