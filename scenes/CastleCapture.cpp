@@ -84,6 +84,10 @@ void BuildCapture(SceneObject& canvas, UIManager& ui) {
         png.btnCapture = &boton;
     }
     png._PanelEditarEscena = ui.editScenePanel;
+    // A picture taken while editing opens its preview over the editor's lists.
+    if (SceneObject* editor = ui.editScenePanel.get();
+        editor && editor->parent() == panel->parent())
+        panel->SetSiblingIndex(editor->siblingIndex());
     // Only the editor highlights a slot: outside it there is nothing to take out.
     png.quitarPonerImgGatoSeleccionado = [] {
         if (EditSceneManager* editor = EditSceneManager::current())
