@@ -9,10 +9,13 @@
 
 #include "app/DemoScene.h"
 #include "app/GameOptions.h"
+#include "app/Simulator.h"
+#include "engine/App.h"
 #include "engine/Presentation.h"
 #include "engine/Runner.h"
 #include "engine/UiCommands.h"
 #include "engine/Window.h"
+#include "persistence/SaveArchive.h"
 #include "platform/DeploymentSettings.h"
 #include "scenes/GameSetup.h"
 
@@ -27,6 +30,7 @@ bool HasDisplay() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc > 1 && std::string(argv[1]) == "simulate") return qm::RunSimulate(argc - 2, argv + 2);
     std::string error;
     std::vector<std::string> args(argv + 1, argv + argc);
     auto game = qm::GameOptions::Take(args, error);
@@ -41,6 +45,15 @@ int main(int argc, char** argv) {
                          "                 [--ads desktop|fill|none|fail-show] "
                          "[--setting KEY=VALUE] [--pictures-dir DIR]\n");
         return 2;
+    }
+    if (!options->exportSave.empty() || !options->importSave.empty()) {
+        const std::string dataDir =
+            options->dataDir.empty() ? qm::AppPaths::DefaultDataDir() : options->dataDir;
+        const auto result = options->exportSave.empty()
+                                ? qm::SaveArchive::Import(dataDir, options->importSave)
+                                : qm::SaveArchive::Export(dataDir, options->exportSave);
+        std::fprintf(result.ok ? stdout : stderr, "quillmoor: %s\n", result.message.c_str());
+        return result.ok ? 0 : 2;
     }
     if (!options->headless && !HasDisplay()) {
         std::fprintf(stderr,

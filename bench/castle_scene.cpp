@@ -2,10 +2,13 @@
 // a warm start on a played file), and one frame with sixteen cats on the board.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "BenchCastle.h"
 #include "engine/Engine.h"
@@ -126,5 +129,36 @@ void BM_CastleIdleHeadlessFrame(benchmark::State& state) {
     fs::remove_all(dir);
 }
 BENCHMARK(BM_CastleIdleHeadlessFrame)->Unit(benchmark::kMicrosecond);
+
+// Ten simulated minutes of a headless session with sixteen earning cats, frame by frame: the
+// longest frame and the 99th and 99.9th percentiles, in milliseconds (the counters), beside
+// the mean (the time).
+void BM_TenMinutesWith16CatsFrameTimes(benchmark::State& state) {
+    qm::LogCapture quiet;
+    const std::string dir = qm::bench::TempDir();
+    Castle castle;
+    FullBoard(castle, dir);
+    std::vector<double> ms;
+    for (auto _ : state) {
+        ms.clear();
+        for (int i = 0; i < 60 * 600; ++i) {
+            const auto t0 = std::chrono::steady_clock::now();
+            castle.engine->Frame(1.0 / 60.0);
+            ms.push_back(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
+                    .count());
+        }
+    }
+    std::sort(ms.begin(), ms.end());
+    auto at = [&](double q) { return ms[static_cast<size_t>(q * (ms.size() - 1))]; };
+    state.counters["max_ms"] = ms.back();
+    state.counters["p99_ms"] = at(0.99);
+    state.counters["p999_ms"] = at(0.999);
+    state.counters["over_16.7ms"] =
+        static_cast<double>(ms.end() - std::upper_bound(ms.begin(), ms.end(), 1000.0 / 60.0));
+    castle.Quit();
+    fs::remove_all(dir);
+}
+BENCHMARK(BM_TenMinutesWith16CatsFrameTimes)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace

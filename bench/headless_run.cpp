@@ -1,4 +1,5 @@
-// Simulated seconds per wall second of a headless run of the real game.
+// Simulated seconds per wall second of a headless run of the real game, at --speed 1 (frames
+// of 1/60 s) and --speed 60 (frames of a second, every fixed step still run).
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -17,6 +18,7 @@ void BM_HeadlessSimulatedMinute(benchmark::State& state) {
     options.assetsDir = QM_ASSETS_DIR;
     options.clockStart = qm::DateTime::FromParts(2026, 3, 1, 10, 0, 0, 0, qm::DateTimeKind::Utc);
     options.seed = 7;
+    options.speed = static_cast<double>(state.range(0));
     qm::Log::SetEchoToStderr(false);
     qm::Runner runner(options, [](qm::Engine& engine) { qm::SetUpGame(engine); });
     runner.StartGame();
@@ -26,6 +28,6 @@ void BM_HeadlessSimulatedMinute(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * 60);
     std::filesystem::remove_all(dir);
 }
-BENCHMARK(BM_HeadlessSimulatedMinute)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HeadlessSimulatedMinute)->Arg(1)->Arg(60)->Unit(benchmark::kMillisecond);
 
 }  // namespace

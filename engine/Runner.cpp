@@ -34,7 +34,8 @@ std::optional<std::string> NoArgs(const ScriptLine& line) {
 const char* kUsage =
     "usage: quillmoor [--headless] [--data-dir DIR] [--assets-dir DIR]\n"
     "                 [--clock 2026-03-01T10:00:00Z] [--seed N] [--script FILE]\n"
-    "                 [--seconds S] [--speed X] [--demo]\n";
+    "                 [--seconds S] [--speed X] [--demo]\n"
+    "       quillmoor [--data-dir DIR] --export-save FILE | --import-save FILE\n";
 
 }  // namespace
 
@@ -109,6 +110,18 @@ std::optional<RunOptions> ParseCommandLine(int argc, char** argv, std::string& e
                 return std::nullopt;
             }
             o.speed = *s;
+        } else if (a == "--export-save" || a == "--import-save") {
+            auto v = value(a.c_str());
+            if (!v) return std::nullopt;
+            if (v->empty()) {
+                error = a + " needs a file, not an empty text";
+                return std::nullopt;
+            }
+            (a == "--export-save" ? o.exportSave : o.importSave) = *v;
+            if (!o.exportSave.empty() && !o.importSave.empty()) {
+                error = "--export-save and --import-save cannot be given together";
+                return std::nullopt;
+            }
         } else if (a == "--help" || a == "-h") {
             error = kUsage;
             return std::nullopt;
@@ -123,40 +136,7 @@ std::optional<RunOptions> ParseCommandLine(int argc, char** argv, std::string& e
 }
 
 std::optional<double> Runner::ParseDuration(const std::string& text) {
-    if (auto plain = ParseNumber(text)) return plain;
-    size_t i = 0;
-    double sign = 1;
-    if (i < text.size() && (text[i] == '-' || text[i] == '+')) sign = text[i++] == '-' ? -1 : 1;
-    double total = 0;
-    bool any = false;
-    while (i < text.size()) {
-        size_t start = i;
-        while (i < text.size() &&
-               (std::isdigit(static_cast<unsigned char>(text[i])) || text[i] == '.'))
-            ++i;
-        if (start == i || i >= text.size()) return std::nullopt;
-        auto number = ParseNumber(text.substr(start, i - start));
-        if (!number) return std::nullopt;
-        switch (text[i++]) {
-            case 'd':
-                total += *number * 86400;
-                break;
-            case 'h':
-                total += *number * 3600;
-                break;
-            case 'm':
-                total += *number * 60;
-                break;
-            case 's':
-                total += *number;
-                break;
-            default:
-                return std::nullopt;
-        }
-        any = true;
-    }
-    if (!any) return std::nullopt;
-    return sign * total;
+    return ParseScriptDuration(text);
 }
 
 Runner::Runner(RunOptions options, GameSetup setup)
@@ -205,12 +185,13 @@ void Runner::StopGame() {
     engine_.reset();
 }
 
-void Runner::RunFor(double seconds) {
+void Runner::RunFor(double seconds, double frameTime) {
     if (!engine_) return;
-    const int64_t frames = static_cast<int64_t>(std::llround(seconds / frameTime_));
+    const double dt = frameTime > 0 ? frameTime : frameTime_;
+    const int64_t frames = static_cast<int64_t>(std::llround(seconds / dt));
     for (int64_t i = 0; i < frames && engine_ && !engine_->quitRequested(); ++i) {
         if (pumpEvents && !pumpEvents(*engine_)) engine_->Quit();
-        engine_->Frame(frameTime_);
+        engine_->Frame(dt);
     }
 }
 
@@ -253,6 +234,22 @@ void Runner::RegisterBuiltins() {
                 throw ScriptFailure("no log line contains \"" + l.rest + "\"");
         },
         false};
+}
+
+void Runner::Perform(const std::string& text) {
+    std::string_view t = Trim(text);
+    ScriptLine line;
+    const size_t space = t.find_first_of(" \t");
+    line.command = std::string(t.substr(0, space));
+    if (space != std::string_view::npos) line.rest = std::string(Trim(t.substr(space)));
+    std::istringstream words(line.rest);
+    for (std::string w; words >> w;) line.args.push_back(w);
+    auto it = commands_.find(line.command);
+    if (it == commands_.end()) throw ScriptFailure("unknown command \"" + line.command + "\"");
+    if (it->second.validate)
+        if (auto problem = it->second.validate(line)) throw ScriptFailure(*problem);
+    if (it->second.needsRunningGame && !engine_) throw ScriptFailure("the game is not running");
+    it->second.run(*this, line);
 }
 
 int Runner::Run() {
@@ -312,20 +309,10 @@ int Runner::RunScript() {
         std::fprintf(stderr, "quillmoor: cannot read the script %s\n", options_.scriptPath.c_str());
         return 2;
     }
-    std::vector<ScriptLine> lines;
-    std::string text;
-    int number = 0;
-    while (std::getline(in, text)) {
-        ++number;
-        std::string_view t = Trim(text);
-        if (t.empty() || t[0] == '#') continue;
-        ScriptLine line;
-        line.number = number;
-        size_t space = t.find_first_of(" \t");
-        line.command = std::string(t.substr(0, space));
-        if (space != std::string_view::npos) line.rest = std::string(Trim(t.substr(space)));
-        std::istringstream words(line.rest);
-        for (std::string w; words >> w;) line.args.push_back(w);
+    std::stringstream whole;
+    whole << in.rdbuf();
+    const std::vector<ScriptLine> lines = SplitScript(whole.str());
+    for (const ScriptLine& line : lines) {
         auto it = commands_.find(line.command);
         std::optional<std::string> problem;
         if (it == commands_.end())
@@ -333,11 +320,10 @@ int Runner::RunScript() {
         else if (it->second.validate)
             problem = it->second.validate(line);
         if (problem) {
-            std::fprintf(stderr, "quillmoor: %s line %d: %s\n", options_.scriptPath.c_str(), number,
-                         problem->c_str());
+            std::fprintf(stderr, "quillmoor: %s line %d: %s\n", options_.scriptPath.c_str(),
+                         line.number, problem->c_str());
             return 2;
         }
-        lines.push_back(std::move(line));
     }
     // The wall clock must stay within the dates it can hold, or a stored date could not be
     // read back by the next start.

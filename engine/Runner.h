@@ -18,6 +18,7 @@
 #include "engine/Clock.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/ScriptText.h"
 
 namespace qm {
 
@@ -32,17 +33,12 @@ struct RunOptions {
     double seconds = -1;             // headless run length without a script; < 0: one second
     double speed = 1;                // simulated seconds per frame time
     std::vector<std::string> extra;  // flags the game itself reads ("--demo")
+    std::string exportSave;          // write the save into this file instead of playing
+    std::string importSave;          // replace the save by this file instead of playing
 };
 
 // Parses the command line. Returns nothing (after printing why) on a usage error.
 std::optional<RunOptions> ParseCommandLine(int argc, char** argv, std::string& error);
-
-struct ScriptLine {
-    int number = 0;
-    std::string command;
-    std::vector<std::string> args;  // split on spaces
-    std::string rest;               // everything after the command, trimmed
-};
 
 // A failed expectation in a play script.
 class ScriptFailure : public std::runtime_error {
@@ -77,7 +73,11 @@ public:
     double frameTime() const { return frameTime_; }
 
     // Runs frames for `seconds` of simulated time (only the clock moves while paused).
-    void RunFor(double seconds);
+    // `frameTime` > 0 runs frames of that length instead of the run's own.
+    void RunFor(double seconds, double frameTime = 0);
+    // Runs one play-script line at once on the running game, as a script would (tools that
+    // play the game use it). Throws ScriptFailure when the line is malformed or fails.
+    void Perform(const std::string& line);
     // Starts a fresh engine on the same data folder and clock.
     void StartGame();
     // Quits the running engine (a pause before exit) and frees it.

@@ -17,6 +17,7 @@
 #include "engine/RenderSystem.h"
 #include "engine/Runner.h"
 #include "engine/SceneObject.h"
+#include "engine/ScriptText.h"
 #include "engine/Text.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -36,28 +37,10 @@ bool IsNumber(const std::string& s) {
 }
 
 // One end of a tap or drag: a name, or two numbers.
-struct Point {
-    std::string name;
-    Vec2 xy;
-};
+using Point = ScriptPoint;
 
 std::optional<std::vector<Point>> ParsePoints(const std::vector<std::string>& args) {
-    std::vector<Point> out;
-    for (size_t i = 0; i < args.size();) {
-        if (IsNumber(args[i])) {
-            if (i + 1 >= args.size() || !IsNumber(args[i + 1])) return std::nullopt;
-            const Vec2 xy{std::strtof(args[i].c_str(), nullptr),
-                          std::strtof(args[i + 1].c_str(), nullptr)};
-            // A finger touches a real pixel: "nan", "inf" or 1e99 is no place on a screen.
-            if (!std::isfinite(xy.x) || !std::isfinite(xy.y)) return std::nullopt;
-            out.push_back({"", xy});
-            i += 2;
-        } else {
-            out.push_back({args[i], {}});
-            ++i;
-        }
-    }
-    return out;
+    return ParseScriptPoints(args);
 }
 
 Engine& Game(Runner& r) {

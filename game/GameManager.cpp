@@ -183,6 +183,7 @@ void GameManager::actualizarListaIndiceGatos() {
     for (int n : _listaGatosActualesEnPantalla) suma += db.ObtenerGananciaGatoById(n);
     const double m = db.ObtenerMultiplicadorTotalGCC();
     const double valor = (suma + suma * (m / 100)) / 3;
+    monedasPorSegundo_ = valor;
     if (UIManager* ui = UIManager::Instance()) {
         if (Text* texto = ui->CoinsPerSecondText1()) {
             texto->setText(Helper::BigNumberAbbreviation(valor, 2) + "/s");

@@ -52,6 +52,8 @@ public:
     void actualizarListaIndiceGatos();
 
     std::vector<int>& ListaGatosActualesEnPantalla() { return _listaGatosActualesEnPantalla; }
+    // Coins per second of the board, as the last actualizarListaIndiceGatos showed it.
+    double MonedasPorSegundo() const { return monedasPorSegundo_; }
     void setListaGatosActualesEnPantalla(std::vector<int> lista) {
         _listaGatosActualesEnPantalla = std::move(lista);
     }
@@ -69,6 +71,7 @@ private:
 
     std::vector<const Template*> _listaGatosDisponibles;
     std::vector<int> _listaGatosActualesEnPantalla;
+    double monedasPorSegundo_ = 0;
     bool guardadoPendiente_ = false;
 };
 

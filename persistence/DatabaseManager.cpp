@@ -843,6 +843,10 @@ RevisionGuardado DatabaseManager::RevisarGuardado() {
     return r;
 }
 
+std::vector<std::string_view> DatabaseManager::SentenciasTablas() {
+    return {std::begin(kCreateTables), std::end(kCreateTables)};
+}
+
 void DatabaseManager::InsertarTodasTablasJuego() {
     for (const char* sql : kCreateTables) Run(__func__, kErrorTabla, sql);
     ActualizarProcesosBaseDatos(kInsertTablas, 1);

@@ -108,6 +108,9 @@ public:
     // Creates every missing table (existing ones and their rows are untouched), then marks
     // "InsertTablas".
     void InsertarTodasTablasJuego();
+    // The statements that create the game's tables, in creation order (a save's schema is
+    // checked against them before it is imported).
+    static std::vector<std::string_view> SentenciasTablas();
     // Inserts every seed row and marks "InsertDatos", all in one transaction: a seeding that
     // is interrupted leaves no row behind and runs again on the next start. Does nothing once
     // "InsertDatos" is marked.

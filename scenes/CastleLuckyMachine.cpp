@@ -116,7 +116,8 @@ void BuildLuckyMachine(SceneObject& panel, SceneObject& contenido) {
     for (int k = 0; k < 6; ++k)
         if (auto s = LoadSprite(engine, "Sprites/Capsulas/capsula_" + std::to_string(k)))
             maquina.BallSprite.push_back(*s);
-    // The puzzle view takes the pieces won; its own screen comes with the puzzle.
+    // The puzzle panel's builder runs first and brings the PuzzleManager; a castle without
+    // that panel still takes the pieces won.
     if (!engine.FindComponent<PuzzleManager>(true))
         engine.CreateObject("PuzzleManager").AddComponent<PuzzleManager>().piezaSprite =
             LoadSprite(engine, "Sprites/Puzzle/pieza");

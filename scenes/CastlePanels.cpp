@@ -18,9 +18,12 @@
 #include "engine/ui/Text.h"
 #include "game/CatShopManager.h"
 #include "scenes/CastleAds.h"
+#include "scenes/CastleAlbum.h"
 #include "scenes/CastleDailyLog.h"
 #include "scenes/CastleLuckyMachine.h"
 #include "scenes/CastleProgress.h"
+#include "scenes/CastlePuzzle.h"
+#include "scenes/CastleReview.h"
 #include "scenes/CastleSettings.h"
 #include "scenes/SceneIdioma.h"
 #include "scenes/SceneKit.h"
@@ -300,7 +303,7 @@ void BuildPopUps(SceneObject& canvas, UIManager& ui) {
 
     ui.porAdPanel = &BuildPorAdPanel(canvas);
 
-    // The review request; its answers come with the review prompt.
+    // The review request, shown by the review prompt.
     SceneObject& resena = Tarjeta(canvas, "ReviewPanel", {860, 640});
     AddText(Ui(resena, "Titulo", {0.5f, 1}, {0, -60}, {740, 110}), "Give a review!", 64, kTitulo,
             TextAnchor::MiddleCenter, true)
@@ -310,6 +313,7 @@ void BuildPopUps(SceneObject& canvas, UIManager& ui) {
                            TextAnchor::MiddleCenter, true);
     pedido.setWrap(true);
     pedido.setBestFit(true, 22, 48);
+    BuildReview(resena);
 
     SceneObject& info = Tarjeta(canvas, "InfoLuckyMachinePanel", {860, 900});
     AddText(Ui(info, "Titulo", {0.5f, 1}, {0, -50}, {700, 100}), "Lucky Machine", 60, kTitulo,
@@ -533,7 +537,7 @@ void BuildPanelesCompletos(SceneObject& canvas, UIManager& ui, CatShopManager& t
         } else if (nombre == "minigamesContent") {
             BuildMinigames(p);
         } else if (nombre == "puzzlesContent") {
-            Insignia(*p.contenido, d.icono);
+            BuildPuzzle(*p.contenido);
             BotonGetMore(p);
         } else if (nombre == "UpgradeContent") {
             BuildUpgrades(*p.raiz, *p.contenido);
@@ -549,6 +553,8 @@ void BuildPanelesCompletos(SceneObject& canvas, UIManager& ui, CatShopManager& t
             BuildDailyLog(*p.contenido);
         } else if (nombre == "achivementsContent" || nombre == "dailyTasksContent") {
             BuildProgressPanel(nombre, *p.contenido);
+        } else if (nombre == "catAlbumContent") {
+            BuildAlbum(*p.raiz, *p.contenido);
         } else if (nombre == "screenshotContent") {
             Image& foto = AddImage(Ui(*p.contenido, "ScreenShot", kCentro, {0, 0}, {720, 1140}),
                                    {1, 1, 1, 0.9f});

@@ -90,10 +90,13 @@ SceneObject& BotonInferior(SceneObject& barra, const std::string& nombre, float 
     SceneObject& boton = Ui(barra, nombre, {0.5f, 0}, {x, 78}, {lado, lado});
     AddImage(boton, Color::White(), LoadSprite(barra.engine(), icono));
     AddButton(boton);
-    // As wide as the step between buttons, so neighbouring captions never run together.
-    AddText(Ui(boton, "Texto", {0.5f, 0}, {0, -56}, {lado + 26, 44}), etiqueta, 30, colors::kCream,
-            TextAnchor::MiddleCenter, true)
-        .setBestFit(true, 16, 30);
+    // Hardly wider than its button, so a caption never runs into its neighbour or off the edge
+    // of the screen at any window size; a long one takes two lines.
+    Text& texto = AddText(Ui(boton, "Texto", {0.5f, 0}, {0, -72}, {lado + 12, 72}), etiqueta, 30,
+                          colors::kCream, TextAnchor::MiddleCenter, true);
+    texto.setWrap(true);
+    texto.setLineSpacing(0.85f);
+    texto.setBestFit(true, 16, 30);
     return boton;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "scenes/CastleReview.h"
 #include "scenes/SceneKit.h"
 #include "ui/UIManager.h"
 
@@ -78,8 +79,9 @@ void BuildSettings(SceneObject& contenido, UIManager& ui) {
     SceneObject& musica = Fila(contenido, "Musica", -230, "Music", kInterruptor);
     ui.musicaButton = &Interruptor(musica, "MusicButton");
 
-    BotonAncho(contenido, "ReviewButton", -460, "Give Review", "Sprites/UI/marco_boton");
-    BotonAncho(contenido, "PrivacyButton", -630, "Privacy policy", "Sprites/UI/marco_boton");
+    BotonAncho(contenido, "GiveReviewButton", -460, "Give Review", "Sprites/UI/marco_boton");
+    BotonAncho(contenido, "PrivacyPolicyButton", -630, "Privacy policy", "Sprites/UI/marco_boton");
+    BuildSettingsLinks(contenido);
 
     Desplegable(Fila(contenido, "Idioma", -840, "Language", kDesplegable));
 

@@ -86,8 +86,8 @@ void WireCastleIdioma(SceneObject& canvas, IdiomaController& idioma) {
     idioma.MainSceneTexts = Lista(canvas, principal);
     const std::vector<std::string> ajustes = {
         Titulo("SettingsContent"),        kAjustes + "Musica/Texto",
-        kAjustes + "Sonidos/Texto",       kAjustes + "ReviewButton/Texto",
-        kAjustes + "PrivacyButton/Texto", kAjustes + "Creditos",
+        kAjustes + "Sonidos/Texto",       kAjustes + "GiveReviewButton/Texto",
+        kAjustes + "PrivacyPolicyButton/Texto", kAjustes + "Creditos",
         kAjustes + "Idioma/Texto",
     };
     idioma.SettingsText = Lista(canvas, ajustes);

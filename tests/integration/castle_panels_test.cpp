@@ -280,6 +280,22 @@ TEST_F(PanelsTest, APanelOpenedOverTheExtraMenuFoldsItAway) {
     }
 }
 
+TEST_F(PanelsTest, TheBottomBarCaptionsStayUnderTheirButtonsAndOnTheScreen) {
+    engine->Find("BorrarButton", true)->SetActive(true);  // the one at the screen's edge
+    Frames(1);
+    for (const char* nombre :
+         {"ShopButton", "DailyTaskButton", "MenuButton", "UpgradeButton", "BorrarButton"}) {
+        SceneObject* boton = engine->Find(nombre);
+        ASSERT_NE(boton, nullptr) << nombre;
+        const ScreenRect b = boton->GetComponent<RectTransform>()->screenRect();
+        const ScreenRect t = boton->FindChild("Texto")->GetComponent<RectTransform>()->screenRect();
+        EXPECT_GE(t.x, b.x - 6) << nombre;
+        EXPECT_LE(t.x + t.w, b.x + b.w + 6) << nombre;
+        EXPECT_GE(t.x, 24) << nombre;
+        EXPECT_LE(t.x + t.w, 1080 - 24) << nombre;
+    }
+}
+
 TEST_F(PanelsTest, ClaimingTheRewardStopsTheConfetti) {
     ui().AbrirPanelRecompenzas();
     ui().particulasConfeti->Play();

@@ -1,0 +1,149 @@
+// The simulator is the game: `quillmoor simulate` plays the real binary's scenes and rules, so
+// a fixed seed gives the same run twice, what it writes agrees with the save it leaves, and a
+// policy that never buys leaves every shop price as the game seeded it.
+
+#include <gmock/gmock.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/EngineFixture.h"
+
+namespace qm::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Bytes(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+std::vector<std::string> Split(const std::string& line) {
+    std::vector<std::string> out;
+    std::stringstream ss(line);
+    for (std::string cell; std::getline(ss, cell, ',');) out.push_back(cell);
+    return out;
+}
+
+// The first column of the first row of `sql` on the save, as text.
+std::string Query(const fs::path& db, const std::string& sql) {
+    sqlite3* h = nullptr;
+    std::string out = "<none>";
+    if (sqlite3_open_v2(db.c_str(), &h, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(h, sql.c_str(), -1, &st, nullptr) == SQLITE_OK &&
+            sqlite3_step(st) == SQLITE_ROW) {
+            const auto* t = sqlite3_column_text(st, 0);
+            out = t ? reinterpret_cast<const char*>(t) : "NULL";
+        }
+        sqlite3_finalize(st);
+    }
+    sqlite3_close(h);
+    return out;
+}
+
+class SimulateTest : public ::testing::Test {
+protected:
+    void SetUp() override { root = MakeTempDir("qm-simulate"); }
+    void TearDown() override {
+        std::error_code ec;
+        fs::remove_all(root, ec);
+    }
+
+    // Runs the simulator on the data folder `name`; returns the CSV it wrote.
+    std::string Simulate(const std::string& name, const std::string& policy,
+                         const std::string& days) {
+        const fs::path csv = root / (name + ".csv");
+        const std::string cmd =
+            std::string(QM_BINARY) + " simulate --quiet --policy " + policy + " --days " + days +
+            " --seed 7 --assets-dir '" + QM_ASSETS_DIR + "' --data-dir '" + (root / name).string() +
+            "' --out '" + csv.string() + "' > '" + (root / (name + ".err")).string() + "' 2>&1";
+        const int raw = std::system(cmd.c_str());
+        EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << Bytes(root / (name + ".err"));
+        return Bytes(csv);
+    }
+    fs::path Db(const std::string& name) { return root / name / "QuillmoorDB.db"; }
+
+    fs::path root;
+};
+
+TEST_F(SimulateTest, AFixedSeedGivesTheSameRunTwice) {
+    const std::string first = Simulate("a", "shopper", "0.01");
+    const std::string second = Simulate("b", "shopper", "0.01");
+    EXPECT_EQ(first, second);
+    // 14.4 simulated minutes: a header, a row a minute from minute 0, and the last one.
+    EXPECT_GE(std::count(first.begin(), first.end(), '\n'), 16);
+}
+
+TEST_F(SimulateTest, ItsTotalsAgreeWithTheSaveAtTheEnd) {
+    const std::string csv = Simulate("run", "shopper", "0.01");
+    const std::string last = csv.substr(csv.rfind('\n', csv.size() - 2) + 1);
+    const auto cells = Split(last.substr(0, last.size() - 1));
+    ASSERT_EQ(cells.size(), 10u) << last;
+    const fs::path db = Db("run");
+    EXPECT_DOUBLE_EQ(std::stod(cells[2]),
+                     std::stod(Query(db,
+                                     "SELECT cantidadMoneda FROM MonedasJugador WHERE "
+                                     "idMoneda = 'GoldenCatCoin'")));
+    EXPECT_DOUBLE_EQ(std::stod(cells[3]),
+                     std::stod(Query(db,
+                                     "SELECT cantidadMoneda FROM MonedasJugador WHERE "
+                                     "idMoneda = 'DiamondCatCoin'")));
+    EXPECT_EQ(cells[5], Query(db,
+                              "SELECT cantidad FROM BitacoraLogro WHERE idBitacoraLogro = "
+                              "'GatoMaximoDesbloqueado'"));
+    EXPECT_EQ(cells[6], Query(db, "SELECT count(*) FROM EspacioJuego WHERE idGato >= 0"));
+    EXPECT_EQ(cells[7], Query(db,
+                              "SELECT cantidad FROM BitacoraLogro WHERE idBitacoraLogro = "
+                              "'GatosComprados'"));
+    EXPECT_EQ(cells[8], Query(db,
+                              "SELECT cantidad FROM BitacoraLogro WHERE idBitacoraLogro = "
+                              "'GatosCombinados'"));
+    EXPECT_EQ(cells[9], Query(db,
+                              "SELECT cantidad FROM BitacoraLogro WHERE idBitacoraLogro = "
+                              "'GatosGenerados'"));
+    // Nothing is given up for adoption: every cat spawned or bought is on the board or went
+    // into a merge (two cats become one).
+    const int purchases = std::stoi(cells[7]), merges = std::stoi(cells[8]),
+              spawns = std::stoi(cells[9]);
+    EXPECT_GT(purchases, 0);
+    EXPECT_GT(merges, 0);
+    EXPECT_EQ(spawns + purchases - merges, std::stoi(cells[6]));
+}
+
+TEST_F(SimulateTest, APolicyThatNeverBuysNeverChangesAPrice) {
+    const std::string kPrices =
+        "SELECT group_concat(idGato || ':' || costoGato, ' ') FROM "
+        "(SELECT * FROM CostoGato ORDER BY idGato)";
+    Simulate("start", "idle", "0.0007");
+    const std::string seeded = Query(Db("start"), kPrices);
+    ASSERT_NE(seeded, "<none>");
+    for (const char* policy : {"idle", "merger"}) {
+        Simulate(policy, policy, "0.01");
+        EXPECT_EQ(Query(Db(policy), kPrices), seeded) << policy;
+        EXPECT_EQ(Query(Db(policy),
+                        "SELECT cantidad FROM BitacoraLogro WHERE idBitacoraLogro = "
+                        "'GatosComprados'"),
+                  "0")
+            << policy;
+    }
+    // The merger reached new cats, which the shop then offers, and still paid nothing.
+    EXPECT_NE(Query(Db("merger"),
+                    "SELECT cantidad FROM BitacoraLogro WHERE idBitacoraLogro = "
+                    "'GatoMaximoDesbloqueado'"),
+              "0");
+    // The comparison can fail: a shopper's purchases raise prices.
+    Simulate("shopper", "shopper", "0.01");
+    EXPECT_NE(Query(Db("shopper"), kPrices), seeded);
+}
+
+}  // namespace
+}  // namespace qm::test
