@@ -1,6 +1,7 @@
 #include "app/GameOptions.h"
 
 #include "engine/Engine.h"
+#include "platform/CaptureServices.h"
 #include "platform/DeploymentSettings.h"
 #include "platform/DesktopRewardedAds.h"
 #include "platform/ScriptedRewardedAds.h"
@@ -12,7 +13,7 @@ std::optional<GameOptions> GameOptions::Take(std::vector<std::string>& args, std
     std::vector<std::string> rest;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        if (a != "--ads" && a != "--setting") {
+        if (a != "--ads" && a != "--setting" && a != "--pictures-dir") {
             rest.push_back(a);
             continue;
         }
@@ -21,7 +22,13 @@ std::optional<GameOptions> GameOptions::Take(std::vector<std::string>& args, std
             return std::nullopt;
         }
         const std::string& v = args[++i];
-        if (a == "--ads") {
+        if (a == "--pictures-dir") {
+            if (v.empty()) {
+                error = "--pictures-dir needs a folder, not an empty text";
+                return std::nullopt;
+            }
+            o.picturesDir = v;
+        } else if (a == "--ads") {
             if (v != "desktop" && !ScriptedRewardedAds::Named(v)) {
                 error = "--ads takes desktop, fill, none or fail-show, not " + v;
                 return std::nullopt;
@@ -49,6 +56,10 @@ void GameOptions::InstallAds(Engine& engine) const {
         RewardedAdsService::Install(engine, std::make_unique<ScriptedRewardedAds>(*script));
     else
         RewardedAdsService::Install(engine, std::make_unique<DesktopRewardedAds>(engine));
+}
+
+void GameOptions::InstallCapture(Engine& engine) const {
+    InstallDesktopCaptureServices(engine, picturesDir);
 }
 
 }  // namespace qm

@@ -3,6 +3,8 @@
 //   --ads MODE            the ads service: "desktop" (default, the on-screen test ad),
 //                         or the scripted "fill", "none" and "fail-show"
 //   --setting KEY=VALUE   overrides one deployment setting (see platform/DeploymentSettings.h)
+//   --pictures-dir DIR    the pictures folder the gallery and the GIF captures use (tests
+//                         give one of their own, so no run writes into the player's pictures)
 
 #include <map>
 #include <optional>
@@ -16,6 +18,7 @@ class Engine;
 struct GameOptions {
     std::string ads = "desktop";
     std::map<std::string, std::string> settings;
+    std::string picturesDir;  // empty: the desktop's pictures folder
 
     // Takes the game's options out of `args` (argv without the program name) and leaves the
     // rest in order. Returns nothing, with `error` set, on a malformed option.
@@ -23,6 +26,8 @@ struct GameOptions {
 
     // Adds the chosen ads service to `engine`.
     void InstallAds(Engine& engine) const;
+    // Adds the gallery, share sheet, permissions and GIF recorder to `engine`.
+    void InstallCapture(Engine& engine) const;
 };
 
 }  // namespace qm

@@ -43,7 +43,7 @@ int main(int argc, char** argv) {
         if (error.find("usage:") != std::string::npos)
             std::fprintf(stderr,
                          "                 [--ads desktop|fill|none|fail-show] "
-                         "[--setting KEY=VALUE]\n");
+                         "[--setting KEY=VALUE] [--pictures-dir DIR]\n");
         return 2;
     }
     if (!options->exportSave.empty() || !options->importSave.empty()) {
@@ -83,6 +83,7 @@ int main(int argc, char** argv) {
         qm::InstallPresentation(engine, window.get());
         qm::DeploymentSettings::Install(engine, settings);
         game->InstallAds(engine);
+        game->InstallCapture(engine);
         if (demo)
             qm::SetUpDemo(engine);
         else

@@ -26,6 +26,7 @@
 #include "progression/DailyTasksManager.h"
 #include "progression/UpgradeManager.h"
 #include "scenes/CastleAds.h"
+#include "scenes/CastleCapture.h"
 #include "scenes/CastleEditor.h"
 #include "scenes/CastleGridLayout.h"
 #include "scenes/CastlePanels.h"
@@ -306,6 +307,7 @@ void BuildCastleScene(Engine& engine) {
     espacios.AgregarEspacioButton = &agregar;
 
     BuildCastleEditor(canvas, ui, espacios);
+    BuildCapture(canvas, ui);
     WireCastleIdioma(canvas, idioma);
 }
 

@@ -64,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasoPanel{"minigamesContent", {"MenuButton", "MinigamesButton"}},
         CasoPanel{"DailyLogContent", {"MenuButton", "DailyRewardButton"}},
         CasoPanel{"moneyShopContent", {"MenuButton", "DiamondShopButton"}},
-        CasoPanel{"screenshotContent", {"MenuButton", "ScreenshotButton"}},
+        CasoPanel{"screenshotContent", {"MenuButton", "ScreenshotButton"}, "ScreenshotCloseButton"},
         CasoPanel{"SettingsContent", {"MenuButton", "SettingsButton"}, "SettingsCloseButton"}),
     [](const auto& info) { return std::string(info.param.panel); });
 

@@ -24,7 +24,7 @@ from sheet import write_placed_sheet, write_sheet  # noqa: E402
 
 ICONS = ['shop', 'lucky', 'achievements', 'dailytasks', 'dailylogin', 'upgrades', 'album',
          'puzzle', 'minigames', 'settings', 'screenshot', 'diamondshop', 'editor', 'addslot',
-         'menu', 'close', 'next', 'previous', 'delete', 'tutorial']
+         'menu', 'close', 'next', 'previous', 'delete', 'tutorial', 'save', 'share', 'gif']
 PLAIN = ['moneda', 'diamante', 'badge', 'bloqueado', 'BOTONES_12', 'BOTONES_13',
          'caja_misteriosa', 'tap', 'ad_casa', 'ad_monedas', 'ad_diamantes', 'nuevo_gato',
          'nuevo_gato_relleno', 'sello', 'dia_casilla', 'album_marco', 'album_mascara',

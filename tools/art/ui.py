@@ -218,6 +218,26 @@ def icon(name):
             y = 66 + k * 16
             c.move_to(48, y); c.line_to(70, y + 2); stroke(c, '#c9c2d4', 5)
         paw(c, 104, 88, 20, '#ff7fb0')
+    elif name == 'save':
+        # Into the gallery: an arrow down into a tray.
+        tile(c, '#8fe08a')
+        rrect(c, 36, 104, 88, 28, 10); _o(c, '#ffffff')
+        arrow(c, 80, 74, 40, 'down', '#ffffff')
+    elif name == 'share':
+        # Three linked dots.
+        tile(c, '#8fd6ff')
+        pts = ((108, 52), (52, 84), (108, 116))
+        c.move_to(*pts[0]); c.line_to(*pts[1]); c.line_to(*pts[2]); stroke(c, '#ffffff', 8)
+        for x, y in pts:
+            circle(c, x, y, 15); _o(c, '#ffffff', 4)
+    elif name == 'gif':
+        # A strip of film with a play mark.
+        tile(c, '#c8a0f2')
+        rrect(c, 30, 44, 100, 80, 10); _o(c, '#4a3450', 4)
+        for x in range(40, 124, 16):
+            rrect(c, x, 50, 8, 8, 2); fill(c, '#ffffff')
+            rrect(c, x, 110, 8, 8, 2); fill(c, '#ffffff')
+        c.move_to(70, 68); c.line_to(98, 84); c.line_to(70, 100); c.close_path(); fill(c, '#ffd45c')
     elif name == 'delete':
         # Giving a cat up for adoption: a pet carrier with a heart, ready to go to a new home.
         circle(c, m, m, 70); _o(c, '#ffc2d6', 6)

@@ -1,0 +1,68 @@
+#include "platform/Gallery.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/Log.h"
+#include "platform/DesktopProcess.h"
+#include "platform/ScreenCapture.h"
+
+namespace qm {
+
+namespace fs = std::filesystem;
+
+std::string ResolvePicturesFolder(const std::string& given) {
+    if (!given.empty()) return given;
+    if (const char* env = std::getenv("QM_PICTURES_DIR"); env && *env) return env;
+    const char* homeEnv = std::getenv("HOME");
+    const std::string home = homeEnv ? homeEnv : "";
+    if (auto out = RunAndRead({"xdg-user-dir", "PICTURES"})) {
+        std::string dir = *out;
+        while (!dir.empty() && (dir.back() == '\n' || dir.back() == '\r' || dir.back() == ' '))
+            dir.pop_back();
+        // Without a pictures entry it answers the home folder itself.
+        if (!dir.empty() && dir != home &&
+            fs::path(dir).lexically_normal() != fs::path(home).lexically_normal())
+            return dir;
+    }
+    return (fs::path(home) / "Pictures").string();
+}
+
+Gallery* Gallery::Of(Engine& engine) {
+    return engine.GetSystem<Gallery>();
+}
+
+Gallery& Gallery::Install(Engine& engine, std::unique_ptr<Gallery> gallery) {
+    return engine.AddSystem(std::move(gallery));
+}
+
+bool DesktopGallery::SaveImageToGallery(const std::vector<uint8_t>& bytes, const std::string& album,
+                                        const std::string& fileName) {
+    // The album and file names are the game's own; a name that would leave the album folder
+    // is refused.
+    const fs::path name(fileName);
+    if (fileName.empty() || name.has_parent_path() || name.filename() != name || fileName == "." ||
+        fileName == ".." || album.find('/') != std::string::npos) {
+        Log::Error("Gallery: refused file name " + album + "/" + fileName);
+        return false;
+    }
+    const fs::path dir = fs::path(folder_) / album;
+    std::error_code ec;
+    fs::create_directories(dir, ec);
+    const fs::path target = dir / name;
+    const fs::path partial = dir / ("." + fileName + ".part");
+    if (ec || !WriteFileBytes(partial.string(), bytes)) {
+        Log::Error("Gallery: cannot write " + target.string());
+        fs::remove(partial, ec);
+        return false;
+    }
+    fs::rename(partial, target, ec);
+    if (ec) {
+        Log::Error("Gallery: cannot write " + target.string());
+        fs::remove(partial, ec);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace qm
