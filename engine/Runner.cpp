@@ -11,20 +11,13 @@
 #include <iostream>
 #include <sstream>
 
+#include "engine/ScriptText.h"
 #include "engine/SimulationSystems.h"
 #include "engine/Text.h"
 
 namespace qm {
 
 namespace {
-
-std::optional<double> ParseNumber(const std::string& text) {
-    if (text.empty()) return std::nullopt;
-    char* end = nullptr;
-    double v = std::strtod(text.c_str(), &end);
-    if (end != text.c_str() + text.size() || !std::isfinite(v)) return std::nullopt;
-    return v;
-}
 
 std::optional<std::string> NoArgs(const ScriptLine& line) {
     if (!line.args.empty()) return line.command + " takes no arguments";
@@ -95,7 +88,7 @@ std::optional<RunOptions> ParseCommandLine(int argc, char** argv, std::string& e
         } else if (a == "--seconds") {
             auto v = value("--seconds");
             if (!v) return std::nullopt;
-            auto s = ParseNumber(*v);
+            auto s = ParseFiniteNumber(*v);
             if (!s || *s < 0) {
                 error = "--seconds needs a number of seconds, not " + *v;
                 return std::nullopt;
@@ -104,7 +97,7 @@ std::optional<RunOptions> ParseCommandLine(int argc, char** argv, std::string& e
         } else if (a == "--speed") {
             auto v = value("--speed");
             if (!v) return std::nullopt;
-            auto s = ParseNumber(*v);
+            auto s = ParseFiniteNumber(*v);
             if (!s || *s <= 0) {
                 error = "--speed needs a positive number, not " + *v;
                 return std::nullopt;

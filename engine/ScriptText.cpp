@@ -9,15 +9,15 @@
 
 namespace qm {
 
-namespace {
-
-std::optional<double> ParseNumber(const std::string& text) {
+std::optional<double> ParseFiniteNumber(const std::string& text) {
     if (text.empty()) return std::nullopt;
     char* end = nullptr;
     double v = std::strtod(text.c_str(), &end);
     if (end != text.c_str() + text.size() || !std::isfinite(v)) return std::nullopt;
     return v;
 }
+
+namespace {
 
 bool IsNumber(const std::string& s) {
     if (s.empty()) return false;
@@ -52,7 +52,7 @@ std::vector<ScriptLine> SplitScript(std::string_view text) {
 }
 
 std::optional<double> ParseScriptDuration(const std::string& text) {
-    if (auto plain = ParseNumber(text)) return plain;
+    if (auto plain = ParseFiniteNumber(text)) return plain;
     size_t i = 0;
     double sign = 1;
     if (i < text.size() && (text[i] == '-' || text[i] == '+')) sign = text[i++] == '-' ? -1 : 1;
@@ -64,7 +64,7 @@ std::optional<double> ParseScriptDuration(const std::string& text) {
                (std::isdigit(static_cast<unsigned char>(text[i])) || text[i] == '.'))
             ++i;
         if (start == i || i >= text.size()) return std::nullopt;
-        auto number = ParseNumber(text.substr(start, i - start));
+        auto number = ParseFiniteNumber(text.substr(start, i - start));
         if (!number) return std::nullopt;
         switch (text[i++]) {
             case 'd':

@@ -22,6 +22,9 @@ struct ScriptLine {
 // Every line that is not blank or a "#" comment, numbered from 1 as in the file.
 std::vector<ScriptLine> SplitScript(std::string_view text);
 
+// A whole text that is one finite number; nothing otherwise.
+std::optional<double> ParseFiniteNumber(const std::string& text);
+
 // "25h", "1h30m", "-2d", "90s", "1.5h" or plain seconds; nothing when it is none of these
 // or not finite.
 std::optional<double> ParseScriptDuration(const std::string& text);
