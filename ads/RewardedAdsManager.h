@@ -33,7 +33,7 @@ public:
     static constexpr const char* kObtenerDiamantesTienda = "obtenerDiamantesTienda";
     static constexpr const char* kObtenerCasa = "ObtenerCasa";
 
-    // --- the ad panel's parts (set in the scene) ---
+    // --- the ad panel's pieces (set in the scene) ---
     Handle<Image> regaloPorAdImg;
     Handle<Text> tituloPorAdText;
     Handle<Text> textoPorAdText;

@@ -3,8 +3,8 @@
 // eight-digit hexadecimal text, which can also be typed; the saturation and brightness
 // sliders; and the palette of the player's own colours ("Colores_addded_new" in the
 // preferences, in the order added, duplicates allowed), rebuilt when the picker starts, with
-// a delete panel that mirrors it. A palette colour tapped paints the part of the selected
-// slot that the editor names (colorController).
+// a delete panel that mirrors it. A palette colour tapped paints the bed or the house background
+// of the selected slot, whichever the editor has chosen (colorController).
 
 #include <string>
 #include <vector>
@@ -42,7 +42,8 @@ public:
     Handle<SceneObject> panelColores;        // the delete entries' grid
     const Template* borrarPrefab = nullptr;  // a delete entry
     Handle<SceneObject> panelColor;          // the delete panel, shown and hidden in turn
-    // The swatches on the part buttons, showing the selected slot's bed and house background.
+    // The swatches on the bed and house-background buttons, showing the selected slot's bed and
+    // house background.
     Handle<Image> muestraCama;
     Handle<Image> muestraFondoCasa;
 

@@ -43,7 +43,7 @@ public:
     std::array<Handle<Image>, 2> _Fondo;       // the scene background, back and front layer
     Handle<ObjectPooler> objectPooler;
     // The colours tab, whose look follows the colour panel, and the two buttons inside that
-    // panel which choose the part painted ("cama", "fondoCasa").
+    // panel which choose what is painted: the bed or the house background ("cama", "fondoCasa").
     Handle<Image> btnCategoriaColor;
     std::optional<Sprite> imgColoresSeleccionado, imgColoresNormal;
     Handle<SceneObject> btnCama;
@@ -67,7 +67,7 @@ public:
     SceneObject* PanelElementos() const { return _PanelElementos.get(); }
     SceneObject* GatoSeleccionado() const { return _GatoSeleccionado.get(); }
     void setGatoSeleccionado(SceneObject* espacio) { _GatoSeleccionado = espacio; }
-    // "cama" or "fondoCasa": the slot part the colour picker paints.
+    // "cama" or "fondoCasa": the bed or the house background, whichever the picker paints.
     const std::string& EsCamaoFondo() const { return _EsCamaoFondo; }
     void setEsCamaoFondo(std::string parte) { _EsCamaoFondo = std::move(parte); }
 
@@ -78,7 +78,7 @@ public:
     void ConstruirPanelCategoria(const std::string& categoria);
     // Puts item `i` of `categoria` with its picture into the list.
     void ponerElementoTema(const std::string& categoria, int i, const Sprite& sprite);
-    // A colour button ("cama", "fondoCasa"): the colour picker paints that part.
+    // A colour button ("cama", "fondoCasa"): the colour picker paints that one.
     void ConstruirPanelCategoriaColor(const std::string& categoria);
     // A list entry: applies the item whose button is the current selection ("casa_12").
     void CambiarItem(const std::string& categoria);
@@ -93,8 +93,8 @@ public:
     // Toggles the highlight of the selected slot (around screenshots).
     void quitarPonerImgGatoSeleccionado();
 
-    // The colours tab: the colour picker for the part chosen last (the bed at first), with
-    // that part's button marked.
+    // The colours tab: the colour picker for the target chosen last (the bed at first), with
+    // that target's button marked.
     void AbrirColores();
     // Writes every slot through the slot layout's save.
     void GuardarEspacios();

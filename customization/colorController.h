@@ -1,7 +1,7 @@
 #pragma once
 // On each palette entry and each delete entry of the colour picker: applies its colour to
-// the part of the selected slot that the editor names ("cama" or "fondoCasa"), or deletes
-// the colour from the palette and the saved list.
+// the bed or the house background of the selected slot, as the editor chose ("cama" or
+// "fondoCasa"), or deletes the colour from the palette and the saved list.
 
 #include "engine/Component.h"
 #include "engine/Handle.h"
@@ -14,7 +14,7 @@ public:
     // Scene reference: the image whose colour it applies or deletes.
     Handle<Image> imgColor;
 
-    // Paints the selected slot's part and saves the slot layout.
+    // Paints the selected slot's bed or house background and saves the slot layout.
     void AplicarColor();
     // Gives `img` this entry's colour.
     void colorearImg(Image& img);

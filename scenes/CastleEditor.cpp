@@ -219,8 +219,8 @@ void BuildLista(SceneObject& panel, EditSceneManager& editor) {
     editor.objectPooler = &pooler;
 }
 
-// A part button of the colour panel (bed, house background) with a swatch of the selected
-// slot's colour for that part in its corner.
+// A target button of the colour panel (bed, house background) with a swatch of the selected
+// slot's colour for that target in its corner.
 Image& BotonParte(SceneObject& tarjeta, const std::string& nombre, const std::string& parte,
                   float x, SceneObject*& boton) {
     Engine& engine = tarjeta.engine();
@@ -268,7 +268,7 @@ void BuildColores(SceneObject& panel, EditSceneManager& editor) {
     ColorPickerV& picker = manejador.AddComponent<ColorPickerV>();
     Handle<ColorPickerV> h = &picker;
 
-    // Row 1: the part buttons, the preview and the colour as text.
+    // Row 1: the bed and house-background buttons, the preview and the colour as text.
     SceneObject* cama = nullptr;
     SceneObject* fondoCasa = nullptr;
     picker.muestraCama = &BotonParte(tarjeta, "BedTargetButton", "cama", 30, cama);

@@ -148,7 +148,7 @@ void BuildLuckyMachine(SceneObject& panel, SceneObject& contenido) {
     });
 }
 
-void BuildPrizeParts(SceneObject& tarjeta, SceneObject& premio) {
+void BuildPrizePieces(SceneObject& tarjeta, SceneObject& premio) {
     Engine& engine = tarjeta.engine();
     // Item pictures overlay their cat exactly, so the cat takes the prize's own rectangle.
     RectTransform* rt = premio.GetComponent<RectTransform>();

@@ -14,10 +14,10 @@ namespace castle {
 // manager (and the puzzle manager that receives the pieces won) and keeps the machine drawn
 // below the puzzle view, which opens over it when won pieces are handed over.
 void BuildLuckyMachine(SceneObject& panel, SceneObject& contenido);
-// The reward card's parts for the lucky machine, wired into it: the cat a won item is shown on
+// The reward card's pieces for the lucky machine, wired into it: the cat a won item is shown on
 // (a picture under the card `tarjeta`'s prize `premio`) and the count of a bundle's prizes.
-void BuildPrizeParts(SceneObject& tarjeta, SceneObject& premio);
-// Fills the upgrade panel and wires its parts into the scene's UpgradeManager.
+void BuildPrizePieces(SceneObject& tarjeta, SceneObject& premio);
+// Fills the upgrade panel and wires its pieces into the scene's UpgradeManager.
 void BuildUpgrades(SceneObject& panel, SceneObject& contenido);
 
 }  // namespace castle

@@ -281,7 +281,7 @@ void BuildRecompensa(SceneObject& canvas, UIManager& ui) {
     premio.AddComponent<Animator>().AddState(
         "aparecer",
         AnimationClip("aparecer", 0.35f).Scale(0, 0.3f).Scale(0.22f, 1.12f).Scale(0.35f, 1));
-    BuildPrizeParts(tarjeta, premio);
+    BuildPrizePieces(tarjeta, premio);
     Text& texto = AddText(Ui(tarjeta, "RecompenzasText", kCentro, {0, -215}, {780, 170}), "", 48,
                           colors::kInk, TextAnchor::MiddleCenter, true);
     texto.setWrap(true);

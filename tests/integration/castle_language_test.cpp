@@ -265,7 +265,7 @@ TEST_F(LanguageTest, NoCastleLabelOverflowsItsBoxInAnyLanguage) {
                     ADD_FAILURE() << kColumnas[i] << ": " << d;
         });
 
-        // The messages other parts put into the pop-ups, with the longest cat name.
+        // The messages the shop, the lucky machine and the board put into the pop-ups, with the longest cat name.
         const std::vector<std::string>& nombres = idioma().listaNombresGato;
         std::string largo;
         for (const std::string& n : nombres)
