@@ -13,6 +13,7 @@
 #include <string>
 
 #include "support/EngineFixture.h"
+#include "support/SaveFiles.h"
 #include "support/GameProcess.h"
 
 namespace qm::test {
@@ -20,17 +21,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using ::testing::HasSubstr;
-
-std::string Bytes(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
-void Write(const fs::path& p, const std::string& bytes) {
-    std::ofstream(p, std::ios::binary | std::ios::trunc) << bytes;
-}
 
 void Sql(const fs::path& db, const std::string& statement) {
     sqlite3* h = nullptr;
@@ -40,22 +30,6 @@ void Sql(const fs::path& db, const std::string& statement) {
         << (error ? error : "");
     sqlite3_free(error);
     sqlite3_close(h);
-}
-
-std::string Query(const fs::path& db, const std::string& sql) {
-    sqlite3* h = nullptr;
-    std::string out = "<none>";
-    if (sqlite3_open_v2(db.c_str(), &h, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        sqlite3_stmt* st = nullptr;
-        if (sqlite3_prepare_v2(h, sql.c_str(), -1, &st, nullptr) == SQLITE_OK &&
-            sqlite3_step(st) == SQLITE_ROW) {
-            const auto* t = sqlite3_column_text(st, 0);
-            out = t ? reinterpret_cast<const char*>(t) : "NULL";
-        }
-        sqlite3_finalize(st);
-    }
-    sqlite3_close(h);
-    return out;
 }
 
 // A preferences file as the store writes it, with the tutorial done.

@@ -16,6 +16,7 @@
 
 #include "persistence/SaveArchive.h"
 #include "support/EngineFixture.h"
+#include "support/SaveFiles.h"
 #include "support/GameProcess.h"
 
 namespace qm::test {
@@ -23,17 +24,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using ::testing::HasSubstr;
-
-std::string Bytes(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
-void Write(const fs::path& p, const std::string& bytes) {
-    std::ofstream(p, std::ios::binary | std::ios::trunc) << bytes;
-}
 
 // Every row of the tables that make a game, as text, for comparing two saves.
 std::string Dump(const fs::path& db) {

@@ -13,40 +13,17 @@
 #include <vector>
 
 #include "support/EngineFixture.h"
+#include "support/SaveFiles.h"
 
 namespace qm::test {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string Bytes(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
 std::vector<std::string> Split(const std::string& line) {
     std::vector<std::string> out;
     std::stringstream ss(line);
     for (std::string cell; std::getline(ss, cell, ',');) out.push_back(cell);
-    return out;
-}
-
-// The first column of the first row of `sql` on the save, as text.
-std::string Query(const fs::path& db, const std::string& sql) {
-    sqlite3* h = nullptr;
-    std::string out = "<none>";
-    if (sqlite3_open_v2(db.c_str(), &h, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        sqlite3_stmt* st = nullptr;
-        if (sqlite3_prepare_v2(h, sql.c_str(), -1, &st, nullptr) == SQLITE_OK &&
-            sqlite3_step(st) == SQLITE_ROW) {
-            const auto* t = sqlite3_column_text(st, 0);
-            out = t ? reinterpret_cast<const char*>(t) : "NULL";
-        }
-        sqlite3_finalize(st);
-    }
-    sqlite3_close(h);
     return out;
 }
 
