@@ -25,13 +25,6 @@ constexpr int kDailyTaskComprar = 2;
 constexpr int kMensajeComprado = 1;
 constexpr int kMensajeSinMonedas = 15;
 
-std::string NombreGato(int numero) {
-    IdiomaController* idioma = IdiomaController::Instance();
-    if (!idioma || numero < 0 || numero >= static_cast<int>(idioma->listaNombresGato.size()))
-        return "";
-    return idioma->listaNombresGato[numero];
-}
-
 Text* TextoHijo(SceneObject* entrada, int hijo) {
     SceneObject* o = entrada ? entrada->GetChild(hijo) : nullptr;
     return o ? o->GetComponent<Text>() : nullptr;
@@ -117,7 +110,8 @@ SceneObject* CatShopManager::CrearEntrada(int numeroGato, bool numeroDeLaImagen)
             if (numeroDeLaImagen) numeroCompra = ItemsGato::NumeroEnNombre(foto->sprite()->name);
         }
     }
-    if (Text* nombre = TextoHijo(entrada, kHijoNombre)) nombre->setText(NombreGato(numeroGato));
+    if (Text* nombre = TextoHijo(entrada, kHijoNombre))
+        nombre->setText(IdiomaController::NombreGato(numeroGato));
     if (SceneObject* boton = entrada->GetChild(kHijoBoton)) {
         if (Button* b = boton->GetComponent<Button>())
             b->onClick().AddListener([this, numeroCompra] { BuyCat(numeroCompra); });
@@ -130,7 +124,7 @@ SceneObject* CatShopManager::CrearEntrada(int numeroGato, bool numeroDeLaImagen)
 void CatShopManager::ActualizarNombresGatos() {
     for (size_t i = 0; i < listaGatosEnLaTienda.size(); ++i)
         if (Text* nombre = TextoHijo(listaGatosEnLaTienda[i].get(), kHijoNombre))
-            nombre->setText(NombreGato(static_cast<int>(i)));
+            nombre->setText(IdiomaController::NombreGato(static_cast<int>(i)));
 }
 
 void CatShopManager::ActualizarPrecios() {
@@ -182,7 +176,7 @@ void CatShopManager::ActualizarGatoTienda(int numeroGato) {
         std::string prefijo = "Bought cat: ";
         if (IdiomaController* idioma = IdiomaController::Instance())
             prefijo = idioma->obtenerIDIOMA().DATOS_OTHER.at(kMensajeComprado);
-        ui->AbrirConfirmacionPanel(prefijo + NombreGato(numeroGato));
+        ui->AbrirConfirmacionPanel(prefijo + IdiomaController::NombreGato(numeroGato));
     }
     if (!boton) return;
     if (Animator* animador = boton->GetComponent<Animator>()) animador->SetTrigger("isBuy");

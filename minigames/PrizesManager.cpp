@@ -38,17 +38,7 @@ constexpr int kTextoSinDiamantes = 13;
 constexpr int kTextoNadaQueDar = 14;
 
 std::string TextoMaquina(size_t i) {
-    IdiomaController* idioma = IdiomaController::Instance();
-    if (!idioma) return {};
-    const auto& textos = idioma->obtenerIDIOMA().DATOS_DE_LUCKY_MACHINE;
-    return i < textos.size() ? textos[i] : std::string();
-}
-
-std::string NombreGato(int numero) {
-    IdiomaController* idioma = IdiomaController::Instance();
-    if (!idioma || numero < 0 || numero >= static_cast<int>(idioma->listaNombresGato.size()))
-        return {};
-    return idioma->listaNombresGato[numero];
+    return IdiomaController::Texto(&IDIOMA::DATOS_DE_LUCKY_MACHINE, i);
 }
 
 AudioManager* Audio() {
@@ -196,7 +186,7 @@ bool PrizesManager::EntregarItemGato() {
     if (item.progresoMaximo == item.progresoActual + 1)
         db.ActualizarObjetoDesbloqueableDisponibleParaMejora(item.idObjeto, false);
     ColocarSpriteItemGato(item.idGato, item.nombreObjeto);
-    Subtitulo(TextoMaquina(kTextoItemGato) + " " + NombreGato(item.idGato));
+    Subtitulo(TextoMaquina(kTextoItemGato) + " " + IdiomaController::NombreGato(item.idGato));
     if (!estabaBloqueado) return true;
 
     db.SumarUnoBitacoraLogroPorId(kContadorItems);

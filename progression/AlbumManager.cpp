@@ -22,15 +22,8 @@ namespace qm {
 
 namespace {
 
-const IDIOMA* Textos() {
-    IdiomaController* idioma = IdiomaController::Instance();
-    return idioma ? &idioma->idiomaActual : nullptr;
-}
-
 std::string Entrada(const std::vector<std::string> IDIOMA::*tabla, size_t i) {
-    const IDIOMA* t = Textos();
-    if (!t || i >= (t->*tabla).size()) return {};
-    return (t->*tabla)[i];
+    return IdiomaController::Texto(tabla, i);
 }
 
 // Strips a copy of a cat down to its picture: no earning, no dragging, no merging, nothing
@@ -70,9 +63,7 @@ void AlbumManager::Start() {
 }
 
 std::string AlbumManager::NombreGato(int i) const {
-    IdiomaController* idioma = IdiomaController::Instance();
-    if (!idioma || i < 0 || i >= static_cast<int>(idioma->listaNombresGato.size())) return {};
-    return idioma->listaNombresGato[static_cast<size_t>(i)];
+    return IdiomaController::NombreGato(i);
 }
 
 void AlbumManager::HacerClickeable(SceneObject& tile, int numero) {

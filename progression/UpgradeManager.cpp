@@ -16,10 +16,7 @@ constexpr int kTitulo = 3;
 
 // Entry `i` of the current language's upgrade texts; empty before the texts exist.
 std::string TextoUpgrade(size_t i) {
-    IdiomaController* idioma = IdiomaController::Instance();
-    if (!idioma) return {};
-    const auto& textos = idioma->obtenerIDIOMA().DATOS_UPGRADE;
-    return i < textos.size() ? textos[i] : std::string();
+    return IdiomaController::Texto(&IDIOMA::DATOS_UPGRADE, i);
 }
 }  // namespace
 

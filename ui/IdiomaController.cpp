@@ -55,6 +55,19 @@ void IdiomaController::CargarNombres(int idioma) {
     listaNombresGato.assign(nombres.begin(), nombres.end());
 }
 
+std::string IdiomaController::Texto(const std::vector<std::string> IDIOMA::*tabla, size_t i) {
+    const IdiomaController* idioma = Instance();
+    if (!idioma || i >= (idioma->idiomaActual.*tabla).size()) return {};
+    return (idioma->idiomaActual.*tabla)[i];
+}
+
+std::string IdiomaController::NombreGato(int numero) {
+    const IdiomaController* idioma = Instance();
+    if (!idioma || numero < 0 || numero >= static_cast<int>(idioma->listaNombresGato.size()))
+        return {};
+    return idioma->listaNombresGato[static_cast<size_t>(numero)];
+}
+
 std::string IdiomaController::NombreIdioma(int num) {
     switch (num) {
         case INGLES:

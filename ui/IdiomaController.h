@@ -48,6 +48,11 @@ public:
     }
     // The cat-name column of language `num`; empty outside 0..5.
     static std::string NombreIdioma(int num);
+    // Entry `i` of `tabla` in the current language; empty before a controller exists or for an
+    // entry the table does not have.
+    static std::string Texto(const std::vector<std::string> IDIOMA::*tabla, size_t i);
+    // The name of cat `numero` in the current language; empty when there is none.
+    static std::string NombreGato(int numero);
 
     // Shows the scene in language `idioma` (0..5; anything else reads as English). Does not
     // store the choice.

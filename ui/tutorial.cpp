@@ -18,10 +18,9 @@ void tutorial::Start() {
 }
 
 std::string tutorial::Texto(int entrada) const {
-    const IdiomaController* idioma = IdiomaController::Instance();
-    if (!idioma) return {};
-    const auto& lista = idioma->idiomaActual.DATOS_DE_TUTORIAL;
-    return entrada < static_cast<int>(lista.size()) ? lista[entrada] : std::string();
+    return entrada < 0
+               ? std::string()
+               : IdiomaController::Texto(&IDIOMA::DATOS_DE_TUTORIAL, static_cast<size_t>(entrada));
 }
 
 void tutorial::Mostrar(const Handle<SceneObject>& objeto, bool visible) {
