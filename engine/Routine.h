@@ -16,10 +16,11 @@
 // stops when its component or object is destroyed, when its object is deactivated, or through
 // StopRoutine/StopAllRoutines. An exception ends the sequence and is logged with its owner.
 
-#include <coroutine>
 #include <exception>
 #include <functional>
 #include <utility>
+
+#include "engine/Portability.h"
 
 namespace qm {
 

@@ -1,7 +1,6 @@
 #include "game/GameManager.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <optional>
 #include <stdexcept>
@@ -10,6 +9,7 @@
 #include "ads/RewardedAdsManager.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/NumberText.h"
 #include "game/CostoBaseGatosShop.h"
 #include "game/EspaciosManager.h"
 #include "game/GananciaBaseGatos.h"
@@ -228,10 +228,8 @@ void GameManager::RegistrarTableroGuardado() {
     if (!spawn) return;
     std::string linea = "Tablero guardado:";
     for (int numero : spawn->GatosParaGuardar()) linea += " " + std::to_string(numero);
-    char monedas[32];
     const double saldo = DatabaseManager::Instance().ObtenerMonedasJugadorById("GoldenCatCoin");
-    const auto fin = std::to_chars(monedas, monedas + sizeof monedas, saldo).ptr;
-    linea += "; GoldenCatCoin " + std::string(monedas, fin);
+    linea += "; GoldenCatCoin " + NumberText::Shortest(saldo);
     Log::Info(linea);
 }
 

@@ -1,10 +1,11 @@
 #include "persistence/DatabaseError.h"
 
 #include <cxxabi.h>
-#include <execinfo.h>
 
 #include <cstdlib>
 #include <memory>
+
+#include "engine/Portability.h"
 
 namespace qm {
 
@@ -31,6 +32,12 @@ DatabaseError::DatabaseError(const std::string& message, int code)
     : std::runtime_error(message), code_(code), stackTrace_(CaptureStack(2)) {}
 
 std::string DatabaseError::CaptureStack(int skip) {
+#if !QM_HAVE_BACKTRACE
+    // No stack walk on this platform: the message and code still say what failed.
+    (void)skip;
+    (void)Readable;
+    return std::string();
+#else
     constexpr int kMaxFrames = 32;
     void* frames[kMaxFrames];
     const int count = ::backtrace(frames, kMaxFrames);
@@ -42,6 +49,7 @@ std::string DatabaseError::CaptureStack(int skip) {
         if (i + 1 < count) out += '\n';
     }
     return out;
+#endif
 }
 
 }  // namespace qm

@@ -24,6 +24,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/NumberText.h"
 #include "persistence/DatabaseError.h"
 #include "persistence/SqliteClock.h"
 
@@ -1472,8 +1473,7 @@ Color DatabaseManager::formatearColor(std::string_view infoColor) {
             throw std::invalid_argument("not a colour text: \"" + std::string(infoColor) + "\"");
         const std::string_view digits = infoColor.substr(start, 5);
         float value = 0;
-        const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-        if (ec != std::errc() || end != digits.data() + digits.size())
+        if (!NumberText::Read(digits, value))
             throw std::invalid_argument("not a colour text: \"" + std::string(infoColor) + "\"");
         return value;
     };
@@ -1485,9 +1485,7 @@ Color DatabaseManager::formatearColor(std::string_view infoColor) {
 std::string DatabaseManager::TextoColor(const Color& color) {
     auto append = [](std::string& out, float channel) {
         double v = channel > 0.0f ? (channel < 1.0f ? channel : 1.0f) : 0.0;  // also NaN -> 0
-        char buf[16];
-        const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 3);
-        out.append(buf, ec == std::errc() ? end : buf);
+        out += NumberText::Fixed(v, 3);
     };
     std::string out = "RGBA(";
     append(out, color.r);

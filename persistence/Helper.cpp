@@ -12,6 +12,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Locale.h"
+#include "engine/NumberText.h"
 #include "persistence/EspacioJuego.h"
 
 namespace qm {
@@ -56,16 +57,13 @@ pugi::xml_node Root(pugi::xml_document& doc, std::string_view text, const char* 
 }
 
 std::string FloatText(float value) {
-    char buf[32];
-    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
-    return ec == std::errc() ? std::string(buf, end) : std::string("0");
+    return NumberText::Shortest(value);
 }
 
 float ParseFloat(std::string_view raw, std::string_view whole) {
     const std::string_view s = Trim(raw);
     float value = 0;
-    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
-    if (s.empty() || ec != std::errc() || end != s.data() + s.size()) Refuse("ArrayOfColor", whole);
+    if (!NumberText::Read(s, value)) Refuse("ArrayOfColor", whole);
     return value;
 }
 

@@ -1,10 +1,10 @@
 #include "ui/UIManager.h"
 
-#include <charconv>
 
 #include "engine/Engine.h"
 #include "engine/Input.h"
 #include "engine/Locale.h"
+#include "engine/NumberText.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "game/EspaciosManager.h"
@@ -392,9 +392,7 @@ Routine UIManager::CerrarConfirmacionPanel() {
 std::string UIManager::TextoMonedas(double cantidad) {
     if (cantidad > 0) return "+" + Helper::BigNumberAbbreviation(cantidad, 0);
     // The plain shortest form, with the device's decimal separator.
-    char buffer[64];
-    auto [fin, error] = std::to_chars(buffer, buffer + sizeof buffer, cantidad);
-    std::string texto(buffer, error == std::errc() ? fin : buffer);
+    std::string texto = NumberText::Shortest(cantidad);
     if (const size_t punto = texto.find('.'); punto != std::string::npos)
         texto[punto] = Locale::DecimalSeparator();
     return texto;
