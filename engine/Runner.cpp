@@ -268,24 +268,37 @@ int Runner::RunHeadless() {
 }
 
 int Runner::RunWindow() {
-    StartGame();
-    const double limit = options_.seconds;
-    double played = 0;
-    uint64_t last = SDL_GetPerformanceCounter();
-    const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
-    while (engine_ && !engine_->quitRequested()) {
-        if (pumpEvents && !pumpEvents(*engine_)) break;
-        uint64_t now = SDL_GetPerformanceCounter();
-        double dt = std::min(0.1, static_cast<double>(now - last) / freq) * options_.speed;
-        last = now;
-        engine_->Frame(dt);
-        played += dt;
-        if (limit >= 0 && played >= limit) break;
+    BeginWindow();
+    while (WindowFrame()) {
         // Cap at 60 frames a second; a paused game wakes up only to look at its events.
-        double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / freq;
-        double budget = engine_->paused() ? 0.05 : 1.0 / 60.0;
+        const double spent =
+            static_cast<double>(SDL_GetPerformanceCounter() - frameStart_) / frequency_;
+        const double budget = engine_->paused() ? 0.05 : 1.0 / 60.0;
         if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));
     }
+    return EndWindow();
+}
+
+void Runner::BeginWindow() {
+    StartGame();
+    played_ = 0;
+    frequency_ = static_cast<double>(SDL_GetPerformanceFrequency());
+    frameStart_ = SDL_GetPerformanceCounter();
+}
+
+bool Runner::WindowFrame() {
+    if (!engine_ || engine_->quitRequested()) return false;
+    if (pumpEvents && !pumpEvents(*engine_)) return false;
+    const uint64_t now = SDL_GetPerformanceCounter();
+    const double dt =
+        std::min(0.1, static_cast<double>(now - frameStart_) / frequency_) * options_.speed;
+    frameStart_ = now;
+    engine_->Frame(dt);
+    played_ += dt;
+    return !(options_.seconds >= 0 && played_ >= options_.seconds) && !engine_->quitRequested();
+}
+
+int Runner::EndWindow() {
     StopGame();
     return gameStatus_;
 }

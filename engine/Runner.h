@@ -80,6 +80,12 @@ public:
     void Perform(const std::string& line);
     // Starts a fresh engine on the same data folder and clock.
     void StartGame();
+    // The window loop in three parts, for a host that owns the loop (a browser calls
+    // WindowFrame from its animation callback): start the game, run one frame (false once
+    // the game or the player ended it), stop the game and give the exit status.
+    void BeginWindow();
+    bool WindowFrame();
+    int EndWindow();
     // Quits the running engine (a pause before exit) and frees it.
     void StopGame();
 
@@ -105,7 +111,10 @@ private:
     std::unique_ptr<Engine> engine_;
     std::map<std::string, Command> commands_;
     double frameTime_ = 1.0 / 60.0;
-    int gameStatus_ = 0;  // the highest exit status a stopped game asked for
+    int gameStatus_ = 0;       // the highest exit status a stopped game asked for
+    uint64_t frameStart_ = 0;  // performance counter at the start of the last window frame
+    double frequency_ = 1;
+    double played_ = 0;  // seconds the window run has played
 };
 
 }  // namespace qm
