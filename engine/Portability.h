@@ -4,6 +4,8 @@
 // execinfo.h. Code that needs either includes this header instead.
 //
 //   QM_HAVE_BACKTRACE   1 where ::backtrace / ::backtrace_symbols exist (execinfo.h)
+//   QM_HAVE_THREADS     1 where std::thread starts threads (a browser build without
+//                       workers has none: work that would run on one runs in slices)
 //
 // Number text goes through engine/NumberText.h, never std::to_chars / std::from_chars on
 // floating point, which that library lacks too.
@@ -13,6 +15,12 @@
 #define QM_HAVE_BACKTRACE 1
 #else
 #define QM_HAVE_BACKTRACE 0
+#endif
+
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+#define QM_HAVE_THREADS 0
+#else
+#define QM_HAVE_THREADS 1
 #endif
 
 #if __has_include(<coroutine>)

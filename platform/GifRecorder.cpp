@@ -13,6 +13,16 @@ namespace qm {
 
 namespace fs = std::filesystem;
 
+struct GifRecorder::Slices {
+    int id = 0;
+    std::string path;
+    int delay = 10;
+    std::deque<Picture> frames;
+    size_t written = 0;
+    bool opened = false;
+    GifWriter writer;
+};
+
 GifRecorder::GifRecorder(GifSettings settings) : settings_(std::move(settings)) {}
 
 GifRecorder::~GifRecorder() {
@@ -42,6 +52,14 @@ int GifRecorder::Save(const std::string& fileName) {
     const int id = nextId_++;
     const std::string path = (fs::path(settings_.folder) / (fileName + ".gif")).string();
     const int delay = std::max(1, static_cast<int>(std::lround(100.0 / settings_.framesPerSecond)));
+    if (!settings_.worker) {
+        slices_ = std::make_unique<Slices>();
+        slices_->id = id;
+        slices_->path = path;
+        slices_->delay = delay;
+        slices_->frames = frames_;
+        return id;
+    }
     // The worker owns its copy: recording may go on into the buffer while it writes.
     worker_ = std::thread([this, id, path, delay, frames = frames_, gate = beforeEachFrame] {
         queue_.Post([this] {
@@ -72,6 +90,39 @@ int GifRecorder::Save(const std::string& fileName) {
 
 void GifRecorder::BeginFrame(Engine& engine) {
     queue_.Drain();
+    if (slices_) WriteSlice();
+}
+
+void GifRecorder::WriteSlice() {
+    Slices& job = *slices_;
+    std::string error;
+    bool ok = true;
+    if (!job.opened) {
+        job.opened = true;
+        if (OnPreProcessingDone) OnPreProcessingDone();
+        std::error_code ec;
+        fs::create_directories(fs::path(job.path).parent_path(), ec);
+        ok = job.writer.Open(job.path, job.frames.front().width, job.frames.front().height, error);
+    } else {
+        if (beforeEachFrame) beforeEachFrame();
+        ok = job.writer.Add(job.frames[job.written], job.delay, error);
+        if (ok) {
+            ++job.written;
+            if (OnFileSaveProgress)
+                OnFileSaveProgress(job.id, static_cast<float>(job.written) /
+                                               static_cast<float>(job.frames.size()));
+        }
+        if (ok && job.written == job.frames.size()) ok = job.writer.Finish(error);
+    }
+    if (ok && job.written < job.frames.size()) return;
+    // Ended: the handlers may start the next save.
+    const std::unique_ptr<Slices> done = std::move(slices_);
+    saving_ = false;
+    if (ok) {
+        if (OnFileSaved) OnFileSaved(done->id, done->path);
+    } else if (OnFileSaveFailed) {
+        OnFileSaveFailed(done->id, error);
+    }
 }
 
 void GifRecorder::EndFrame(Engine& engine) {
@@ -120,6 +171,100 @@ Picture ScalePicture(const Picture& frame, int width, int height) {
     return out;
 }
 
+GifWriter::~GifWriter() {
+    if (gif_) Abandon();
+}
+
+bool GifWriter::Open(const std::string& path, int width, int height, std::string& error) {
+    path_ = path;
+    partial_ = path + ".part";
+    width_ = width;
+    height_ = height;
+    int code = 0;
+    gif_ = EGifOpenFileName(partial_.c_str(), false, &code);
+    if (!gif_) {
+        error = GifErrorString(code) ? GifErrorString(code) : "cannot open the file";
+        return false;
+    }
+    EGifSetGifVersion(gif_, true);
+    if (EGifPutScreenDesc(gif_, width, height, 8, 0, nullptr) == GIF_ERROR)
+        return Fail("cannot write", error);
+    // Loops for ever.
+    const unsigned char netscape[] = "NETSCAPE2.0";
+    const unsigned char loop[] = {1, 0, 0};
+    if (EGifPutExtensionLeader(gif_, APPLICATION_EXT_FUNC_CODE) == GIF_ERROR ||
+        EGifPutExtensionBlock(gif_, 11, netscape) == GIF_ERROR ||
+        EGifPutExtensionBlock(gif_, 3, loop) == GIF_ERROR ||
+        EGifPutExtensionTrailer(gif_) == GIF_ERROR)
+        return Fail("cannot write", error);
+    return true;
+}
+
+bool GifWriter::Add(const Picture& pic, int delayCs, std::string& error) {
+    const int w = width_, h = height_;
+    if (pic.width != w || pic.height != h) return Fail("frames of different sizes", error);
+    const size_t n = static_cast<size_t>(w) * h;
+    std::vector<GifByteType> r(n), g(n), b(n), index(n);
+    std::vector<GifColorType> palette(256);
+    for (size_t i = 0; i < n; ++i) {
+        r[i] = pic.rgb[i * 3];
+        g[i] = pic.rgb[i * 3 + 1];
+        b[i] = pic.rgb[i * 3 + 2];
+    }
+    int colours = 256;
+    if (GifQuantizeBuffer(static_cast<unsigned>(w), static_cast<unsigned>(h), &colours, r.data(),
+                          g.data(), b.data(), index.data(), palette.data()) == GIF_ERROR)
+        return Fail("cannot reduce the colours", error);
+    ColorMapObject* map = GifMakeMapObject(256, palette.data());
+    GraphicsControlBlock gcb{};
+    gcb.DisposalMode = DISPOSE_DO_NOT;
+    gcb.DelayTime = delayCs;
+    gcb.TransparentColor = NO_TRANSPARENT_COLOR;
+    GifByteType ext[4];
+    const size_t len = EGifGCBToExtension(&gcb, ext);
+    bool ok =
+        EGifPutExtension(gif_, GRAPHICS_EXT_FUNC_CODE, static_cast<int>(len), ext) != GIF_ERROR &&
+        EGifPutImageDesc(gif_, 0, 0, w, h, false, map) != GIF_ERROR;
+    for (int y = 0; ok && y < h; ++y)
+        ok = EGifPutLine(gif_, &index[static_cast<size_t>(y) * w], w) != GIF_ERROR;
+    GifFreeMapObject(map);
+    if (!ok) return Fail("cannot write", error);
+    return true;
+}
+
+bool GifWriter::Finish(std::string& error) {
+    int code = 0;
+    const int closed = EGifCloseFile(gif_, &code);
+    gif_ = nullptr;
+    std::error_code ec;
+    if (closed == GIF_ERROR) {
+        error = "cannot finish the file";
+        fs::remove(partial_, ec);
+        return false;
+    }
+    fs::rename(partial_, path_, ec);
+    if (ec) {
+        error = "cannot write " + path_;
+        fs::remove(partial_, ec);
+        return false;
+    }
+    return true;
+}
+
+void GifWriter::Abandon() {
+    int ignored = 0;
+    if (gif_) EGifCloseFile(gif_, &ignored);
+    gif_ = nullptr;
+    std::error_code ec;
+    fs::remove(partial_, ec);
+}
+
+bool GifWriter::Fail(const char* what, std::string& error) {
+    error = what;
+    Abandon();
+    return false;
+}
+
 bool WriteGif(const std::string& path, const std::deque<Picture>& frames, int delayCs,
               const std::function<void(float)>& progress, const std::function<void()>& beforeEach,
               std::string& error) {
@@ -127,80 +272,15 @@ bool WriteGif(const std::string& path, const std::deque<Picture>& frames, int de
         error = "no frames";
         return false;
     }
-    const int w = frames.front().width, h = frames.front().height;
     // Written beside the target and renamed into place: a failed save leaves no broken file.
-    const std::string partial = path + ".part";
-    int code = 0;
-    GifFileType* gif = EGifOpenFileName(partial.c_str(), false, &code);
-    if (!gif) {
-        error = GifErrorString(code) ? GifErrorString(code) : "cannot open the file";
-        return false;
-    }
-    auto fail = [&](const char* what) {
-        error = what;
-        int ignored = 0;
-        EGifCloseFile(gif, &ignored);
-        std::error_code ec;
-        fs::remove(partial, ec);
-        return false;
-    };
-    EGifSetGifVersion(gif, true);
-    if (EGifPutScreenDesc(gif, w, h, 8, 0, nullptr) == GIF_ERROR) return fail("cannot write");
-    // Loops for ever.
-    const unsigned char netscape[] = "NETSCAPE2.0";
-    const unsigned char loop[] = {1, 0, 0};
-    if (EGifPutExtensionLeader(gif, APPLICATION_EXT_FUNC_CODE) == GIF_ERROR ||
-        EGifPutExtensionBlock(gif, 11, netscape) == GIF_ERROR ||
-        EGifPutExtensionBlock(gif, 3, loop) == GIF_ERROR ||
-        EGifPutExtensionTrailer(gif) == GIF_ERROR)
-        return fail("cannot write");
-    const size_t n = static_cast<size_t>(w) * h;
-    std::vector<GifByteType> r(n), g(n), b(n), index(n);
-    std::vector<GifColorType> palette(256);
+    GifWriter writer;
+    if (!writer.Open(path, frames.front().width, frames.front().height, error)) return false;
     for (size_t f = 0; f < frames.size(); ++f) {
         if (beforeEach) beforeEach();
-        const Picture& pic = frames[f];
-        if (pic.width != w || pic.height != h) return fail("frames of different sizes");
-        for (size_t i = 0; i < n; ++i) {
-            r[i] = pic.rgb[i * 3];
-            g[i] = pic.rgb[i * 3 + 1];
-            b[i] = pic.rgb[i * 3 + 2];
-        }
-        int colours = 256;
-        if (GifQuantizeBuffer(static_cast<unsigned>(w), static_cast<unsigned>(h), &colours,
-                              r.data(), g.data(), b.data(), index.data(),
-                              palette.data()) == GIF_ERROR)
-            return fail("cannot reduce the colours");
-        ColorMapObject* map = GifMakeMapObject(256, palette.data());
-        GraphicsControlBlock gcb{};
-        gcb.DisposalMode = DISPOSE_DO_NOT;
-        gcb.DelayTime = delayCs;
-        gcb.TransparentColor = NO_TRANSPARENT_COLOR;
-        GifByteType ext[4];
-        const size_t len = EGifGCBToExtension(&gcb, ext);
-        bool ok = EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, static_cast<int>(len), ext) !=
-                      GIF_ERROR &&
-                  EGifPutImageDesc(gif, 0, 0, w, h, false, map) != GIF_ERROR;
-        for (int y = 0; ok && y < h; ++y)
-            ok = EGifPutLine(gif, &index[static_cast<size_t>(y) * w], w) != GIF_ERROR;
-        GifFreeMapObject(map);
-        if (!ok) return fail("cannot write");
+        if (!writer.Add(frames[f], delayCs, error)) return false;
         if (progress) progress(static_cast<float>(f + 1) / static_cast<float>(frames.size()));
     }
-    if (EGifCloseFile(gif, &code) == GIF_ERROR) {
-        error = "cannot finish the file";
-        std::error_code ec;
-        fs::remove(partial, ec);
-        return false;
-    }
-    std::error_code ec;
-    fs::rename(partial, path, ec);
-    if (ec) {
-        error = "cannot write " + path;
-        fs::remove(partial, ec);
-        return false;
-    }
-    return true;
+    return writer.Finish(error);
 }
 
 }  // namespace qm

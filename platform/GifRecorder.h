@@ -2,7 +2,8 @@
 // Records the drawn frames into a rolling buffer (the last `bufferSeconds` at
 // `framesPerSecond`, each scaled down to `width` × `height`) while recording, and saves the
 // buffer as a looping GIF. The save runs on a worker thread (giflib, a palette of its own per
-// frame); its notifications reach the handlers on the main thread at the start of a frame:
+// frame), or in slices on the main thread where there are no threads (GifSettings::worker);
+// its notifications reach the handlers on the main thread at the start of a frame:
 // pre-processing done, progress (save id, fraction 0..1), saved (id, path) or failed (id,
 // reason). One save runs at a time. The recorder is an engine system: Install it once.
 
@@ -15,7 +16,10 @@
 #include "engine/DateTime.h"
 #include "engine/Engine.h"
 #include "engine/Picture.h"
+#include "engine/Portability.h"
 #include "platform/MainThreadQueue.h"
+
+struct GifFileType;  // giflib's
 
 namespace qm {
 
@@ -26,6 +30,9 @@ struct GifSettings {
     double bufferSeconds = 4;
     // Where saves go: the pictures folder's "Quillmoor" folder on the desktop.
     std::string folder;
+    // A save runs on a worker thread where there are threads; otherwise it writes one frame
+    // at the start of each game frame on the main thread, so the game keeps drawing.
+    bool worker = QM_HAVE_THREADS;
 };
 
 class GifRecorder : public EngineSystem {
@@ -66,7 +73,9 @@ public:
     void AddFrame(const Picture& frame);
 
 private:
+    struct Slices;
     void Join();
+    void WriteSlice();
 
     GifSettings settings_;
     bool recording_ = false;
@@ -75,7 +84,29 @@ private:
     std::deque<Picture> frames_;
     int nextId_ = 1;
     std::thread worker_;
+    std::unique_ptr<Slices> slices_;  // the save in progress without a worker
     MainThreadQueue queue_;
+};
+
+// A looping GIF written one frame at a time into `path` + ".part", renamed to `path` when it
+// is finished; a failed or abandoned file is removed.
+class GifWriter {
+public:
+    GifWriter() = default;
+    GifWriter(const GifWriter&) = delete;
+    GifWriter& operator=(const GifWriter&) = delete;
+    ~GifWriter();
+    bool Open(const std::string& path, int width, int height, std::string& error);
+    // One frame (its own palette) shown for `delayCs` hundredths of a second.
+    bool Add(const Picture& frame, int delayCs, std::string& error);
+    bool Finish(std::string& error);
+    void Abandon();
+
+private:
+    bool Fail(const char* what, std::string& error);
+    GifFileType* gif_ = nullptr;
+    std::string path_, partial_;
+    int width_ = 0, height_ = 0;
 };
 
 // Writes `frames` as a GIF looping for ever, `delayCs` hundredths of a second a frame.

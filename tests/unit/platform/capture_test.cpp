@@ -313,6 +313,59 @@ TEST_F(RecorderSave, AFolderThatCannotBeWrittenReportsTheFailureAndFreesTheRecor
     EXPECT_EQ(GifRecorder(GifSettings{}).Save("empty"), -1) << "nothing recorded, nothing saved";
 }
 
+// Without worker threads (a browser build) the same save is written in slices: one GIF frame
+// at the start of each game frame, the handlers called in the same order.
+TEST_F(RecorderSave, WithoutAWorkerWritesOneGifFrameAGameFrameOnTheMainThread) {
+    GifSettings s = recorder->settings();
+    s.worker = false;
+    auto slices = std::make_unique<GifRecorder>(s);
+    slices->OnPreProcessingDone = recorder->OnPreProcessingDone;
+    slices->OnFileSaveProgress = recorder->OnFileSaveProgress;
+    slices->OnFileSaved = recorder->OnFileSaved;
+    slices->OnFileSaveFailed = recorder->OnFileSaveFailed;
+    recorder = std::move(slices);
+    for (int i = 0; i < 6; ++i)
+        recorder->AddFrame(Plain(60, 80, 0, 0, static_cast<uint8_t>(i * 40)));
+    const int id = recorder->Save("GifCapture-20260301100000");
+    ASSERT_GT(id, 0);
+    EXPECT_TRUE(events.empty()) << "nothing is written inside Save";
+    EXPECT_EQ(recorder->Save("again"), -1) << "one save at a time";
+    int frames = 0;
+    while (recorder->saving() && frames < 100) {
+        recorder->BeginFrame(engine);
+        ++frames;
+        if (frames == 3) {
+            EXPECT_EQ(events.size(), 3u) << "the opening, then one frame a game frame";
+            EXPECT_FALSE(fs::exists(dir.path / "Quillmoor" / "GifCapture-20260301100000.gif"))
+                << "the file appears only when it is whole";
+        }
+    }
+    EXPECT_EQ(frames, 7);
+    ASSERT_EQ(events.size(), 8u);
+    EXPECT_EQ(events.front(), "pre");
+    EXPECT_EQ(events.back(), "saved");
+    EXPECT_FALSE(offThread);
+    EXPECT_TRUE(std::is_sorted(fractions.begin(), fractions.end()));
+    EXPECT_FLOAT_EQ(fractions.back(), 1.0f);
+    EXPECT_EQ(savedId, id);
+    const Gif g = Read(path);
+    EXPECT_EQ(g.frames, 6);
+    EXPECT_GT(g.centre[5].Blue, 190);
+    EXPECT_FALSE(fs::exists(path + ".part"));
+
+    // A folder that cannot be written: the failure is reported and the recorder is free.
+    fs::remove_all(dir.path / "Quillmoor");
+    std::ofstream(dir.path / "Quillmoor") << "a file where the folder should be";
+    ASSERT_GT(recorder->Save("x"), id);
+    while (recorder->saving() && frames < 200) {
+        recorder->BeginFrame(engine);
+        ++frames;
+    }
+    EXPECT_EQ(events.back(), "failed");
+    EXPECT_FALSE(reason.empty());
+    EXPECT_FALSE(recorder->saving());
+}
+
 TEST(DesktopGallery, SavesIntoTheAlbumFolderAndRefusesNamesThatLeaveIt) {
     TempDir dir;
     DesktopGallery gallery(dir.path.string());
