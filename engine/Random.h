@@ -1,6 +1,11 @@
 #pragma once
 // The engine's one random source. Seed it for tests and headless runs so they repeat exactly.
+//
+// The draws are computed here, not by the standard distributions, whose algorithms each C++
+// library chooses for itself: a seeded run gives the same numbers on every platform (the
+// numbers libstdc++'s uniform distributions give for the same generator).
 
+#include <cmath>
 #include <cstdint>
 #include <random>
 
@@ -14,15 +19,33 @@ public:
     // Uniform integer in [minInclusive, maxExclusive); returns minInclusive for an empty range.
     int Range(int minInclusive, int maxExclusive) {
         if (maxExclusive <= minInclusive) return minInclusive;
-        return std::uniform_int_distribution<int>(minInclusive, maxExclusive - 1)(gen_);
+        // Multiply and keep the high half, drawing again in the rare case that would favour
+        // some values (Lemire's method).
+        const uint64_t range = static_cast<uint64_t>(static_cast<int64_t>(maxExclusive) -
+                                                     static_cast<int64_t>(minInclusive));
+        unsigned __int128 product = static_cast<unsigned __int128>(gen_()) * range;
+        uint64_t low = static_cast<uint64_t>(product);
+        if (low < range) {
+            const uint64_t threshold = (0 - range) % range;
+            while (low < threshold) {
+                product = static_cast<unsigned __int128>(gen_()) * range;
+                low = static_cast<uint64_t>(product);
+            }
+        }
+        return static_cast<int>(static_cast<int64_t>(minInclusive) +
+                                static_cast<int64_t>(static_cast<uint64_t>(product >> 64)));
     }
     // Uniform float in [minInclusive, maxInclusive].
     float Range(float minInclusive, float maxInclusive) {
         if (maxInclusive <= minInclusive) return minInclusive;
-        return std::uniform_real_distribution<float>(minInclusive, maxInclusive)(gen_);
+        return Value() * (maxInclusive - minInclusive) + minInclusive;
     }
-    // Uniform float in [0, 1).
-    float Value() { return std::uniform_real_distribution<float>(0.0f, 1.0f)(gen_); }
+    // Uniform float in [0, 1): one 64-bit draw scaled down, the largest float below 1 for
+    // the draws that round up to 1.
+    float Value() {
+        const float value = static_cast<float>(gen_()) / 18446744073709551616.0f;
+        return value >= 1.0f ? std::nextafter(1.0f, 0.0f) : value;
+    }
 
 private:
     std::mt19937_64 gen_;
