@@ -10,6 +10,7 @@
 #include "app/DemoScene.h"
 #include "app/GameOptions.h"
 #include "app/Simulator.h"
+#include "app/WebMain.h"
 #include "engine/App.h"
 #include "engine/Presentation.h"
 #include "engine/Runner.h"
@@ -22,6 +23,9 @@
 namespace {
 
 bool HasDisplay() {
+#ifdef __EMSCRIPTEN__
+    return true;  // the page's canvas
+#endif
     const char* x11 = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     return (x11 && *x11) || (wayland && *wayland);
@@ -97,6 +101,12 @@ int main(int argc, char** argv) {
         qm::WindowSystem* w = window.get();
         runner.pumpEvents = [w](qm::Engine& engine) { return w->PumpEvents(engine); };
     }
+#ifdef __EMSCRIPTEN__
+    if (window) {
+        qm::RunInBrowser(runner);  // the browser runs the frames from here on
+        return 0;
+    }
+#endif
     const int status = runner.Run();
     window.reset();
     return status;

@@ -1,5 +1,22 @@
 #include "platform/DesktopProcess.h"
 
+#ifdef __EMSCRIPTEN__
+
+namespace qm {
+
+// A browser page starts no programs: every helper is missing, as on a desktop without it.
+std::optional<std::string> RunAndRead(const std::vector<std::string>&) {
+    return std::nullopt;
+}
+
+bool Launch(const std::vector<std::string>&) {
+    return false;
+}
+
+}  // namespace qm
+
+#else
+
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -62,3 +79,5 @@ bool Launch(const std::vector<std::string>& argv) {
 }
 
 }  // namespace qm
+
+#endif
