@@ -17,6 +17,8 @@
 #include <iterator>
 #include <memory>
 #include <stdexcept>
+#include <system_error>
+#include <thread>
 #include <type_traits>
 #include <typeinfo>
 #include <variant>
@@ -268,9 +270,15 @@ void DatabaseManager::CrearConexion() {
         ResolvePath();
     }
     CerrarConexion();
+    CollectCheckpoint(false);
     // The connection of the previous operation is reused unless the file was replaced or
-    // rewritten behind its back: then it starts afresh.
-    if (connection && StampOfFile() != fileStamp) {
+    // rewritten behind its back: then it starts afresh. While our own copy of the log writes
+    // into the file, only a file put in its place shows.
+    const FileStamp now = StampOfFile();
+    const bool replaced = CheckpointRunning()
+                              ? now.device != fileStamp.device || now.inode != fileStamp.inode
+                              : now != fileStamp;
+    if (connection && replaced) {
         // Nothing of this connection's log is written into a file it no longer knows.
         sqlite3_db_config(connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         Desconectar();
@@ -284,6 +292,84 @@ void DatabaseManager::CrearConexion() {
     // commits, never the file. A file system without shared memory keeps the rollback journal.
     connection.ExecQuietly("PRAGMA journal_mode=WAL;");
     connection.ExecQuietly("PRAGMA synchronous=NORMAL;");
+    // Our own hook replaces SQLite's automatic checkpoint (see Checkpoint).
+    sqlite3_wal_hook(connection.get(), &DatabaseManager::OnWalCommit, this);
+    walFrames = 0;
+    walDueAt = kWalCheckpointFrames;
+}
+
+int DatabaseManager::OnWalCommit(void* self, sqlite3* connection, const char*, int frames) {
+    auto& db = *static_cast<DatabaseManager*>(self);
+    if (frames < db.walFrames) db.walDueAt = kWalCheckpointFrames;  // the log started over
+    db.walFrames = frames;
+    try {  // nothing may leave through SQLite's own frames
+        if (frames >= kWalMostFrames) {
+            // The copies did not keep up: this commit copies the log itself, as SQLite would.
+            db.CollectCheckpoint(true);
+            int logFrames = 0, copied = 0;
+            sqlite3_wal_checkpoint_v2(connection, nullptr, SQLITE_CHECKPOINT_PASSIVE, &logFrames,
+                                      &copied);
+        } else if (frames >= db.walDueAt) {
+            db.Checkpoint();
+        }
+    } catch (...) {
+    }
+    return SQLITE_OK;  // the commit has happened whatever the copy does
+}
+
+void DatabaseManager::Checkpoint() {
+    CollectCheckpoint(false);
+    if (!connection || CheckpointRunning() || walFrames == 0) return;
+    checkpointFinished = false;
+    auto copy = [this, path = dbPath, expected = fileStamp] {
+        CheckpointRun run;
+        run.before = expected;
+        // The log is only ever copied into the file it belongs to; a file replaced or rewritten
+        // behind our back is left to the next operation, which starts afresh.
+        if (StampOf(path) == expected) {
+            try {
+                // The default file system: the engine's clock is the main thread's.
+                sqlite::Connection own = sqlite::Connection::Open(path, SQLITE_OPEN_READWRITE);
+                // A first read opens the log; until then the connection does not know of it.
+                own.Exec("PRAGMA schema_version;");
+                // Commits made while a pass copies are copied by the next pass, so the log is
+                // wholly in the file when the copy ends and the next commit starts it over.
+                for (int pass = 0, copiedBefore = -1; pass < 4; ++pass) {
+                    run.rc = sqlite3_wal_checkpoint_v2(
+                        own.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, &run.log, &run.copied);
+                    if (run.rc != SQLITE_OK || run.copied != run.log || run.copied == copiedBefore)
+                        break;
+                    copiedBefore = run.copied;
+                }
+                run.ran = true;
+            } catch (const DatabaseError& error) {
+                run.rc = error.code();
+            }
+            run.after = StampOf(path);
+        }
+        checkpointRun = run;
+        checkpointFinished.store(true, std::memory_order_release);
+    };
+    try {
+        checkpointer = std::thread(copy);
+    } catch (const std::system_error&) {
+        // No thread to be had: the log waits for the next copy, or for its bound.
+        walDueAt = walFrames + kWalCheckpointFrames;
+    }
+}
+
+void DatabaseManager::CollectCheckpoint(bool wait) {
+    if (!CheckpointRunning()) return;
+    if (!wait && !checkpointFinished.load(std::memory_order_acquire)) return;
+    checkpointer.join();
+    const CheckpointRun run = checkpointRun;
+    // The copy changed the file it found as this connection left it: that change is ours.
+    if (run.ran && fileStamp == run.before) fileStamp = run.after;
+    // Pages it could not copy (a reader of old pages, commits made meanwhile) wait until the
+    // log has grown by as much again.
+    walDueAt = walFrames + kWalCheckpointFrames;
+    if (run.rc != SQLITE_OK && run.rc != SQLITE_BUSY)
+        Log::Warning("Checkpoint of " + dbPath + " failed: " + sqlite3_errstr(run.rc));
 }
 
 void DatabaseManager::CerrarConexion() {
@@ -296,13 +382,14 @@ void DatabaseManager::CerrarConexion() {
     }
     if (InUnit()) return;  // the open Transaction goes on with the next operation
     if (connection.InTransaction()) RollbackQuietly();
-    if (operationOpen && connection) fileStamp = StampOfFile();
+    // While our copy of the log writes into the file, the stamp stays the one it started from.
+    if (operationOpen && connection && !CheckpointRunning()) fileStamp = StampOfFile();
     operationOpen = false;
 }
 
-DatabaseManager::FileStamp DatabaseManager::StampOfFile() const {
+DatabaseManager::FileStamp DatabaseManager::StampOf(const std::string& path) {
     struct stat info {};
-    if (dbPath.empty() || ::stat(dbPath.c_str(), &info) != 0) return {};
+    if (path.empty() || ::stat(path.c_str(), &info) != 0) return {};
     return {static_cast<uint64_t>(info.st_dev), static_cast<uint64_t>(info.st_ino),
             static_cast<int64_t>(info.st_size),
             static_cast<int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec};
@@ -310,6 +397,7 @@ DatabaseManager::FileStamp DatabaseManager::StampOfFile() const {
 
 void DatabaseManager::Desconectar() {
     CerrarConexion();
+    CollectCheckpoint(true);  // nothing writes into the file once it is let go
     statements.clear();
     connection.Close();
 }

@@ -12,15 +12,18 @@
 // raises the same error again (a DatabaseError for SQLite's own failures). Empty results are no
 // failure: numbers read 0, lists come back empty, a missing upgrade is std::nullopt.
 //
-// Main thread only; operations never overlap.
+// Main thread only; operations never overlap. Only the copy of the log into the file runs on a
+// thread of its own, on a connection of its own (see Checkpoint).
 
 #include <array>
+#include <atomic>
 #include <functional>
 #include <initializer_list>
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <type_traits>
 #include <unordered_map>
 #include <utility>
@@ -94,6 +97,20 @@ public:
     // open); a rollback drops it. A second action with the same `key` in one transaction
     // replaces the first.
     void AfterCommit(const void* key, std::function<void()> action);
+
+    // --- the write-ahead log ---
+    // Commits go to the write-ahead log; copying the log into the file (a checkpoint) waits for
+    // the disk twice, so it is made on a thread of its own, on a connection of its own, and no
+    // frame waits for it: SQLite's own checkpoint, made inside whichever commit fills the log,
+    // is off. A commit that leaves kWalCheckpointFrames pages in the log starts one; so does
+    // the game going to the background. A commit that finds kWalMostFrames pages (the copies
+    // could not keep up: another connection kept reading old pages) copies at once, so the
+    // log stays bounded.
+    static constexpr int kWalCheckpointFrames = 1000;  // about 4 MB of pages
+    static constexpr int kWalMostFrames = 4000;
+    // Starts copying the log into the file in the background, unless a copy is under way, the
+    // log is empty or no connection is open. Never throws.
+    void Checkpoint();
 
     // --- start-up ---
     // Looks at the save before anything writes to it: the data folder must take new files,
@@ -291,8 +308,25 @@ private:
         int64_t size = -1, modified = 0;
         bool operator==(const FileStamp&) const = default;
     };
-    FileStamp StampOfFile() const;
+    FileStamp StampOfFile() const { return StampOf(dbPath); }
+    static FileStamp StampOf(const std::string& path);
     FileStamp fileStamp;
+    // Told by SQLite after every commit: the pages in the log.
+    static int OnWalCommit(void* self, sqlite3* connection, const char* database, int frames);
+    // Collects a background copy that has finished (`wait`: waits for one under way).
+    void CollectCheckpoint(bool wait);
+    bool CheckpointRunning() const { return checkpointer.joinable(); }
+    int walFrames = 0;                    // pages in the log after the last commit
+    int walDueAt = kWalCheckpointFrames;  // a commit leaving this many starts a copy
+    // The background copy: its thread, and what it found (read after joining it).
+    struct CheckpointRun {
+        FileStamp before, after;  // the file as the copy expected it, and as it left it
+        bool ran = false;         // the file was still the expected one
+        int rc = 0, log = 0, copied = 0;
+    };
+    std::thread checkpointer;
+    std::atomic<bool> checkpointFinished{false};
+    CheckpointRun checkpointRun;
     int unitDepth = 0;        // open Transaction objects
     bool unitFailed = false;  // an operation inside them failed and rolled them back
     std::vector<std::pair<const void*, std::function<void()>>> afterCommit;
