@@ -60,7 +60,6 @@ public:
     using promise_type = detail::RoutinePromise;
 
     Routine() = default;
-    explicit Routine(detail::RoutineHandle h) : handle_(h) {}
     Routine(Routine&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}
     Routine& operator=(Routine&& other) noexcept {
         if (this != &other) {
@@ -89,7 +88,9 @@ public:
     }
 
 private:
-    friend class Scheduler;  // resumes the coroutine and reads its promise
+    friend struct detail::RoutinePromise;  // makes the Routine of a new coroutine
+    friend class Scheduler;                // resumes the coroutine and reads its promise
+    explicit Routine(detail::RoutineHandle h) : handle_(h) {}
     detail::RoutineHandle handle() const { return handle_; }
 
     detail::RoutineHandle handle_;
