@@ -114,8 +114,8 @@ void WireCastleIdioma(SceneObject& canvas, IdiomaController& idioma) {
         }
     }
 
-    // Labels that repeat an entry of the lists, or whose panel's own code is still to come:
-    // they read their entry when they are shown.
+    // Labels that repeat an entry of the lists, or that no list holds: they read their entry
+    // when they are shown.
     const Leida leidas[] = {
         {kMenu + "AchievementsButton/Texto", Entrada(&IDIOMA::DATOS_DE_LAYOUT_MAIN, 11)},
         {kMenu + "PuzzleButton/Texto", Entrada(&IDIOMA::DATOS_DE_LAYOUT_MAIN, 15)},
