@@ -170,7 +170,7 @@ img{{display:block;margin:10px 0}}</style></head><body>
 <h2>At the end</h2><table><tr><th>policy</th><th>days</th><th>coins</th><th>diamonds</th>
 <th>highest cat</th><th>purchases</th><th>merges</th><th>spawns</th></tr>{totals}</table>
 {img(dia)}
-<p>Diamonds are shown as held over time; the runs do not yet tell them apart by source.</p>
+<p>Diamonds are shown as held over time; the runs do not tell them apart by source.</p>
 </body></html>
 """
     with open(argv[1], "w") as f:
