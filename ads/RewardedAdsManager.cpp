@@ -9,6 +9,7 @@
 #include "engine/Log.h"
 #include "game/EspaciosManager.h"
 #include "game/SpawnCatManager.h"
+#include "persistence/ContadorDiamantes.h"
 #include "persistence/DatabaseManager.h"
 #include "persistence/Helper.h"
 #include "persistence/ManejadorDatos.h"
@@ -213,6 +214,9 @@ void RewardedAdsManager::mostrarDiamantes() {
     DatabaseManager& db = DatabaseManager::Instance();
     db.ActualizarMonedasJugadorById(tipoDiamond,
                                     db.ObtenerMonedasJugadorById(tipoDiamond) + cantidadRecompenza);
+    ContadorDiamantes::Sumar(
+        tipoAd == kObtenerDiamantes ? FuenteDiamantes::CajaMisteriosa : FuenteDiamantes::Anuncios,
+        cantidadRecompenza);
     if (UIManager* ui = UIManager::Instance()) ui->mostrarMonedas(tipoDiamond, cantidadRecompenza);
 }
 
