@@ -1,7 +1,9 @@
 #!/usr/bin/python3
 """One-page HTML report of `quillmoor simulate` runs, with PNG plots drawn with cairo.
 
-usage: economy_report.py OUT.html POLICY=RUN.csv [POLICY=RUN.csv ...]
+usage: economy_report.py [--plot MAIN.png] OUT.html POLICY=RUN.csv [POLICY=RUN.csv ...]
+
+--plot also writes the main plot (coins per second) as a PNG of its own (the README's).
 
 Compares the policies: coins per second and highest cat over simulated time (coins per second
 on a log scale), the time each policy took to reach each cat, the totals at the end and the
@@ -206,6 +208,10 @@ def img(png):
 
 
 def main(argv):
+    main_plot = None
+    if len(argv) > 2 and argv[1] == "--plot":
+        main_plot = argv[2]
+        argv = argv[:1] + argv[3:]
     if len(argv) < 3 or any("=" not in a for a in argv[2:]):
         sys.stderr.write(__doc__)
         return 2
@@ -278,6 +284,9 @@ img{{display:block;margin:10px 0}}</style></head><body>
 """
     with open(argv[1], "w") as f:
         f.write(page)
+    if main_plot:
+        with open(main_plot, "wb") as f:
+            f.write(cps)
     return 0
 
 
