@@ -229,7 +229,11 @@ TEST_P(StoredIndexTest, AnIndexThatNamesNoLanguageStartsTheCastleInEnglish) {
     EXPECT_EQ(IdiomaController::NombreIdioma(GetParam()), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Fuera, StoredIndexTest, ::testing::Values(-1, 6, 42));
+INSTANTIATE_TEST_SUITE_P(Fuera, StoredIndexTest, ::testing::Values(-1, 6, 42),
+                         [](const auto& info) {
+                             const int i = info.param;
+                             return i < 0 ? "minus_" + std::to_string(-i) : std::to_string(i);
+                         });
 
 // Where a text does not fit its rectangle: empty when it fits.
 std::string Desborde(const Text& t) {
