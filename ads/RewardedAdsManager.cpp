@@ -7,6 +7,7 @@
 #include "ads/AdsControl.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "persistence/ContadorDiamantes.h"
 #include "persistence/DatabaseManager.h"
 #include "persistence/Helper.h"
 #include "persistence/ManejadorDatos.h"
@@ -206,6 +207,9 @@ void RewardedAdsManager::mostrarDiamantes() {
     DatabaseManager& db = DatabaseManager::Instance();
     db.ActualizarMonedasJugadorById(tipoDiamond,
                                     db.ObtenerMonedasJugadorById(tipoDiamond) + cantidadRecompenza);
+    ContadorDiamantes::Sumar(
+        tipoAd == kObtenerDiamantes ? FuenteDiamantes::CajaMisteriosa : FuenteDiamantes::Anuncios,
+        cantidadRecompenza);
     if (UIManager* ui = UIManager::Instance()) ui->mostrarMonedas(tipoDiamond, cantidadRecompenza);
 }
 

@@ -36,6 +36,7 @@ enum ComponentKindBit : uint32_t {
     kKindCanvas = 1u << 5,
     kKindAnimator = 1u << 6,
     kKindLayoutController = 1u << 7,
+    kKindRigidbody2D = 1u << 8,  // every fixed step finds each collider's body
 };
 // The bit of T itself (0: T has none and is found by dynamic_cast). Specialised beside each
 // class that has one; a subclass without its own specialisation has none, never its base's.

@@ -17,6 +17,7 @@
 #include "game/SpawnCatManager.h"
 #include "game/UpgradeManager.h"
 #include "minigames/PuzzleManager.h"
+#include "persistence/ContadorDiamantes.h"
 #include "persistence/DatabaseManager.h"
 #include "ui/AudioManager.h"
 #include "ui/IdiomaController.h"
@@ -108,6 +109,7 @@ void PrizesManager::Comprar(int precio, int rolls) {
         return;
     }
     db.ActualizarMonedasJugadorById(kDiamantes, diamantes - precio);
+    ContadorDiamantes::Gastar(precio);
     if (ui) ui->ActualizarDiamondCatCoinText();
     NumRolls = rolls;
     precioPagado_ = precio;
@@ -406,6 +408,7 @@ void PrizesManager::regresarGemas() {
     DatabaseManager& db = DatabaseManager::Instance();
     db.ActualizarMonedasJugadorById(kDiamantes,
                                     db.ObtenerMonedasJugadorById(kDiamantes) + devolucion);
+    ContadorDiamantes::Sumar(FuenteDiamantes::Devoluciones, devolucion);
     NumRolls = 0;
 }
 

@@ -38,6 +38,7 @@
 #include "ui/AudioManager.h"
 #include "ui/BgMusicManager.h"
 #include "ui/IdiomaController.h"
+#include "ui/RespaldoManager.h"
 #include "ui/TextoIdioma.h"
 #include "ui/UIManager.h"
 
@@ -176,7 +177,8 @@ void SetCastleExecutionOrder(Engine& engine) {
 }
 
 void BuildCastleScene(Engine& engine) {
-    if (BuildSaveProblemScreenIfNeeded(engine)) return;  // a save the castle must not touch
+    RespaldoManager::AplicarImportacionPendiente(engine);  // before anything reads the save
+    if (BuildSaveProblemScreenIfNeeded(engine)) return;    // a save the castle must not touch
     // --- managers ---
     engine.CreateObject("GameManager").AddComponent<GameManager>();
     BuildAudio(engine);
