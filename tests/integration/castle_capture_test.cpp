@@ -294,7 +294,8 @@ TEST_F(CaptureTest, TheGifButtonShowsTheMessageTheSecondsThePercentageThenTheSav
     const std::vector<std::string> vistos = Textos(
         *this, [this] { return TextoGif(); },
         [this] {
-            gate.release();
+            // Permits handed out before the save would let the worker run unpaced.
+            if (recorder->saving()) gate.release();
             Frames(1);
         },
         Record::kGuardado, 60 * 60);
