@@ -77,6 +77,12 @@ WindowSystem::~WindowSystem() {
 }
 
 void WindowSystem::Present() {
+    // The frame is kept in its own texture, drawn only where it changed; the screen gets all
+    // of it, one copy.
+    if (SDL_Texture* frame = keptFrame()) {
+        SDL_SetRenderTarget(renderer_, nullptr);
+        SDL_RenderCopy(renderer_, frame, nullptr, nullptr);
+    }
     SDL_RenderPresent(renderer_);
 }
 
@@ -122,6 +128,10 @@ bool WindowSystem::PumpEvents(Engine& engine) {
                 if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
                     event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
                     Invalidate();
+                break;
+            case SDL_RENDER_TARGETS_RESET:
+            case SDL_RENDER_DEVICE_RESET:
+                Invalidate();  // the kept frame's pixels are gone
                 break;
             case SDL_MOUSEBUTTONDOWN:
                 if (input && event.button.which != SDL_TOUCH_MOUSEID &&
