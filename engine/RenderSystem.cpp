@@ -234,18 +234,29 @@ PixelBox ClipBox(const DrawItem& it) {
 }
 }  // namespace
 
-PixelBox RenderSystem::Measure(const DrawItem& it) {
+namespace {
+void AddClip(FrameHash& ops, const DrawItem& it) {
+    if (!it.clipped) return;
+    const PixelBox c = ClipBox(it);
+    for (int v : {c.x0, c.y0, c.x1, c.y1}) ops.Add(static_cast<uint64_t>(static_cast<uint32_t>(v)));
+}
+}  // namespace
+
+RenderSystem::Look RenderSystem::Measure(const DrawItem& it) {
     Graphic* g = it.graphic.get();
     if (!g) return {};
     PixelBox box;
+    FrameHash ops;
     DrawContext ctx{*target_, target_->renderer(), it.toScreen, it.rectMin,
-                    it.size,  it.pixelScale,       &box,        true};
+                    it.size,  it.pixelScale,       &box,        true,
+                    &ops};
     g->Draw(ctx);
+    AddClip(ops, it);
     if (it.clipped) box = box.Intersect(ClipBox(it));
-    return box.Intersect(Screen());
+    return {box.Intersect(Screen()), ops.value};
 }
 
-void RenderSystem::Paint(const PixelBox& area, std::vector<PixelBox>& boxes, bool measure) {
+void RenderSystem::Paint(const PixelBox& area, std::vector<Look>& looks, bool measure) {
     SDL_Renderer* r = target_->renderer();
     const SDL_Rect all{area.x0, area.y0, area.x1 - area.x0, area.y1 - area.y0};
     SDL_RenderSetClipRect(r, &all);
@@ -262,12 +273,12 @@ void RenderSystem::Paint(const PixelBox& area, std::vector<PixelBox>& boxes, boo
     PixelBox current = area;
     for (size_t i = 0; i < items_.size(); ++i) {
         const DrawItem& it = items_[i];
-        if (!measure && !boxes[i].Overlaps(area)) continue;
+        if (!measure && !looks[i].box.Overlaps(area)) continue;
         PixelBox clip = area;
         if (it.clipped) {
             clip = clip.Intersect(ClipBox(it));
             if (clip.empty()) {
-                if (measure) boxes[i] = {};
+                if (measure) looks[i] = {};
                 continue;
             }
         }
@@ -277,6 +288,7 @@ void RenderSystem::Paint(const PixelBox& area, std::vector<PixelBox>& boxes, boo
             current = clip;
         }
         PixelBox touched;
+        FrameHash ops;
         DrawContext ctx{*target_,
                         r,
                         it.toScreen,
@@ -284,17 +296,22 @@ void RenderSystem::Paint(const PixelBox& area, std::vector<PixelBox>& boxes, boo
                         it.size,
                         it.pixelScale,
                         measure ? &touched : nullptr,
-                        false};
+                        false,
+                        measure ? &ops : nullptr};
         if (Graphic* g = it.graphic.get()) g->Draw(ctx);
-        if (measure)
-            boxes[i] = (it.clipped ? touched.Intersect(ClipBox(it)) : touched).Intersect(screen);
+        if (measure) {
+            AddClip(ops, it);
+            looks[i] = {(it.clipped ? touched.Intersect(ClipBox(it)) : touched).Intersect(screen),
+                        ops.value};
+        }
     }
     SDL_RenderSetClipRect(r, nullptr);
 }
 
-void RenderSystem::Remember(const std::vector<PixelBox>& boxes, bool painted) {
+void RenderSystem::Remember(const std::vector<Look>& looks, bool painted) {
     drawn_.resize(items_.size());
-    for (size_t i = 0; i < items_.size(); ++i) drawn_[i] = {items_[i].key, boxes[i]};
+    for (size_t i = 0; i < items_.size(); ++i)
+        drawn_[i] = {items_[i].key, items_[i].live ? items_[i].live->handleIndex() : 0, looks[i]};
     drawnHash_ = hash_;
     drawnFrameKey_ = frameKey_;
     drawnValid_ = true;
@@ -304,12 +321,12 @@ void RenderSystem::Remember(const std::vector<PixelBox>& boxes, bool painted) {
 void RenderSystem::DrawFrame() {
     if (!target_->renderer()) return;
     target_->BeginDraw();
-    std::vector<PixelBox> boxes(items_.size());
+    std::vector<Look> looks(items_.size());
     const PixelBox screen = Screen();
-    Paint(screen, boxes, true);
+    Paint(screen, looks, true);
     target_->EndDraw();
     redrawn_.assign(1, screen);
-    Remember(boxes, true);
+    Remember(looks, true);
 }
 
 bool RenderSystem::DrawChanges() {
@@ -320,34 +337,48 @@ bool RenderSystem::DrawChanges() {
         DrawFrame();
         return true;
     }
-    // Kept items by key; a key seen twice (one graphic drawn twice) is not matched at all.
-    std::unordered_map<uint64_t, size_t> before;
-    before.reserve(drawn_.size() * 2);
+    // Kept items by key and by graphic; a key or graphic seen twice is not matched at all.
+    std::unordered_map<uint64_t, size_t> byKey;
+    std::unordered_map<uint32_t, size_t> byGraphic;
+    byKey.reserve(drawn_.size() * 2);
+    byGraphic.reserve(drawn_.size() * 2);
     for (size_t j = 0; j < drawn_.size(); ++j) {
-        auto [at, fresh] = before.emplace(drawn_[j].key, j);
-        if (!fresh) at->second = SIZE_MAX;
+        if (auto [at, fresh] = byKey.emplace(drawn_[j].key, j); !fresh) at->second = SIZE_MAX;
+        if (auto [at, fresh] = byGraphic.emplace(drawn_[j].graphic, j); !fresh)
+            at->second = SIZE_MAX;
     }
-    std::vector<PixelBox> boxes(items_.size());
+    std::vector<Look> looks(items_.size());
     std::vector<char> kept(drawn_.size(), 0);
     std::vector<PixelBox> damage;
     size_t last = 0;
     bool inOrder = true, anyKept = false;
+    auto keep = [&](size_t i, size_t j) {
+        kept[j] = 1;
+        looks[i] = drawn_[j].look;
+        if (anyKept && j < last) inOrder = false;
+        last = j;
+        anyKept = true;
+    };
     for (size_t i = 0; i < items_.size(); ++i) {
-        auto at = before.find(items_[i].key);
-        if (at != before.end() && at->second != SIZE_MAX && !kept[at->second]) {
-            const size_t j = at->second;
-            kept[j] = 1;
-            boxes[i] = drawn_[j].box;
-            if (anyKept && j < last) inOrder = false;
-            last = j;
-            anyKept = true;
-        } else {
-            boxes[i] = Measure(items_[i]);
-            damage.push_back(boxes[i]);
+        auto at = byKey.find(items_[i].key);
+        if (at != byKey.end() && at->second != SIZE_MAX && !kept[at->second]) {
+            keep(i, at->second);
+            continue;
         }
+        // A new key: the same graphic drawing the very same primitives changes no pixel.
+        looks[i] = Measure(items_[i]);
+        const uint32_t graphic = items_[i].live ? items_[i].live->handleIndex() : 0;
+        auto same = byGraphic.find(graphic);
+        if (same != byGraphic.end() && same->second != SIZE_MAX && !kept[same->second] &&
+            drawn_[same->second].look.ops == looks[i].ops &&
+            drawn_[same->second].look.box == looks[i].box) {
+            keep(i, same->second);
+            continue;
+        }
+        damage.push_back(looks[i].box);
     }
     for (size_t j = 0; j < drawn_.size(); ++j)
-        if (!kept[j]) damage.push_back(drawn_[j].box);
+        if (!kept[j]) damage.push_back(drawn_[j].look.box);
     // Items kept in another order cover one another differently wherever they overlap.
     if (!inOrder) {
         target_->EndDraw();
@@ -392,10 +423,10 @@ bool RenderSystem::DrawChanges() {
         DrawFrame();
         return true;
     }
-    for (const PixelBox& a : areas) Paint(a, boxes, false);
+    for (const PixelBox& a : areas) Paint(a, looks, false);
     target_->EndDraw();
     redrawn_ = areas;
-    Remember(boxes, !areas.empty());
+    Remember(looks, !areas.empty());
     return !areas.empty();
 }
 

@@ -92,16 +92,23 @@ public:
 private:
     void LayoutNode(SceneObject& o, Vec2 parentMin, Vec2 parentSize, const Affine& parentToScreen);
     void Collect(SceneObject& o, const Affine& parentToScreen, bool clipped, ScreenRect clip);
+    // What an item drew: its box, and the sum of its primitives (with its clip), which equal
+    // items with another key (a transform moved by less than a pixel) still share.
+    struct Look {
+        PixelBox box;
+        uint64_t ops = 0;
+    };
     struct Drawn {
         uint64_t key;
-        PixelBox box;
+        uint32_t graphic;
+        Look look;
     };
     // Fills `area` with the background and draws the items that overlap it, clipped to it;
-    // with `measure`, every item's box is found while drawing (a whole frame) into `boxes`.
-    void Paint(const PixelBox& area, std::vector<PixelBox>& boxes, bool measure);
-    PixelBox Measure(const DrawItem& item);
+    // with `measure`, every item's look is found while drawing (a whole frame) into `looks`.
+    void Paint(const PixelBox& area, std::vector<Look>& looks, bool measure);
+    Look Measure(const DrawItem& item);
     PixelBox Screen() const;
-    void Remember(const std::vector<PixelBox>& boxes, bool painted);
+    void Remember(const std::vector<Look>& looks, bool painted);
 
     std::unique_ptr<RenderTarget> owned_;
     RenderTarget* target_;

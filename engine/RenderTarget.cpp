@@ -108,7 +108,8 @@ SDL_Texture* RenderTarget::ScaledTextureFor(const std::shared_ptr<Bitmap>& bitma
     SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
     SDL_GetSurfaceBlendMode(pixels, &mode);
     SDL_SetSurfaceBlendMode(pixels, SDL_BLENDMODE_NONE);
-    const int scaledOk = SDL_BlitScaled(pixels, &part, out, nullptr);
+    const int scaledOk = smoothScaling_ ? SDL_SoftStretchLinear(pixels, &part, out, nullptr)
+                                        : SDL_BlitScaled(pixels, &part, out, nullptr);
     SDL_SetSurfaceBlendMode(pixels, mode);
     if (scaledOk != 0) {
         Log::Error(std::string("Renderer: cannot scale a picture: ") + SDL_GetError());

@@ -38,8 +38,9 @@ public:
     // Whether every pixel of the part `source` of `bitmap` is opaque (a copy of it then needs
     // no blending); found once per part.
     bool PartOpaque(const std::shared_ptr<Bitmap>& bitmap, const SDL_Rect& source);
-    // The part `source` of `bitmap` scaled (nearest pixel) to `width` × `height`, mirrored as
-    // asked, as a texture of exactly that size; made on first use.
+    // The part `source` of `bitmap` scaled to `width` × `height` (linear filtering or the
+    // nearest pixel, as the target scales), mirrored as asked, as a texture of exactly that
+    // size; made on first use.
     SDL_Texture* ScaledTextureFor(const std::shared_ptr<Bitmap>& bitmap, const SDL_Rect& source,
                                   int width, int height, bool flipH, bool flipV,
                                   bool* opaque = nullptr);
@@ -76,6 +77,9 @@ protected:
     void ReleaseTextures();
     // A window's kept frame, copied to the screen by Present (nullptr: drawn on the screen).
     SDL_Texture* keptFrame() const { return frame_; }
+    // Pictures drawn at another size are scaled with linear filtering (a window, which asks
+    // its renderer for it) instead of taking the nearest pixel (the off-screen target).
+    bool smoothScaling_ = false;
     SDL_Renderer* renderer_ = nullptr;
 
 private:

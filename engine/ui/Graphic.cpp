@@ -54,11 +54,22 @@ void Graphic::DrawQuad(DrawContext& c, const std::shared_ptr<Bitmap>& bitmap, fl
         const SDL_Rect out{static_cast<int>(dst.x), static_cast<int>(dst.y),
                            static_cast<int>(dst.w), static_cast<int>(dst.h)};
         if (out.w <= 0 || out.h <= 0) return;
-        if (c.touched) c.touched->Add({out.x - 1, out.y - 1, out.x + out.w + 1, out.y + out.h + 1});
-        if (c.measureOnly) return;
         const SDL_Rect src{static_cast<int>(sx), static_cast<int>(sy),
                            std::max(1, static_cast<int>(std::lround(sw))),
                            std::max(1, static_cast<int>(std::lround(sh)))};
+        if (c.touched) c.touched->Add({out.x - 1, out.y - 1, out.x + out.w + 1, out.y + out.h + 1});
+        if (c.ops) {
+            c.ops->Add(uint64_t{1} << 60 | bitmap->id());
+            for (const SDL_Rect& q : {src, out})
+                c.ops->Add(static_cast<uint64_t>(static_cast<uint16_t>(q.x)) << 48 |
+                           static_cast<uint64_t>(static_cast<uint16_t>(q.y)) << 32 |
+                           static_cast<uint64_t>(static_cast<uint16_t>(q.w)) << 16 |
+                           static_cast<uint16_t>(q.h));
+            c.ops->Add(static_cast<uint64_t>(r) << 40 | static_cast<uint64_t>(g) << 32 |
+                       static_cast<uint64_t>(b) << 24 | static_cast<uint64_t>(a) << 16 |
+                       (flipH ? 2u : 0u) | (flipV ? 1u : 0u));
+        }
+        if (c.measureOnly) return;
         SDL_Texture* texture = nullptr;
         const SDL_Rect* from = nullptr;
         bool opaque = false;
@@ -86,6 +97,14 @@ void Graphic::DrawQuad(DrawContext& c, const std::shared_ptr<Bitmap>& bitmap, fl
         for (const Vec2& s : screen) box.AddFloat(s.x, s.y, s.x + 1e-3f, s.y + 1e-3f);
         c.touched->Add(box);
     }
+    if (c.ops) {
+        c.ops->Add(uint64_t{2} << 60 | bitmap->id());
+        for (const Vec2& s : screen) c.ops->Add(s);
+        c.ops->Add(Vec2{sx, sy});
+        c.ops->Add(Vec2{sw, sh});
+        c.ops->Add(static_cast<uint64_t>(r) << 24 | static_cast<uint64_t>(g) << 16 |
+                   static_cast<uint64_t>(b) << 8 | a);
+    }
     if (c.measureOnly) return;
     SDL_Texture* texture = c.target.TextureFor(bitmap);
     if (!texture) return;
@@ -104,13 +123,29 @@ void Graphic::FillQuad(DrawContext& c, Vec2 p0, Vec2 p1, Color color) {
                 a = Channel(color.a);
     if (c.toScreen.AxisAligned()) {
         const Vec2 s0 = c.toScreen.Apply(p0), s1 = c.toScreen.Apply(p1);
-        const SDL_FRect dst{std::min(s0.x, s1.x), std::min(s0.y, s1.y), std::fabs(s1.x - s0.x),
-                            std::fabs(s1.y - s0.y)};
-        if (c.touched) c.touched->AddFloat(dst.x, dst.y, dst.x + dst.w, dst.y + dst.h);
+        const float fx = std::min(s0.x, s1.x), fy = std::min(s0.y, s1.y);
+        const float fw = std::fabs(s1.x - s0.x), fh = std::fabs(s1.y - s0.y);
+        if (!(fw >= 0 && fh >= 0) || std::fabs(fx) > 1e6f || std::fabs(fy) > 1e6f || fw > 1e6f ||
+            fh > 1e6f)
+            return;
+        // Whole pixels as the software renderer takes a fill (x, y cut towards zero, a size of
+        // at least one pixel), so every renderer fills exactly these pixels.
+        const SDL_Rect out{static_cast<int>(fx), static_cast<int>(fy),
+                           std::max(static_cast<int>(fw), 1), std::max(static_cast<int>(fh), 1)};
+        if (c.touched) c.touched->Add({out.x - 1, out.y - 1, out.x + out.w + 1, out.y + out.h + 1});
+        if (c.ops) {
+            c.ops->Add(uint64_t{3} << 60);
+            c.ops->Add(static_cast<uint64_t>(static_cast<uint16_t>(out.x)) << 48 |
+                       static_cast<uint64_t>(static_cast<uint16_t>(out.y)) << 32 |
+                       static_cast<uint64_t>(static_cast<uint16_t>(out.w)) << 16 |
+                       static_cast<uint16_t>(out.h));
+            c.ops->Add(static_cast<uint64_t>(r) << 24 | static_cast<uint64_t>(g) << 16 |
+                       static_cast<uint64_t>(b) << 8 | a);
+        }
         if (c.measureOnly) return;
         SDL_SetRenderDrawBlendMode(c.renderer, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(c.renderer, r, g, b, a);
-        SDL_RenderFillRectF(c.renderer, &dst);
+        SDL_RenderFillRect(c.renderer, &out);
         return;
     }
     const Vec2 corners[4] = {{p0.x, p1.y}, {p1.x, p1.y}, {p1.x, p0.y}, {p0.x, p0.y}};
@@ -120,6 +155,12 @@ void Graphic::FillQuad(DrawContext& c, Vec2 p0, Vec2 p1, Color color) {
         PixelBox box;
         for (const Vec2& s : screen) box.AddFloat(s.x, s.y, s.x + 1e-3f, s.y + 1e-3f);
         c.touched->Add(box);
+    }
+    if (c.ops) {
+        c.ops->Add(uint64_t{4} << 60);
+        for (const Vec2& s : screen) c.ops->Add(s);
+        c.ops->Add(static_cast<uint64_t>(r) << 24 | static_cast<uint64_t>(g) << 16 |
+                   static_cast<uint64_t>(b) << 8 | a);
     }
     if (c.measureOnly) return;
     SDL_Vertex v[4];

@@ -33,6 +33,9 @@ struct DrawContext {
     // drawn, so a graphic's box is known before the frame that draws it.
     PixelBox* touched = nullptr;
     bool measureOnly = false;
+    // When set, every primitive adds what decides its pixels (picture, parts, whole-pixel
+    // rectangles, colour), so two draws with equal sums give equal pixels.
+    FrameHash* ops = nullptr;
 };
 
 class Graphic : public Component {
