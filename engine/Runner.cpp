@@ -11,6 +11,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "engine/RenderSystem.h"
 #include "engine/ScriptText.h"
 #include "engine/SimulationSystems.h"
 #include "engine/Text.h"
@@ -278,13 +279,24 @@ int Runner::RunWindow() {
         uint64_t now = SDL_GetPerformanceCounter();
         double dt = std::min(0.1, static_cast<double>(now - last) / freq) * options_.speed;
         last = now;
+        RenderSystem* render = RenderSystem::Of(*engine_);
+        const int drawnBefore = render ? render->drawnFrames() : 0;
         engine_->Frame(dt);
         played += dt;
         if (limit >= 0 && played >= limit) break;
-        // Cap at 60 frames a second; a paused game wakes up only to look at its events.
+        // Cap at 60 frames a second; a paused game wakes up only to look at its events. A
+        // frame that showed nothing new waits for the player instead of sleeping blind, so a
+        // touch is answered at once.
         double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / freq;
         double budget = engine_->paused() ? 0.05 : 1.0 / 60.0;
-        if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));
+        const bool shown = render && render->drawnFrames() != drawnBefore;
+        if (spent < budget) {
+            const int ms = static_cast<int>((budget - spent) * 1000.0);
+            if (shown)
+                SDL_Delay(static_cast<Uint32>(ms));
+            else
+                SDL_WaitEventTimeout(nullptr, ms);
+        }
     }
     StopGame();
     return gameStatus_;
