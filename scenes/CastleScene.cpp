@@ -17,14 +17,14 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/AlbumManager.h"
 #include "game/CatShopManager.h"
 #include "game/EspaciosManager.h"
 #include "game/GameManager.h"
 #include "game/RutinaRellenoNuevoGato.h"
 #include "game/SpawnCatManager.h"
-#include "progression/AlbumManager.h"
+#include "game/UpgradeManager.h"
 #include "progression/DailyTasksManager.h"
-#include "progression/UpgradeManager.h"
 #include "scenes/CastleAds.h"
 #include "scenes/CastleCapture.h"
 #include "scenes/CastleEditor.h"
@@ -298,6 +298,10 @@ void BuildCastleScene(Engine& engine) {
     ui.MainCanvas = &principal;
     ui.upgradeButton = &mejoras;
     ui.borrarButton = &borrar;
+    ui.beforeMinigame = [&engine] {
+        if (GameManager* game = GameManager::Instance()) game->OnApplicationPause(true);
+        if (auto* slots = engine.FindComponent<EspaciosManager>()) slots->OnApplicationPause(true);
+    };
 
     spawn._baseGato = &panel;
     spawn._rutinaRellenoNuevoGato = &rutina;

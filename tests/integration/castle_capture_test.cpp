@@ -90,7 +90,11 @@ protected:
         GifSettings s;
         s.folder = (fotos / "Quillmoor").string();
         recorder = &GifRecorder::Install(*engine, std::make_unique<GifRecorder>(s));
-        if (pausarGif) recorder->beforeEachFrame = [this] { gate.acquire(); };
+        if (pausarGif)
+            recorder->beforeEachFrame = [this] {
+                waiting.release();
+                gate.acquire();
+            };
         if (tutorialVisto) datos().noMostrarTutorial();
         engine->LoadSceneNow(1);
         Frames(1);
@@ -139,6 +143,7 @@ protected:
     TestShareSheet* share = nullptr;
     GifRecorder* recorder = nullptr;
     std::counting_semaphore<1 << 20> gate{0};
+    std::counting_semaphore<1 << 20> waiting{0};  // the worker has reached its next frame
 };
 
 TEST_F(CaptureTest, SavedPicturesAreNumberedFromZeroAlsoAcrossRestarts) {
@@ -293,8 +298,14 @@ TEST_F(CaptureTest, TheGifButtonShowsTheMessageTheSecondsThePercentageThenTheSav
     EXPECT_TRUE(recorder->recording());
     const std::vector<std::string> vistos = Textos(
         *this, [this] { return TextoGif(); },
-        [this] {
-            gate.release();
+        [this, liberados = 0]() mutable {
+            // One frame of the file per game frame, handed over only once the worker waits
+            // for it, so the label sees the percentage move however the threads are scheduled.
+            if (recorder->saving() && liberados < 40) {
+                waiting.acquire();
+                gate.release();
+                ++liberados;
+            }
             Frames(1);
         },
         Record::kGuardado, 60 * 60);

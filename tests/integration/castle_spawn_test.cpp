@@ -5,7 +5,7 @@
 #include "CastleFixture.h"
 #include "engine/Log.h"
 #include "engine/ui/Button.h"
-#include "progression/UpgradeManager.h"
+#include "game/UpgradeManager.h"
 #include "ui/UIManager.h"
 
 namespace qm::test {
