@@ -7,8 +7,7 @@
 #include "ads/AdsControl.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
-#include "game/EspaciosManager.h"
-#include "game/SpawnCatManager.h"
+#include "persistence/ContadorDiamantes.h"
 #include "persistence/DatabaseManager.h"
 #include "persistence/Helper.h"
 #include "persistence/ManejadorDatos.h"
@@ -198,13 +197,8 @@ void RewardedAdsManager::VideoADFinihsed() {
 }
 
 void RewardedAdsManager::mostrarCasa() {
-    EspaciosManager* espacios = espaciosMng.get();
-    SpawnCatManager* spawn = SpawnCatManager::Instance();
-    if (!espacios || !spawn) return;
-    const size_t antes = spawn->Espacios().size();
-    espacios->agregarEspacio();
     // A full castle takes no more slots: say so only when one was added.
-    if (spawn->Espacios().size() > antes) {
+    if (addSlot && addSlot()) {
         if (const IDIOMA* t = Textos()) Mensaje(t->DATOS_OTHER.at(kNuevoEspacio));
     }
 }
@@ -213,6 +207,9 @@ void RewardedAdsManager::mostrarDiamantes() {
     DatabaseManager& db = DatabaseManager::Instance();
     db.ActualizarMonedasJugadorById(tipoDiamond,
                                     db.ObtenerMonedasJugadorById(tipoDiamond) + cantidadRecompenza);
+    ContadorDiamantes::Sumar(
+        tipoAd == kObtenerDiamantes ? FuenteDiamantes::CajaMisteriosa : FuenteDiamantes::Anuncios,
+        cantidadRecompenza);
     if (UIManager* ui = UIManager::Instance()) ui->mostrarMonedas(tipoDiamond, cantidadRecompenza);
 }
 

@@ -23,8 +23,6 @@
 
 namespace qm {
 
-class EspaciosManager;
-
 class RewardedAdsManager final : public Component, public SceneSingleton<RewardedAdsManager> {
 public:
     // Kinds of pending reward.
@@ -55,7 +53,9 @@ public:
     // Puts the box at the start of side `lado` (0..3) and sets it moving. Set by the scene,
     // which knows the box's component.
     std::function<void(SceneObject& caja, int lado)> launchBox;
-    Handle<EspaciosManager> espaciosMng;
+    // Adds one castle slot through the slot layout; true when a slot was added (a full castle
+    // takes none). Set by the scene: ads/ sits below the board and does not call into game/.
+    std::function<bool()> addSlot;
 
     // --- the mystery box's prizes and sides (start over with each scene load) ---
     int limiteMaximo = 3;

@@ -4,6 +4,7 @@
 #include "platform/CaptureServices.h"
 #include "platform/DeploymentSettings.h"
 #include "platform/DesktopRewardedAds.h"
+#include "platform/DocumentsFolder.h"
 #include "platform/ScriptedRewardedAds.h"
 
 namespace qm {
@@ -13,7 +14,7 @@ std::optional<GameOptions> GameOptions::Take(std::vector<std::string>& args, std
     std::vector<std::string> rest;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        if (a != "--ads" && a != "--setting" && a != "--pictures-dir") {
+        if (a != "--ads" && a != "--setting" && a != "--pictures-dir" && a != "--documents-dir") {
             rest.push_back(a);
             continue;
         }
@@ -22,12 +23,12 @@ std::optional<GameOptions> GameOptions::Take(std::vector<std::string>& args, std
             return std::nullopt;
         }
         const std::string& v = args[++i];
-        if (a == "--pictures-dir") {
+        if (a == "--pictures-dir" || a == "--documents-dir") {
             if (v.empty()) {
-                error = "--pictures-dir needs a folder, not an empty text";
+                error = a + " needs a folder, not an empty text";
                 return std::nullopt;
             }
-            o.picturesDir = v;
+            (a == "--pictures-dir" ? o.picturesDir : o.documentsDir) = v;
         } else if (a == "--ads") {
             if (v != "desktop" && !ScriptedRewardedAds::Named(v)) {
                 error = "--ads takes desktop, fill, none or fail-show, not " + v;
@@ -60,6 +61,7 @@ void GameOptions::InstallAds(Engine& engine) const {
 
 void GameOptions::InstallCapture(Engine& engine) const {
     InstallDesktopCaptureServices(engine, picturesDir);
+    DocumentsFolder::Install(engine, ResolveDocumentsFolder(documentsDir));
 }
 
 }  // namespace qm

@@ -19,11 +19,15 @@
 #include "engine/Presentation.h"
 #include "engine/Runner.h"
 #include "engine/UiCommands.h"
+#include "engine/ui/Image.h"
 #include "game/CatShopManager.h"
 #include "game/GameManager.h"
 #include "game/ItemsGato.h"
 #include "game/RutinaRellenoNuevoGato.h"
 #include "game/SpawnCatManager.h"
+#include "minigames/GameplayManager.h"
+#include "minigames/ObjetivoJuego.h"
+#include "persistence/ContadorDiamantes.h"
 #include "persistence/DatabaseManager.h"
 #include "platform/DeploymentSettings.h"
 #include "progression/DailyTasksManager.h"
@@ -165,7 +169,11 @@ public:
             return 2;
         }
         csv << "minute,day,coins,diamonds,coins_per_second,highest_cat,cats_on_board,purchases,"
-               "merges,spawns\n";
+               "merges,spawns";
+        for (int f = 0; f < ContadorDiamantes::kFuentes; ++f)
+            csv << ",diamonds_" << ContadorDiamantes::Nombre(static_cast<FuenteDiamantes>(f));
+        csv << ",diamonds_spent\n";
+        ContadorDiamantes::Reiniciar();
         const double total = o_.days * kDay;
         wallStart_ = std::chrono::steady_clock::now();
         runner_.StartGame();
@@ -173,6 +181,8 @@ public:
                               ? (fs::path(runner_.options().dataDir) / "QuillmoorDB.db").string()
                               : DatabaseManager::Instance().DbPath());
         FirstRun();
+        if (o_.policy == Policy::Daily) PlayMinigame();
+        elapsed_ = Elapsed();
         double nextRow = 0;
         while (elapsed_ < total && runner_.engine()) {
             if (elapsed_ + 1e-9 >= nextRow) {
@@ -201,6 +211,7 @@ public:
                 if (elapsed_ >= total) break;
                 runner_.StartGame();
                 Settle();
+                PlayMinigame();
                 ClaimDailies();
             }
             Progress(total, false);
@@ -217,13 +228,15 @@ private:
                DateTime::kTicksPerSecond;
     }
 
+    // Whether the object a player would tap is on screen. The object is found once per scene
+    // (a reload destroys it, and its handle reads empty), so a look at the board walks no tree.
     bool Active(const std::string& name) {
-        try {
-            runner_.Perform("expect-active " + name);
-            return true;
-        } catch (const ScriptFailure&) {
-            return false;
-        }
+        Engine* engine = runner_.engine();
+        if (!engine) return false;
+        Handle<SceneObject>& h = seen_[name];
+        if (!h.get()) h = engine->Find(name, true);
+        SceneObject* o = h.get();
+        return o && !o->destroyed() && o->activeInHierarchy();
     }
     bool Try(const std::string& line) {
         try {
@@ -283,6 +296,48 @@ private:
         Settle();
     }
 
+    // The day's minigame, as a player plays it: the bubbles, opened from the extra menu,
+    // started with its buttons, every bubble of the target's kind popped until the time is up,
+    // and the exit button that pays the gifts and goes back to the castle.
+    void PlayMinigame() {
+        if (!Try("tap MenuButton")) return;
+        runner_.RunFor(0.4);
+        if (!Try("tap MinigamesButton")) return;
+        runner_.RunFor(0.5);
+        if (!Try("tap BubblesButton")) return;
+        runner_.RunFor(0.5);
+        if (!Try("tap BubblesStartButton")) return;
+        runner_.RunFor(0.3);
+        Try("tap 540 1000");  // the first touch starts the game
+        runner_.RunFor(0.3);
+        for (int guard = 0; guard < 1000; ++guard) {
+            GameplayManager* juego = GameplayManager::Instance();
+            if (!juego || !juego->GameplayActivo()) break;
+            if (const std::string burbuja = Target(); !burbuja.empty()) Try("tap " + burbuja);
+            runner_.RunFor(0.3);
+        }
+        runner_.RunFor(1.0);
+        if (Active("MinigameExitButton")) Try("tap MinigameExitButton");
+        runner_.RunFor(3.0);
+        Settle();
+    }
+
+    // A bubble on screen whose picture is the target's, by name; empty when there is none.
+    std::string Target() {
+        GameplayManager* juego = GameplayManager::Instance();
+        ObjetivoJuego* objetivo = juego ? juego->_objetivoJuego.get() : nullptr;
+        Image* muestra = objetivo ? objetivo->_objetivo.get() : nullptr;
+        if (!muestra || !muestra->sprite()) return {};
+        for (auto& h : objetivo->_burbujas) {
+            SceneObject* b = h.get();
+            if (!b || b->destroyed() || !b->activeInHierarchy() || b->childCount() == 0) continue;
+            Image* imagen = b->GetChild(0)->GetComponent<Image>();
+            if (imagen && imagen->sprite() && imagen->sprite()->name == muestra->sprite()->name)
+                return b->name();
+        }
+        return {};
+    }
+
     struct Cat {
         std::string path;  // the name a finger finds it by
         int numero;
@@ -311,7 +366,13 @@ private:
         // The player declines an ad offer (the offline earnings doubled, a free cat...).
         if (Active("AdOfferCloseButton")) return Try("tap AdOfferCloseButton");
         RutinaRellenoNuevoGato* rutina = spawn->_rutinaRellenoNuevoGato.get();
-        const bool libre = spawn->ObtenerSiguienteEspacioDisponible() != nullptr;
+        // Between two looks no finger is down, so a slot without a cat is free (the game's own
+        // search also looks for cats being dragged, which takes a walk over every cat).
+        bool libre = false;
+        for (auto& h : spawn->Espacios())
+            if (SceneObject* e = h.get();
+                e && e->childCount() == SpawnCatManager::kHijosPropiosEspacio)
+                libre = true;
         bool acted = false;
         if (rutina && rutina->PorcentajeLlenado() >= 1 && libre) acted = Try("tap NewCatButton");
         if (o_.policy == Policy::Idle) return acted;
@@ -322,25 +383,30 @@ private:
         for (const Cat& c : cats) porNumero[c.numero].push_back(&c);
         for (auto& [numero, lista] : porNumero) {
             if (lista.size() < 2) continue;
+            shopSeen_ = {};  // a new cat may reach the shop
             return Try("drag " + lista[0]->path + " " + lista[1]->path) || acted;
         }
         if (o_.policy == Policy::Merger || !libre) return acted;
 
-        // The cheapest cat of the shop, when the coins reach it.
+        // The cheapest cat of the shop, when the coins reach it. The prices and the highest cat
+        // change only through what the player does, so they are read again after an action.
         DatabaseManager& db = DatabaseManager::Instance();
         CatShopManager* shop = CatShopManager::Instance();
         if (!shop) return acted;
-        const int maximo = db.ObtenerIdGatoMaximo();
-        const auto precios = db.ObtenerTodosCostoGato();
-        int mejor = -1;
-        double precio = std::numeric_limits<double>::infinity();
-        for (const auto& [id, costo] : precios)
-            if (id <= maximo && costo < precio) {
-                precio = costo;
-                mejor = id;
-            }
-        if (mejor >= 0 && precio <= db.ObtenerMonedasJugadorById("GoldenCatCoin")) {
-            shop->BuyCat(mejor);
+        if (acted || shop != shopSeen_.get()) {
+            shopSeen_ = shop;
+            const int maximo = db.ObtenerIdGatoMaximo();
+            cheapest_ = -1;
+            cheapestPrice_ = std::numeric_limits<double>::infinity();
+            for (const auto& [id, costo] : db.ObtenerTodosCostoGato())
+                if (id <= maximo && costo < cheapestPrice_) {
+                    cheapestPrice_ = costo;
+                    cheapest_ = id;
+                }
+        }
+        if (cheapest_ >= 0 && cheapestPrice_ <= db.ObtenerMonedasJugadorById("GoldenCatCoin")) {
+            shop->BuyCat(cheapest_);
+            shopSeen_ = {};  // its prices moved
             acted = true;
         }
         return acted;
@@ -357,7 +423,15 @@ private:
             db.ObtenerMonedasJugadorById("DiamondCatCoin"), game ? game->MonedasPorSegundo() : 0.0,
             db.ObtenerIdGatoMaximo(), Board().size(), c["GatosComprados"], c["GatosCombinados"],
             c["GatosGenerados"]);
-        csv << line;
+        std::string out = line;
+        out.pop_back();
+        for (int f = 0; f < ContadorDiamantes::kFuentes; ++f) {
+            std::snprintf(line, sizeof line, ",%.17g",
+                          ContadorDiamantes::Total(static_cast<FuenteDiamantes>(f)));
+            out += line;
+        }
+        std::snprintf(line, sizeof line, ",%.17g\n", ContadorDiamantes::Gastado());
+        csv << out << line;
     }
 
     void Progress(double total, bool last) {
@@ -377,6 +451,10 @@ private:
 
     const Options& o_;
     Runner& runner_;
+    std::map<std::string, Handle<SceneObject>> seen_;
+    Handle<CatShopManager> shopSeen_;  // the shop whose cheapest cat is below
+    int cheapest_ = -1;
+    double cheapestPrice_ = 0;
     double elapsed_ = 0;  // simulated seconds since the start
     double session_ = 0;  // of the current daily session
     std::chrono::steady_clock::time_point wallStart_, lastProgress_;

@@ -47,7 +47,8 @@ int main(int argc, char** argv) {
         if (error.find("usage:") != std::string::npos)
             std::fprintf(stderr,
                          "                 [--ads desktop|fill|none|fail-show] "
-                         "[--setting KEY=VALUE] [--pictures-dir DIR]\n");
+                         "[--setting KEY=VALUE] [--pictures-dir DIR]\n"
+                         "                 [--documents-dir DIR]\n");
         return 2;
     }
     if (!options->exportSave.empty() || !options->importSave.empty()) {

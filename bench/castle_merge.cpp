@@ -63,6 +63,7 @@ void BM_FrameWith16EarningCatsAndA50EntryShop(benchmark::State& state) {
         state.SkipWithError("the shop should list 50 cats");
     qm::UIManager::Instance()->AbrirCatShopContent();
     qm::RenderSystem* render = qm::RenderSystem::Of(*board.engine);
+    render->DrawFrame();  // pictures are decoded when first drawn: not part of a frame's cost
     // Each frame moves the spawn fill and, once in 180 frames, pays every cat.
     for (auto _ : state) {
         board.engine->Frame(1.0 / 60.0);
@@ -70,6 +71,22 @@ void BM_FrameWith16EarningCatsAndA50EntryShop(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FrameWith16EarningCatsAndA50EntryShop)->Unit(benchmark::kMillisecond);
+
+// The same frame drawn whole every time (software renderer, 1080 x 1920), as a window draws
+// its first frame, one after a resize, or one where most of the screen changed.
+void BM_WholeFrameWith16EarningCatsAndA50EntryShop(benchmark::State& state) {
+    qm::LogCapture quiet;
+    Board board;
+    qm::UIManager::Instance()->AbrirCatShopContent();
+    for (int i = 0; i < 60; ++i) board.engine->Frame(1.0 / 60.0);  // the panel has opened
+    qm::RenderSystem* render = qm::RenderSystem::Of(*board.engine);
+    render->DrawFrame();
+    for (auto _ : state) {
+        board.engine->Frame(1.0 / 60.0);
+        render->DrawFrame();
+    }
+}
+BENCHMARK(BM_WholeFrameWith16EarningCatsAndA50EntryShop)->Unit(benchmark::kMillisecond);
 
 // The same frame without drawing: game code, layout and the draw list only (a headless frame
 // draws when it is read).

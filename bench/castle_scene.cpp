@@ -79,13 +79,14 @@ BENCHMARK(BM_CastleWarmStartToFirstFrame)->Unit(benchmark::kMillisecond);
 
 // A full board: 16 slots, a cat in each. Every frame the spawn fill moves. A headless frame
 // lays out but draws only when read; the drawn variant also renders it (software renderer,
-// 1080 x 1920), as a window does every frame that changed.
+// 1080 x 1920) where it changed, as a window does every frame that changed.
 Castle& FullBoard(Castle& castle, const std::string& dir) {
     castle.Start(dir);
     auto* espacios = castle.engine->FindComponent<qm::EspaciosManager>();
     for (int i = 0; i < 8; ++i) espacios->agregarEspacio();
     for (int i = 0; i < 16; ++i) qm::SpawnCatManager::Instance()->BuyNewCat(i % 12);
-    castle.engine->Frame(1.0 / 60.0);
+    // Two seconds: the first-run panel has finished opening.
+    for (int i = 0; i < 120; ++i) castle.engine->Frame(1.0 / 60.0);
     return castle;
 }
 
@@ -106,6 +107,7 @@ void BM_CastleDrawnFrameWith16Cats(benchmark::State& state) {
     Castle castle;
     FullBoard(castle, dir);
     qm::RenderSystem* render = qm::RenderSystem::Of(*castle.engine);
+    render->DrawFrame();  // pictures are decoded when first drawn: not part of a frame's cost
     for (auto _ : state) {
         castle.engine->Frame(1.0 / 60.0);
         render->DrawIfChanged(*castle.engine);
@@ -114,6 +116,23 @@ void BM_CastleDrawnFrameWith16Cats(benchmark::State& state) {
     fs::remove_all(dir);
 }
 BENCHMARK(BM_CastleDrawnFrameWith16Cats)->Unit(benchmark::kMillisecond);
+
+// The same board drawn whole every frame: what a frame costs where everything changed.
+void BM_CastleWholeFrameWith16Cats(benchmark::State& state) {
+    qm::LogCapture quiet;
+    const std::string dir = qm::bench::TempDir();
+    Castle castle;
+    FullBoard(castle, dir);
+    qm::RenderSystem* render = qm::RenderSystem::Of(*castle.engine);
+    render->DrawFrame();
+    for (auto _ : state) {
+        castle.engine->Frame(1.0 / 60.0);
+        render->DrawFrame();
+    }
+    castle.Quit();
+    fs::remove_all(dir);
+}
+BENCHMARK(BM_CastleWholeFrameWith16Cats)->Unit(benchmark::kMillisecond);
 
 // The board at rest: no cat, the first-run panels already seen, nothing touched. The new-cat
 // button pulses and the spawn fill moves, the rest of the scene stands still. Headless, so

@@ -47,33 +47,33 @@ std::string Component::typeName() const {
 }
 
 RoutineId Component::StartRoutine(Routine routine) {
-    return engine().StartRoutineFor(*this, std::move(routine));
+    return engine().scheduler_.StartRoutine(*this, std::move(routine));
 }
 void Component::StopRoutine(RoutineId id) {
-    engine().StopRoutine(id);
+    engine().scheduler_.StopRoutine(id);
 }
 void Component::StopAllRoutines() {
-    engine().StopRoutinesOf(*this);
+    engine().scheduler_.StopRoutinesOf(*this);
 }
 bool Component::IsRoutineRunning(RoutineId id) const {
-    return engine().IsRoutineRunning(id);
+    return engine().scheduler_.IsRoutineRunning(id);
 }
 
 TimerId Component::Invoke(std::function<void()> fn, double delaySeconds) {
-    return engine().AddTimer(this, std::move(fn), delaySeconds, -1.0);
+    return engine().scheduler_.AddTimer(this, std::move(fn), delaySeconds, -1.0);
 }
 TimerId Component::InvokeRepeating(std::function<void()> fn, double firstSeconds,
                                    double periodSeconds) {
-    return engine().AddTimer(this, std::move(fn), firstSeconds, periodSeconds);
+    return engine().scheduler_.AddTimer(this, std::move(fn), firstSeconds, periodSeconds);
 }
 void Component::CancelInvoke() {
-    engine().CancelTimersOf(*this);
+    engine().scheduler_.CancelTimersOf(*this);
 }
 void Component::CancelInvoke(TimerId id) {
-    engine().CancelTimer(id);
+    engine().scheduler_.CancelTimer(id);
 }
 bool Component::IsInvoking() const {
-    return engine().HasTimers(*this);
+    return engine().scheduler_.HasTimers(*this);
 }
 
 }  // namespace qm

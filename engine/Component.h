@@ -14,6 +14,7 @@
 
 #include "engine/Handle.h"
 #include "engine/Routine.h"
+#include "engine/Scheduler.h"
 
 namespace qm {
 
@@ -22,9 +23,6 @@ class SceneObject;
 class Collider2D;
 struct PointerEventData;
 struct Time;
-
-using RoutineId = uint64_t;
-using TimerId = uint64_t;
 
 // The kinds of component that per-frame engine paths look up. A component's bits are found
 // once, when it is attached to its object (ComponentKinds.cpp), so finding one of these on an
@@ -38,6 +36,7 @@ enum ComponentKindBit : uint32_t {
     kKindCanvas = 1u << 5,
     kKindAnimator = 1u << 6,
     kKindLayoutController = 1u << 7,
+    kKindRigidbody2D = 1u << 8,  // every fixed step finds each collider's body
 };
 // The bit of T itself (0: T has none and is found by dynamic_cast). Specialised beside each
 // class that has one; a subclass without its own specialisation has none, never its base's.
@@ -68,7 +67,7 @@ public:
     T* GetComponent() const;
 
     // Timed sequences owned by this component (see Routine.h). StartRoutine on an inactive
-    // object logs a warning and returns 0.
+    // object logs a warning and returns the empty id.
     RoutineId StartRoutine(Routine routine);
     void StopRoutine(RoutineId id);
     void StopAllRoutines();

@@ -2,6 +2,7 @@
 #include "engine/Canvas.h"
 #include "engine/Component.h"
 #include "engine/RectTransform.h"
+#include "engine/Rigidbody2D.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutController.h"
@@ -20,6 +21,7 @@ uint32_t Component::KindsOf(Component& c) {
     if (dynamic_cast<Canvas*>(&c)) bits |= kKindCanvas;
     if (dynamic_cast<Animator*>(&c)) bits |= kKindAnimator;
     if (dynamic_cast<LayoutController*>(&c)) bits |= kKindLayoutController;
+    if (dynamic_cast<Rigidbody2D*>(&c)) bits |= kKindRigidbody2D;
     return bits;
 }
 

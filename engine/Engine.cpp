@@ -11,43 +11,11 @@ Engine* gCurrent = nullptr;
 constexpr double kTimeEpsilon = 1e-9;
 constexpr int kMaxFixedStepsPerFrame = 10;
 constexpr int kMaxFlushPasses = 32;
-
-Routine::Handle Innermost(Routine::Handle h) {
-    while (h.promise().wait.kind == WaitKind::Nested && h.promise().nested &&
-           !h.promise().nested.done())
-        h = h.promise().nested;
-    return h;
-}
 }  // namespace
 
 void LogMisuse(std::string_view what, std::string_view instead) {
     Log::Error("Engine misuse: " + std::string(what) + "; " + std::string(instead));
 }
-
-struct Engine::RoutineEntry {
-    RoutineId id = 0;
-    Handle<Component> owner;
-    const Component* ownerKey = nullptr;
-    Routine routine;
-    double due = 0;
-    uint64_t seq = 0;
-    int64_t lastFrame = -1;
-    int64_t lastEndOfFrame = -1;
-    bool stopped = false;
-    bool running = false;
-};
-
-struct Engine::TimerEntry {
-    TimerId id = 0;
-    Handle<Component> owner;
-    const Component* ownerKey = nullptr;
-    std::function<void()> fn;
-    double due = 0;
-    double period = -1;
-    uint64_t seq = 0;
-    int64_t lastFrame = -1;
-    bool cancelled = false;
-};
 
 Engine::Engine(EngineConfig config)
     : config_(std::move(config)),
@@ -70,9 +38,7 @@ Engine::Engine(EngineConfig config)
 Engine::~Engine() {
     inFrame_ = false;
     DestroyAllExcept(false);
-    Sweep();
-    routines_.clear();
-    timers_.clear();
+    scheduler_.Clear();
     systemLookups_.clear();
     systems_.clear();
     if (gCurrent == this) gCurrent = nullptr;
@@ -116,7 +82,7 @@ void Engine::LoadSceneNow(int buildIndex) {
     }
     Flush();
     DestroyAllExcept(true);
-    Sweep();
+    scheduler_.Sweep();
     activeScene_ = buildIndex;
     ++building_;
     try {
@@ -199,8 +165,8 @@ void Engine::MarkDestroyed(SceneObject& object) {
     object.MarkLayoutDirty();
     for (auto& c : object.components_) {
         c->destroyed_ = true;
-        StopRoutinesOf(*c);
-        CancelTimersOf(*c);
+        scheduler_.StopRoutinesOf(*c);
+        scheduler_.CancelTimersOf(*c);
     }
     for (auto& child : object.children_) MarkDestroyed(*child);
 }
@@ -238,15 +204,15 @@ void Engine::Destroy(Component* component) {
     }
     component->destroyed_ = true;
     component->object_->MarkLayoutDirty();
-    StopRoutinesOf(*component);
-    CancelTimersOf(*component);
+    scheduler_.StopRoutinesOf(*component);
+    scheduler_.CancelTimersOf(*component);
     pendingComponentDestroy_.push_back(component);
 }
 
 void Engine::DestroyAfter(SceneObject* object, double seconds) {
     if (!object) return;
     Handle<SceneObject> handle(object);
-    AddTimer(
+    scheduler_.AddTimer(
         nullptr,
         [this, handle] {
             if (SceneObject* o = handle.get(); o && !o->destroyed()) Destroy(o);
@@ -265,13 +231,14 @@ void Engine::FreeObject(SceneObject* object) {
     }
     for (Component* c : list)
         if (c->awoken_) GuardCall(c, "OnDestroy", [c] { c->OnDestroy(); });
-    Sweep();  // coroutine frames of these components go before the components do
+    scheduler_.Sweep();  // coroutine frames of these components go before the components do
+    SceneObject* parent = object->parent_;  // read now: the erase frees `object`
     auto& container = ContainerOf(*object);
     auto it = std::find_if(container.begin(), container.end(),
                            [&](auto& p) { return p.get() == object; });
     if (it != container.end()) container.erase(it);
     HierarchyChanged();
-    if (SceneObject* parent = object->parent_) parent->MarkLayoutDirty();
+    if (parent) parent->MarkLayoutDirty();
 }
 
 void Engine::DestroyAllExcept(bool keepSurvivors) {
@@ -292,7 +259,7 @@ bool Engine::Flush() {
     bool any = false;
     for (int pass = 0; pass < kMaxFlushPasses; ++pass) {
         bool changed = false;
-        Sweep();
+        scheduler_.Sweep();
         if (!pendingComponentDestroy_.empty()) {
             auto list = std::move(pendingComponentDestroy_);
             pendingComponentDestroy_.clear();
@@ -304,7 +271,7 @@ bool Engine::Flush() {
                     GuardCall(c, "OnDisable", [c] { c->OnDisable(); });
                 }
                 if (c->awoken_) GuardCall(c, "OnDestroy", [c] { c->OnDestroy(); });
-                Sweep();
+                scheduler_.Sweep();
                 SceneObject* owner = c->object_;
                 std::erase_if(owner->components_, [c](auto& p) { return p.get() == c; });
                 owner->MarkLayoutDirty();
@@ -459,7 +426,7 @@ void Engine::DeactivateTree(SceneObject& object) {
     for (auto& h : handles) {
         Component* c = h.get();
         if (!c) continue;
-        StopRoutinesOf(*c);
+        scheduler_.StopRoutinesOf(*c);
         if (c->enableNotified_) DisableComponent(*c);
     }
 }
@@ -501,193 +468,6 @@ void Engine::ReportError(Component* component, const char* callback, std::string
     Log::Error(std::string(message) + " [" + where + "]");
 }
 
-// ---------------------------------------------------------------- routines and timers
-
-RoutineId Engine::StartRoutineFor(Component& owner, Routine routine) {
-    if (!routine.valid()) return 0;
-    if (owner.destroyed_ || !owner.object_->activeInHierarchy()) {
-        Log::Warning("StartRoutine on '" + owner.object_->path() + "' (" + owner.typeName() +
-                     ") refused: the object is inactive or destroyed");
-        return 0;
-    }
-    auto entry = std::make_unique<RoutineEntry>();
-    entry->id = nextId_++;
-    entry->owner = &owner;
-    entry->ownerKey = &owner;
-    entry->routine = std::move(routine);
-    entry->lastFrame = time_.frameCount;
-    RoutineEntry& ref = *entry;
-    routines_.push_back(std::move(entry));
-    ResumeRoutine(ref, false);
-    return ref.id;
-}
-
-void Engine::ResumeRoutine(RoutineEntry& entry, bool endOfFramePhase) {
-    Routine::Handle top = entry.routine.handle();
-    entry.running = true;
-    // Run before the first frame (a scene's load), it has not run in frame 0 yet.
-    entry.lastFrame = framesStarted_ ? time_.frameCount : -1;
-    if (endOfFramePhase) entry.lastEndOfFrame = time_.frameCount;
-    for (;;) {
-        Routine::Handle h = Innermost(top);
-        h.resume();
-        if (entry.stopped) break;
-        if (h.done()) {
-            if (h == top) break;
-            continue;  // a nested sequence ended: its awaiter goes on at once
-        }
-        const WaitRequest& wait = h.promise().wait;
-        if (wait.kind == WaitKind::Nested) continue;  // a nested sequence starts at once
-        entry.seq = nextSeq_++;
-        entry.due = time_.time + (wait.kind == WaitKind::Seconds ? wait.seconds : 0.0);
-        break;
-    }
-    entry.running = false;
-    if (top.done()) {
-        entry.stopped = true;
-        if (auto error = top.promise().error) {
-            try {
-                std::rethrow_exception(error);
-            } catch (const std::exception& e) {
-                ReportError(entry.owner.get(), "routine", e.what());
-            } catch (...) {
-                ReportError(entry.owner.get(), "routine", "unknown exception");
-            }
-        }
-    }
-}
-
-void Engine::StopRoutine(RoutineId id) {
-    for (auto& r : routines_)
-        if (r->id == id) r->stopped = true;
-}
-
-void Engine::StopRoutinesOf(const Component& owner) {
-    for (auto& r : routines_)
-        if (r->ownerKey == &owner) r->stopped = true;
-}
-
-bool Engine::IsRoutineRunning(RoutineId id) const {
-    for (auto& r : routines_)
-        if (r->id == id) return !r->stopped && !r->routine.done();
-    return false;
-}
-
-TimerId Engine::AddTimer(Component* owner, std::function<void()> fn, double delay, double period) {
-    auto t = std::make_unique<TimerEntry>();
-    t->id = nextId_++;
-    t->owner = owner;
-    t->ownerKey = owner;
-    t->fn = std::move(fn);
-    t->due = time_.time + std::max(0.0, delay);
-    t->period = period;
-    t->seq = nextSeq_++;
-    TimerId id = t->id;
-    timers_.push_back(std::move(t));
-    return id;
-}
-
-void Engine::CancelTimer(TimerId id) {
-    for (auto& t : timers_)
-        if (t->id == id) t->cancelled = true;
-}
-
-void Engine::CancelTimersOf(const Component& owner) {
-    for (auto& t : timers_)
-        if (t->ownerKey == &owner) t->cancelled = true;
-}
-
-bool Engine::HasTimers(const Component& owner) const {
-    for (auto& t : timers_)
-        if (t->ownerKey == &owner && !t->cancelled) return true;
-    return false;
-}
-
-void Engine::Sweep() {
-    std::erase_if(routines_,
-                  [](auto& r) { return !r->running && (r->stopped || r->routine.done()); });
-    std::erase_if(timers_, [](auto& t) { return t->cancelled; });
-}
-
-void Engine::RunDue() {
-    struct Ready {
-        double due;
-        uint64_t seq;
-        RoutineEntry* routine;
-        TimerEntry* timer;
-    };
-    std::vector<Ready> ready;
-    const double now = time_.time + kTimeEpsilon;
-    const int64_t frame = time_.frameCount;
-    for (auto& t : timers_)
-        if (!t->cancelled && t->due <= now && t->lastFrame < frame)
-            ready.push_back({t->due, t->seq, nullptr, t.get()});
-    for (auto& r : routines_) {
-        if (r->stopped || r->running || r->routine.done() || r->lastFrame >= frame) continue;
-        const WaitRequest& wait = Innermost(r->routine.handle()).promise().wait;
-        bool due = false;
-        switch (wait.kind) {
-            case WaitKind::Seconds:
-                due = r->due <= now;
-                break;
-            case WaitKind::NextFrame:
-                due = true;
-                break;
-            case WaitKind::Until: {
-                Component* owner = r->owner.get();
-                bool value = false;
-                if (!GuardCall(owner, "WaitUntil", [&] { value = wait.until && wait.until(); }))
-                    r->stopped = true;
-                due = value;
-                break;
-            }
-            default:
-                break;
-        }
-        if (due) ready.push_back({r->due, r->seq, r.get(), nullptr});
-    }
-    std::sort(ready.begin(), ready.end(), [](const Ready& a, const Ready& b) {
-        return a.due != b.due ? a.due < b.due : a.seq < b.seq;
-    });
-    for (Ready& item : ready) {
-        if (TimerEntry* t = item.timer) {
-            if (t->cancelled) continue;
-            Component* owner = t->owner.get();
-            if (t->ownerKey && (!owner || owner->destroyed_)) {
-                t->cancelled = true;
-                continue;
-            }
-            t->lastFrame = frame;
-            if (t->period >= 0) {
-                t->due += std::max(t->period, Time::kFixedDeltaTime);
-                t->seq = nextSeq_++;
-            } else {
-                t->cancelled = true;
-            }
-            auto fn = t->fn;  // the callback may cancel (and so free) its own timer
-            GuardCall(owner, "Invoke", fn);
-        } else if (RoutineEntry* r = item.routine) {
-            if (!r->stopped) ResumeRoutine(*r, false);
-        }
-    }
-    Sweep();
-}
-
-void Engine::RunEndOfFrame() {
-    std::vector<RoutineEntry*> ready;
-    for (auto& r : routines_) {
-        if (r->stopped || r->running || r->routine.done()) continue;
-        if (r->lastEndOfFrame >= time_.frameCount) continue;
-        if (Innermost(r->routine.handle()).promise().wait.kind == WaitKind::EndOfFrame)
-            ready.push_back(r.get());
-    }
-    std::sort(ready.begin(), ready.end(),
-              [](RoutineEntry* a, RoutineEntry* b) { return a->seq < b->seq; });
-    for (RoutineEntry* r : ready)
-        if (!r->stopped) ResumeRoutine(*r, true);
-    Sweep();
-}
-
 // ---------------------------------------------------------------- loop
 
 void Engine::Frame(double dt) {
@@ -704,6 +484,7 @@ void Engine::Frame(double dt) {
         time_.time += time_.deltaTime;
     } else {
         framesStarted_ = true;
+        scheduler_.FramesStarted();
         time_.unscaledDeltaTime = time_.deltaTime = 0;
     }
     // Real time passes in every frame, the first included, so N frames of dt move the wall
@@ -731,10 +512,10 @@ void Engine::Frame(double dt) {
     StartPending();
     ForEachRunning("Update", [](Component& c) { c.Update(); });
 
-    RunDue();
+    scheduler_.RunDue();
     for (auto& s : systems_) s->LateUpdate(*this);
     for (auto& s : systems_) s->Render(*this);
-    RunEndOfFrame();
+    scheduler_.RunEndOfFrame();
     Flush();
     inFrame_ = false;
     if (pendingScene_ >= 0) {

@@ -7,8 +7,8 @@
 //   1. systems' BeginFrame (input)
 //   2. fixed steps: FixedUpdate of every component, then systems' FixedStep (physics, triggers)
 //   3. Start of components that have not started, then Update of every component
-//   4. delayed calls, repeating timers and timed sequences that are due, in the order they
-//      became due
+//   4. the scheduler: delayed calls, repeating timers and timed sequences that are due, in the
+//      order they became due
 //   5. systems' LateUpdate (animation, particles, layout), then Render
 //   6. timed sequences waiting for EndOfFrame
 //   7. flush: destroyed objects get OnDisable/OnDestroy and are freed; objects made during the
@@ -31,6 +31,7 @@
 #include "engine/Preferences.h"
 #include "engine/Random.h"
 #include "engine/SceneObject.h"
+#include "engine/Scheduler.h"
 #include "engine/Templates.h"
 #include "engine/Time.h"
 
@@ -200,21 +201,9 @@ public:
     }
     void ReportError(Component* component, const char* callback, std::string_view message);
 
-    // Internal to Component: routine and timer bookkeeping.
-    RoutineId StartRoutineFor(Component& owner, Routine routine);
-    void StopRoutine(RoutineId id);
-    void StopRoutinesOf(const Component& owner);
-    bool IsRoutineRunning(RoutineId id) const;
-    TimerId AddTimer(Component* owner, std::function<void()> fn, double delay, double period);
-    void CancelTimer(TimerId id);
-    void CancelTimersOf(const Component& owner);
-    bool HasTimers(const Component& owner) const;
-
 private:
     friend class SceneObject;
-    friend class Component;
-    struct RoutineEntry;
-    struct TimerEntry;
+    friend class Component;  // its timed sequences and timers live in scheduler_
 
     // Lifecycle plumbing.
     void ComponentAttached(Component& c);
@@ -231,10 +220,6 @@ private:
     void FreeObject(SceneObject* object);
     bool Flush();
     void DestroyAllExcept(bool keepSurvivors);
-    void RunDue();
-    void RunEndOfFrame();
-    void ResumeRoutine(RoutineEntry& entry, bool endOfFramePhase);
-    void Sweep();
     void SendPause(bool paused);
     // Runs a per-frame hook on every started, enabled, active component in execution order.
     void ForEachRunning(const char* callback, void (*hook)(Component&));
@@ -285,10 +270,7 @@ private:
     std::vector<Handle<Component>> pendingComponentDestroy_;
     std::vector<Handle<Component>> pendingStart_;
 
-    std::vector<std::unique_ptr<RoutineEntry>> routines_;
-    std::vector<std::unique_ptr<TimerEntry>> timers_;
-    uint64_t nextId_ = 1;
-    uint64_t nextSeq_ = 1;
+    Scheduler scheduler_{*this};
     std::vector<Component*> scratch_;
     // The components of active objects in execution order, kept until the set of objects,
     // their activation, order or components changes (HierarchyChanged).

@@ -31,7 +31,7 @@ template <class T>
 class Handle {
 public:
     Handle() = default;
-    Handle(T* target) {  // NOLINT: implicit on purpose, a handle is a weak pointer
+    Handle(T* target) {  // implicit on purpose: a handle is a weak pointer
         if (target) {
             index_ = target->handleIndex();
             generation_ = target->handleGeneration();

@@ -11,8 +11,7 @@ namespace qm {
 void ParticleRenderer::Draw(DrawContext& c) {
     const ParticleEffect* effect = object().GetComponent<ParticleEffect>();
     if (!effect || effect->particles().empty()) return;
-    SDL_Texture* tex =
-        sprite() && sprite()->valid() ? c.target.TextureFor(sprite()->bitmap) : nullptr;
+    const bool tex = sprite() && sprite()->valid();
     const Color base = drawColor();
     // Particles live in world units; the context maps this object's local units.
     const SceneObject& o = object();
@@ -27,9 +26,9 @@ void ParticleRenderer::Draw(DrawContext& c) {
         col.a *= p.alpha;  // drawColor() carries the animators' fade
         const Vec2 p0{at.x - hx, at.y - hy}, p1{at.x + hx, at.y + hy};
         if (tex)
-            DrawQuad(c, tex, static_cast<float>(sprite()->x), static_cast<float>(sprite()->y),
-                     static_cast<float>(sprite()->width), static_cast<float>(sprite()->height), p0,
-                     p1, col);
+            DrawQuad(c, sprite()->bitmap, static_cast<float>(sprite()->x),
+                     static_cast<float>(sprite()->y), static_cast<float>(sprite()->width),
+                     static_cast<float>(sprite()->height), p0, p1, col);
         else
             FillQuad(c, p0, p1, col);
     }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <unordered_map>
 
 #include "engine/Canvas.h"
 #include "engine/FrameHash.h"
@@ -191,67 +192,259 @@ void RenderSystem::Layout(Engine& engine) {
                                   {}});
         for (auto& child : root->children()) Collect(*child, toScreen, false, {});
     }
-    FrameHash hash;
-    hash.Add(static_cast<uint64_t>(w) << 32 | static_cast<uint32_t>(h));
-    hash.Add(background_);
+    FrameHash frame;
+    frame.Add(static_cast<uint64_t>(w) << 32 | static_cast<uint32_t>(h));
+    frame.Add(background_);
+    const ScreenRect& vp = camera_.viewport();
+    frame.Add(Vec2{vp.x, vp.y});
+    frame.Add(Vec2{vp.w, vp.h});
+    frameKey_ = frame.value;
+    FrameHash hash = frame;
     // Every item was collected from a live graphic just now: nothing is freed during layout.
-    for (const DrawItem& it : items_) {
+    for (DrawItem& it : items_) {
         const Graphic* g = it.live;
-        hash.Add(static_cast<uint64_t>(g->handleIndex()));
+        FrameHash item;
+        item.Add(static_cast<uint64_t>(g->handleIndex()));
         const Affine& m = it.toScreen;
-        for (float f : {m.a, m.b, m.c, m.d, m.tx, m.ty}) hash.Add(f);
-        hash.Add(it.rectMin);
-        hash.Add(it.size);
+        for (float f : {m.a, m.b, m.c, m.d, m.tx, m.ty}) item.Add(f);
+        item.Add(it.rectMin);
+        item.Add(it.size);
         if (it.clipped) {
-            hash.Add(Vec2{it.clip.x, it.clip.y});
-            hash.Add(Vec2{it.clip.w, it.clip.h});
+            item.Add(Vec2{it.clip.x, it.clip.y});
+            item.Add(Vec2{it.clip.w, it.clip.h});
         }
-        g->AddToHash(hash);
+        g->AddToHash(item);
+        it.key = item.value;
+        hash.Add(it.key);
     }
     hash_ = hash.value;
     laidOut_ = true;
 }
 
-void RenderSystem::DrawFrame() {
+PixelBox RenderSystem::Screen() const {
+    int w = 0, h = 0;
+    target_->OutputSize(w, h);
+    return {0, 0, w, h};
+}
+
+namespace {
+PixelBox ClipBox(const DrawItem& it) {
+    return {static_cast<int>(it.clip.x), static_cast<int>(it.clip.y),
+            static_cast<int>(it.clip.x + it.clip.w), static_cast<int>(it.clip.y + it.clip.h)};
+}
+}  // namespace
+
+namespace {
+void AddClip(FrameHash& ops, const DrawItem& it) {
+    if (!it.clipped) return;
+    const PixelBox c = ClipBox(it);
+    for (int v : {c.x0, c.y0, c.x1, c.y1}) ops.Add(static_cast<uint64_t>(static_cast<uint32_t>(v)));
+}
+}  // namespace
+
+RenderSystem::Look RenderSystem::Measure(const DrawItem& it) {
+    Graphic* g = it.graphic.get();
+    if (!g) return {};
+    PixelBox box;
+    FrameHash ops;
+    DrawContext ctx{*target_, target_->renderer(), it.toScreen, it.rectMin,
+                    it.size,  it.pixelScale,       &box,        true,
+                    &ops};
+    g->Draw(ctx);
+    AddClip(ops, it);
+    if (it.clipped) box = box.Intersect(ClipBox(it));
+    return {box.Intersect(Screen()), ops.value};
+}
+
+void RenderSystem::Paint(const PixelBox& area, std::vector<Look>& looks, bool measure) {
     SDL_Renderer* r = target_->renderer();
-    if (!r) return;
-    SDL_RenderSetClipRect(r, nullptr);
+    const SDL_Rect all{area.x0, area.y0, area.x1 - area.x0, area.y1 - area.y0};
+    SDL_RenderSetClipRect(r, &all);
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(r, 0x14, 0x10, 0x1C, 0xFF);
-    SDL_RenderClear(r);
+    SDL_RenderFillRect(r, &all);
     const ScreenRect& vp = camera_.viewport();
     const SDL_FRect bg{vp.x, vp.y, vp.w, vp.h};
     SDL_SetRenderDrawColor(r, static_cast<Uint8>(background_.r * 255),
                            static_cast<Uint8>(background_.g * 255),
                            static_cast<Uint8>(background_.b * 255), 0xFF);
     SDL_RenderFillRectF(r, &bg);
-    bool clipOn = false;
-    for (const DrawItem& it : items_) {
+    const PixelBox screen = Screen();
+    PixelBox current = area;
+    for (size_t i = 0; i < items_.size(); ++i) {
+        const DrawItem& it = items_[i];
+        if (!measure && !looks[i].box.Overlaps(area)) continue;
+        PixelBox clip = area;
         if (it.clipped) {
-            const SDL_Rect c{static_cast<int>(it.clip.x), static_cast<int>(it.clip.y),
-                             static_cast<int>(it.clip.w), static_cast<int>(it.clip.h)};
-            if (c.w <= 0 || c.h <= 0) continue;
-            SDL_RenderSetClipRect(r, &c);
-            clipOn = true;
-        } else if (clipOn) {
-            SDL_RenderSetClipRect(r, nullptr);
-            clipOn = false;
+            clip = clip.Intersect(ClipBox(it));
+            if (clip.empty()) {
+                if (measure) looks[i] = {};
+                continue;
+            }
         }
-        DrawContext ctx{*target_, r, it.toScreen, it.rectMin, it.size, it.pixelScale};
+        if (!(clip == current)) {
+            const SDL_Rect c{clip.x0, clip.y0, clip.x1 - clip.x0, clip.y1 - clip.y0};
+            SDL_RenderSetClipRect(r, &c);
+            current = clip;
+        }
+        PixelBox touched;
+        FrameHash ops;
+        DrawContext ctx{*target_,
+                        r,
+                        it.toScreen,
+                        it.rectMin,
+                        it.size,
+                        it.pixelScale,
+                        measure ? &touched : nullptr,
+                        false,
+                        measure ? &ops : nullptr};
         if (Graphic* g = it.graphic.get()) g->Draw(ctx);
+        if (measure) {
+            AddClip(ops, it);
+            looks[i] = {(it.clipped ? touched.Intersect(ClipBox(it)) : touched).Intersect(screen),
+                        ops.value};
+        }
     }
     SDL_RenderSetClipRect(r, nullptr);
+}
+
+void RenderSystem::Remember(const std::vector<Look>& looks, bool painted) {
+    drawn_.resize(items_.size());
+    for (size_t i = 0; i < items_.size(); ++i)
+        drawn_[i] = {items_[i].key, items_[i].live ? items_[i].live->handleIndex() : 0, looks[i]};
     drawnHash_ = hash_;
+    drawnFrameKey_ = frameKey_;
     drawnValid_ = true;
-    ++drawnFrames_;
+    if (painted) ++drawnFrames_;
+}
+
+void RenderSystem::DrawFrame() {
+    if (!target_->renderer()) return;
+    target_->BeginDraw();
+    std::vector<Look> looks(items_.size());
+    const PixelBox screen = Screen();
+    Paint(screen, looks, true);
+    target_->EndDraw();
+    redrawn_.assign(1, screen);
+    Remember(looks, true);
+}
+
+bool RenderSystem::DrawChanges() {
+    if (!target_->renderer()) return false;
+    const bool frameKept = target_->BeginDraw();
+    if (!incremental_ || !frameKept || !drawnValid_ || drawnFrameKey_ != frameKey_) {
+        target_->EndDraw();
+        DrawFrame();
+        return true;
+    }
+    // Kept items by key and by graphic; a key or graphic seen twice is not matched at all.
+    std::unordered_map<uint64_t, size_t> byKey;
+    std::unordered_map<uint32_t, size_t> byGraphic;
+    byKey.reserve(drawn_.size() * 2);
+    byGraphic.reserve(drawn_.size() * 2);
+    for (size_t j = 0; j < drawn_.size(); ++j) {
+        if (auto [at, fresh] = byKey.emplace(drawn_[j].key, j); !fresh) at->second = SIZE_MAX;
+        if (auto [at, fresh] = byGraphic.emplace(drawn_[j].graphic, j); !fresh)
+            at->second = SIZE_MAX;
+    }
+    std::vector<Look> looks(items_.size());
+    std::vector<char> kept(drawn_.size(), 0);
+    std::vector<PixelBox> damage;
+    size_t last = 0;
+    bool inOrder = true, anyKept = false;
+    auto keep = [&](size_t i, size_t j) {
+        kept[j] = 1;
+        looks[i] = drawn_[j].look;
+        if (anyKept && j < last) inOrder = false;
+        last = j;
+        anyKept = true;
+    };
+    for (size_t i = 0; i < items_.size(); ++i) {
+        auto at = byKey.find(items_[i].key);
+        if (at != byKey.end() && at->second != SIZE_MAX && !kept[at->second]) {
+            keep(i, at->second);
+            continue;
+        }
+        // A new key: the same graphic drawing the very same primitives changes no pixel.
+        looks[i] = Measure(items_[i]);
+        const uint32_t graphic = items_[i].live ? items_[i].live->handleIndex() : 0;
+        auto same = byGraphic.find(graphic);
+        if (same != byGraphic.end() && same->second != SIZE_MAX && !kept[same->second] &&
+            drawn_[same->second].look.ops == looks[i].ops &&
+            drawn_[same->second].look.box == looks[i].box) {
+            keep(i, same->second);
+            continue;
+        }
+        damage.push_back(looks[i].box);
+    }
+    for (size_t j = 0; j < drawn_.size(); ++j)
+        if (!kept[j]) damage.push_back(drawn_[j].look.box);
+    // Items kept in another order cover one another differently wherever they overlap.
+    if (!inOrder) {
+        target_->EndDraw();
+        DrawFrame();
+        return true;
+    }
+    // Two boxes become their union where that costs little more than both (each box drawn
+    // costs a pass over the items, worth this many pixels); overlapping pixels of boxes kept
+    // apart are drawn twice, which gives the same pixels. Very many boxes become one.
+    constexpr long long kBoxCost = 64 * 64;
+    const PixelBox screen = Screen();
+    std::vector<PixelBox> areas;
+    for (const PixelBox& d : damage) {
+        PixelBox b = d.Intersect(screen);
+        if (b.empty()) continue;
+        for (bool merged = true; merged;) {
+            merged = false;
+            for (size_t k = 0; k < areas.size(); ++k) {
+                PixelBox u = b;
+                u.Add(areas[k]);
+                if (u.area() <= b.area() + areas[k].area() + kBoxCost) {
+                    b = u;
+                    areas.erase(areas.begin() + static_cast<long>(k));
+                    merged = true;
+                    break;
+                }
+            }
+        }
+        areas.push_back(b);
+    }
+    constexpr size_t kMostAreas = 48;
+    if (areas.size() > kMostAreas) {
+        PixelBox all;
+        for (const PixelBox& a : areas) all.Add(a);
+        areas.assign(1, all);
+    }
+    long long area = 0;
+    for (const PixelBox& a : areas) area += a.area();
+    if (area * 10 > screen.area() * 6) {
+        // Most of the screen changed: one whole frame is cheaper than its parts.
+        target_->EndDraw();
+        DrawFrame();
+        return true;
+    }
+    for (const PixelBox& a : areas) Paint(a, looks, false);
+    target_->EndDraw();
+    redrawn_ = areas;
+    Remember(looks, !areas.empty());
+    return !areas.empty();
+}
+
+long long RenderSystem::lastRedrawnArea() const {
+    long long area = 0;
+    for (const PixelBox& b : redrawn_) area += b.area();
+    return area;
 }
 
 bool RenderSystem::DrawIfChanged(Engine& engine) {
     Layout(engine);
     const bool invalid = target_->TakeInvalid();
     if (drawnValid_ && drawnHash_ == hash_ && !invalid) return false;
-    DrawFrame();
-    return true;
+    if (invalid) {
+        DrawFrame();
+        return true;
+    }
+    return DrawChanges();
 }
 
 void RenderSystem::Render(Engine& engine) {
@@ -272,11 +465,13 @@ Picture RenderSystem::Capture(Engine& engine) {
         DrawIfChanged(engine);
         return target_->ReadPixels();
     }
-    // The back buffer holds no frame after a flip: draw this one again to read it.
-    Layout(engine);
-    DrawFrame();
+    // A window keeps its frame in a texture, read once it is brought up to date; without one
+    // the back buffer holds no frame after a flip, so the frame is drawn again to be read.
+    const bool drew = DrawIfChanged(engine);
+    const bool kept = target_->keepsFrame();
+    if (!kept && !drew) DrawFrame();
     Picture p = target_->ReadPixels();
-    target_->Present();
+    if (drew || !kept) target_->Present();
     return p;
 }
 

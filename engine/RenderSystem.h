@@ -5,6 +5,16 @@
 // of every drawn rectangle, sprite, colour and text), so an idle game does no drawing work.
 // On an off-screen target (headless) the frame is drawn when it is read (Capture), which
 // gives the same pixels as drawing it every frame.
+//
+// The target keeps the last drawn frame, and a frame is drawn again only where it changed:
+// every drawn item has a key (a hash of everything that decides its pixels) and the box of
+// pixels it touched when last drawn. Items whose key is new, and items that are gone, mark
+// their boxes (old and new) as damaged; the damaged boxes are filled with the background and
+// every item that overlaps them is drawn again, clipped to them. Every primitive gives the
+// same pixels clipped as unclipped (copies are 1:1 from textures of the drawn size, fills are
+// whole pixels), so the kept frame is always the frame a whole redraw gives. A change of the
+// order of kept items, of the output size or background, or damage over most of the screen
+// draws the whole frame.
 
 #include <memory>
 #include <vector>
@@ -13,6 +23,7 @@
 #include "engine/Engine.h"
 #include "engine/Handle.h"
 #include "engine/Picture.h"
+#include "engine/PixelBox.h"
 #include "engine/RenderTarget.h"
 
 struct SDL_Rect;
@@ -29,7 +40,8 @@ struct DrawItem {
     Vec2 rectMin, size;
     float pixelScale = 1;
     bool clipped = false;
-    ScreenRect clip;  // whole pixels
+    ScreenRect clip;   // whole pixels
+    uint64_t key = 0;  // everything that decides this item's pixels
 };
 
 class RenderSystem final : public EngineSystem {
@@ -51,11 +63,21 @@ public:
 
     // Lays out every canvas of `engine` and rebuilds the draw list now.
     void Layout(Engine& engine);
-    // Draws the current draw list into the target (whether or not anything changed).
+    // Draws the whole current draw list into the target (whether or not anything changed).
     void DrawFrame();
+    // Draws the current draw list where it differs from the last drawn frame (all of it when
+    // incremental drawing is off or the kept frame is gone). Returns whether it drew anything.
+    bool DrawChanges();
     // Lays out, then draws when something changed since the last drawn frame. Returns whether
     // it drew.
     bool DrawIfChanged(Engine& engine);
+    // Whether frames are drawn only where they changed (on by default; off draws every
+    // changed frame whole, the reference the incremental frames are compared with).
+    void setIncremental(bool on) { incremental_ = on; }
+    // The boxes the last drawn frame filled and drew again (the whole screen for a whole
+    // frame), and their total area.
+    const std::vector<PixelBox>& lastRedrawn() const { return redrawn_; }
+    long long lastRedrawnArea() const;
     // The current frame as RGB pixels (laid out and drawn first when needed).
     Picture Capture(Engine& engine);
 
@@ -63,13 +85,30 @@ public:
     std::vector<Graphic*> RaycastAll(Vec2 screen) const;
     const std::vector<DrawItem>& drawList() const { return items_; }
     uint64_t frameHash() const { return hash_; }
-    // Frames actually drawn so far.
+    // Frames actually drawn so far (whole or in part).
     int drawnFrames() const { return drawnFrames_; }
     bool laidOut() const { return laidOut_; }
 
 private:
     void LayoutNode(SceneObject& o, Vec2 parentMin, Vec2 parentSize, const Affine& parentToScreen);
     void Collect(SceneObject& o, const Affine& parentToScreen, bool clipped, ScreenRect clip);
+    // What an item drew: its box, and the sum of its primitives (with its clip), which equal
+    // items with another key (a transform moved by less than a pixel) still share.
+    struct Look {
+        PixelBox box;
+        uint64_t ops = 0;
+    };
+    struct Drawn {
+        uint64_t key;
+        uint32_t graphic;
+        Look look;
+    };
+    // Fills `area` with the background and draws the items that overlap it, clipped to it;
+    // with `measure`, every item's look is found while drawing (a whole frame) into `looks`.
+    void Paint(const PixelBox& area, std::vector<Look>& looks, bool measure);
+    Look Measure(const DrawItem& item);
+    PixelBox Screen() const;
+    void Remember(const std::vector<Look>& looks, bool painted);
 
     std::unique_ptr<RenderTarget> owned_;
     RenderTarget* target_;
@@ -77,7 +116,12 @@ private:
     Color background_{0.91f, 0.87f, 0.97f, 1};
     std::vector<DrawItem> items_;
     uint64_t hash_ = 0;
+    uint64_t frameKey_ = 0;  // output size, background, viewport
     uint64_t drawnHash_ = 0;
+    uint64_t drawnFrameKey_ = 0;
+    std::vector<Drawn> drawn_;
+    std::vector<PixelBox> redrawn_;
+    bool incremental_ = true;
     bool drawnValid_ = false;
     bool laidOut_ = false;
     int drawnFrames_ = 0;

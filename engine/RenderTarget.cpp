@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cstring>
+
 #include "engine/Log.h"
 
 namespace qm {
@@ -13,12 +16,40 @@ RenderTarget::~RenderTarget() {
 void RenderTarget::ReleaseTextures() {
     for (auto& [id, entry] : textures_) SDL_DestroyTexture(entry.texture);
     textures_.clear();
+    for (auto& [key, entry] : scaled_) SDL_DestroyTexture(entry.texture);
+    scaled_.clear();
+    scaledBytes_ = 0;
+    if (frame_) SDL_DestroyTexture(frame_);
+    frame_ = nullptr;
 }
 
 void RenderTarget::OutputSize(int& width, int& height) const {
     width = height = 0;
     if (renderer_) SDL_GetRendererOutputSize(renderer_, &width, &height);
 }
+
+namespace {
+// Whether every pixel of the part `r` of an ARGB8888 surface has full alpha.
+bool AllOpaque(SDL_Surface* s, SDL_Rect r) {
+    const SDL_Rect whole{0, 0, s ? s->w : 0, s ? s->h : 0};
+    if (!s || s->format->format != SDL_PIXELFORMAT_ARGB8888 || !SDL_IntersectRect(&r, &whole, &r))
+        return false;
+    const bool locked = SDL_MUSTLOCK(s) && SDL_LockSurface(s) == 0;
+    bool opaque = true;
+    for (int y = r.y; y < r.y + r.h && opaque; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) +
+                                                            static_cast<size_t>(y) * s->pitch);
+        uint32_t all = 0xFF000000u;
+        for (int x = r.x; x < r.x + r.w; ++x) all &= row[x];
+        opaque = (all & 0xFF000000u) == 0xFF000000u;
+    }
+    if (locked) SDL_UnlockSurface(s);
+    return opaque;
+}
+bool AllOpaque(SDL_Surface* s) {
+    return s && AllOpaque(s, {0, 0, s->w, s->h});
+}
+}  // namespace
 
 SDL_Texture* RenderTarget::TextureFor(const std::shared_ptr<Bitmap>& bitmap) {
     if (!bitmap || !renderer_) return nullptr;
@@ -30,8 +61,101 @@ SDL_Texture* RenderTarget::TextureFor(const std::shared_ptr<Bitmap>& bitmap) {
         return nullptr;
     }
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    textures_[bitmap->id()] = {bitmap, t};
+    textures_[bitmap->id()] = {bitmap, t, {}};
     return t;
+}
+
+bool RenderTarget::PartOpaque(const std::shared_ptr<Bitmap>& bitmap, const SDL_Rect& source) {
+    if (!TextureFor(bitmap)) return false;
+    auto& parts = textures_[bitmap->id()].opaqueParts;
+    const uint64_t key = (static_cast<uint64_t>(source.x & 0xFFFF) << 48) |
+                         (static_cast<uint64_t>(source.y & 0xFFFF) << 32) |
+                         (static_cast<uint64_t>(source.w & 0xFFFF) << 16) |
+                         static_cast<uint64_t>(source.h & 0xFFFF);
+    if (auto at = parts.find(key); at != parts.end()) return at->second;
+    return parts[key] = AllOpaque(bitmap->surface(), source);
+}
+
+size_t RenderTarget::ScaledKeyHash::operator()(const ScaledKey& k) const {
+    uint64_t h = k.bitmap * 0x9e3779b97f4a7c15ull;
+    for (int v : {k.x, k.y, k.w, k.h, k.width, k.height, k.flips})
+        h = (h ^ static_cast<uint32_t>(v)) * 1099511628211ull;
+    return static_cast<size_t>(h);
+}
+
+SDL_Texture* RenderTarget::ScaledTextureFor(const std::shared_ptr<Bitmap>& bitmap,
+                                            const SDL_Rect& source, int width, int height,
+                                            bool flipH, bool flipV, bool* opaque) {
+    if (!bitmap || !renderer_ || width <= 0 || height <= 0) return nullptr;
+    const ScaledKey key{bitmap->id(), source.x, source.y, source.w,
+                        source.h,     width,    height,   flipH + 2 * flipV};
+    ++useCount_;
+    if (auto it = scaled_.find(key); it != scaled_.end()) {
+        it->second.lastUse = useCount_;
+        if (opaque) *opaque = it->second.opaque;
+        return it->second.texture;
+    }
+    SDL_Surface* pixels = bitmap->surface();
+    if (!pixels) return nullptr;
+    // A part reaching outside the picture is cut to it and still fills the whole size, as a
+    // renderer's copy of such a part does.
+    SDL_Rect part = source;
+    const SDL_Rect whole{0, 0, pixels->w, pixels->h};
+    if (!SDL_IntersectRect(&part, &whole, &part)) return nullptr;
+    SDL_Surface* out =
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!out) return nullptr;
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    SDL_GetSurfaceBlendMode(pixels, &mode);
+    SDL_SetSurfaceBlendMode(pixels, SDL_BLENDMODE_NONE);
+    const int scaledOk = smoothScaling_ ? SDL_SoftStretchLinear(pixels, &part, out, nullptr)
+                                        : SDL_BlitScaled(pixels, &part, out, nullptr);
+    SDL_SetSurfaceBlendMode(pixels, mode);
+    if (scaledOk != 0) {
+        Log::Error(std::string("Renderer: cannot scale a picture: ") + SDL_GetError());
+        SDL_FreeSurface(out);
+        return nullptr;
+    }
+    if (flipH || flipV) {
+        auto* base = static_cast<uint8_t*>(out->pixels);
+        if (flipV)
+            for (int y = 0; y < height / 2; ++y) {
+                uint8_t* a = base + y * out->pitch;
+                uint8_t* b = base + (height - 1 - y) * out->pitch;
+                for (int i = 0; i < width * 4; ++i) std::swap(a[i], b[i]);
+            }
+        if (flipH)
+            for (int y = 0; y < height; ++y) {
+                auto* row = reinterpret_cast<uint32_t*>(base + y * out->pitch);
+                std::reverse(row, row + width);
+            }
+    }
+    const bool full = AllOpaque(out);
+    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, out);
+    SDL_FreeSurface(out);
+    if (!t) {
+        Log::Error(std::string("Renderer: cannot make a texture: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    const size_t bytes = static_cast<size_t>(width) * height * 4;
+    scaled_[key] = {bitmap, t, bytes, useCount_, full};
+    if (opaque) *opaque = full;
+    scaledBytes_ += bytes;
+    TrimScaled();
+    return t;
+}
+
+void RenderTarget::TrimScaled() {
+    // The one just made is the most recent, so it stays even when it alone is over the budget.
+    while (scaledBytes_ > kScaledBudgetBytes && scaled_.size() > 1) {
+        auto oldest = scaled_.begin();
+        for (auto it = scaled_.begin(); it != scaled_.end(); ++it)
+            if (it->second.lastUse < oldest->second.lastUse) oldest = it;
+        SDL_DestroyTexture(oldest->second.texture);
+        scaledBytes_ -= oldest->second.bytes;
+        scaled_.erase(oldest);
+    }
 }
 
 void RenderTarget::SweepTextures() {
@@ -43,6 +167,46 @@ void RenderTarget::SweepTextures() {
             ++it;
         }
     }
+    for (auto it = scaled_.begin(); it != scaled_.end();) {
+        if (it->second.bitmap.expired()) {
+            SDL_DestroyTexture(it->second.texture);
+            scaledBytes_ -= it->second.bytes;
+            it = scaled_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+bool RenderTarget::BeginDraw() {
+    if (!renderer_) return false;
+    if (offscreen()) return true;  // the surface keeps what was drawn on it
+    if (frameFailed_) return false;
+    int w = 0, h = 0;
+    OutputSize(w, h);
+    const bool kept = frame_ && w == frameW_ && h == frameH_;
+    if (!kept) {
+        if (frame_) SDL_DestroyTexture(frame_);
+        frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                   std::max(1, w), std::max(1, h));
+        if (frame_) SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);
+        frameW_ = w;
+        frameH_ = h;
+    }
+    if (!frame_ || SDL_SetRenderTarget(renderer_, frame_) != 0) {
+        // Without a frame texture every frame is drawn whole on the screen.
+        Log::Warning(std::string("Renderer: no frame texture, every frame is drawn whole: ") +
+                     SDL_GetError());
+        if (frame_) SDL_DestroyTexture(frame_);
+        frame_ = nullptr;
+        frameFailed_ = true;
+        return false;
+    }
+    return kept;
+}
+
+void RenderTarget::EndDraw() {
+    if (frame_) SDL_SetRenderTarget(renderer_, nullptr);
 }
 
 Picture RenderTarget::ReadPixels() const {
@@ -50,10 +214,15 @@ Picture RenderTarget::ReadPixels() const {
     int w = 0, h = 0;
     OutputSize(w, h);
     if (w <= 0 || h <= 0) return p;
+    if (frame_ && (w != frameW_ || h != frameH_)) return p;
     p.width = w;
     p.height = h;
     p.rgb.resize(static_cast<size_t>(w) * h * 3);
-    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24, p.rgb.data(), w * 3) != 0) {
+    if (frame_) SDL_SetRenderTarget(renderer_, frame_);
+    const int read =
+        SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24, p.rgb.data(), w * 3);
+    if (frame_) SDL_SetRenderTarget(renderer_, nullptr);
+    if (read != 0) {
         Log::Error(std::string("Renderer: cannot read the frame: ") + SDL_GetError());
         return {};
     }

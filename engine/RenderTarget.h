@@ -1,7 +1,11 @@
 #pragma once
 // Where frames are drawn: an SDL renderer (the window's accelerated one, or a software
-// renderer on an off-screen surface) with a texture per bitmap drawn on it. Textures are made
-// on first use and dropped once their bitmap is gone.
+// renderer on an off-screen surface) with a texture per bitmap drawn on it, and one per size a
+// part of a bitmap is drawn at (scaled once, so every copy on screen is 1:1). Textures are
+// made on first use and dropped once their bitmap is gone; the scaled ones also when they
+// were not used for the longest time and their memory is over a budget. The frame is kept
+// between presents (the off-screen surface, or a window's own frame texture), so a frame may
+// be drawn only where it changed.
 
 #include <cstdint>
 #include <memory>
@@ -12,6 +16,7 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Rect;
 
 namespace qm {
 
@@ -30,6 +35,27 @@ public:
 
     // The texture of `bitmap` on this renderer, made on first use.
     SDL_Texture* TextureFor(const std::shared_ptr<Bitmap>& bitmap);
+    // Whether every pixel of the part `source` of `bitmap` is opaque (a copy of it then needs
+    // no blending); found once per part.
+    bool PartOpaque(const std::shared_ptr<Bitmap>& bitmap, const SDL_Rect& source);
+    // The part `source` of `bitmap` scaled to `width` × `height` (linear filtering or the
+    // nearest pixel, as the target scales), mirrored as asked, as a texture of exactly that
+    // size; made on first use.
+    SDL_Texture* ScaledTextureFor(const std::shared_ptr<Bitmap>& bitmap, const SDL_Rect& source,
+                                  int width, int height, bool flipH, bool flipV,
+                                  bool* opaque = nullptr);
+    size_t scaledTextureCount() const { return scaled_.size(); }
+    size_t scaledTextureBytes() const { return scaledBytes_; }
+    // Memory the scaled textures may take before the least recently used go.
+    static constexpr size_t kScaledBudgetBytes = size_t{128} << 20;
+
+    // Makes the kept frame the place drawing goes to until EndDraw. Returns false when the
+    // frame's pixels were not kept (first frame, a new size, a frame texture made anew), so
+    // the whole frame must be drawn.
+    bool BeginDraw();
+    void EndDraw();
+    // Whether the last drawn frame is still there to be read and drawn over.
+    bool keepsFrame() const { return offscreen() || frame_ != nullptr; }
     // Frees the textures of bitmaps that no longer exist.
     void SweepTextures();
     size_t textureCount() const { return textures_.size(); }
@@ -49,15 +75,45 @@ public:
 protected:
     RenderTarget() = default;
     void ReleaseTextures();
+    // A window's kept frame, copied to the screen by Present (nullptr: drawn on the screen).
+    SDL_Texture* keptFrame() const { return frame_; }
+    // Pictures drawn at another size are scaled with linear filtering (a window, which asks
+    // its renderer for it) instead of taking the nearest pixel (the off-screen target).
+    bool smoothScaling_ = false;
     SDL_Renderer* renderer_ = nullptr;
 
 private:
     struct Entry {
         std::weak_ptr<Bitmap> bitmap;
         SDL_Texture* texture = nullptr;
+        // Parts asked about (packed x, y, w, h) and whether they are opaque.
+        std::unordered_map<uint64_t, bool> opaqueParts;
     };
+    struct ScaledKey {
+        uint64_t bitmap;
+        int x, y, w, h, width, height, flips;
+        bool operator==(const ScaledKey&) const = default;
+    };
+    struct ScaledKeyHash {
+        size_t operator()(const ScaledKey& k) const;
+    };
+    struct ScaledEntry {
+        std::weak_ptr<Bitmap> bitmap;
+        SDL_Texture* texture = nullptr;
+        size_t bytes = 0;
+        uint64_t lastUse = 0;
+        bool opaque = false;
+    };
+    void TrimScaled();
     std::unordered_map<uint64_t, Entry> textures_;
+    std::unordered_map<ScaledKey, ScaledEntry, ScaledKeyHash> scaled_;
+    size_t scaledBytes_ = 0;
+    uint64_t useCount_ = 0;
     bool invalid_ = true;
+    // A window's frame between presents (offscreen targets keep theirs on their surface).
+    SDL_Texture* frame_ = nullptr;
+    int frameW_ = 0, frameH_ = 0;
+    bool frameFailed_ = false;
 };
 
 }  // namespace qm

@@ -90,4 +90,9 @@ private:
     bool massDirty_ = true;
 };
 
+template <>
+struct ComponentKind<Rigidbody2D> {
+    static constexpr uint32_t bit = kKindRigidbody2D;
+};
+
 }  // namespace qm

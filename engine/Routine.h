@@ -1,6 +1,6 @@
 #pragma once
-// Timed sequences: C++20 coroutines started by a component and owned by the engine's runner
-// on its behalf.
+// Timed sequences: C++20 coroutines started by a component and owned by the engine's scheduler
+// on its behalf (Scheduler.h).
 //
 //   Routine Panel::RutinaCerrarPanel() {
 //       animator->SetTrigger("isClose");
@@ -24,6 +24,12 @@
 
 namespace qm {
 
+class Routine;
+class Scheduler;
+
+namespace detail {
+
+// What a suspended sequence waits for; the scheduler reads it to decide when to resume.
 enum class WaitKind { None, Seconds, NextFrame, EndOfFrame, Until, Nested };
 
 struct WaitRequest {
@@ -32,25 +38,29 @@ struct WaitRequest {
     std::function<bool()> until;
 };
 
+// The promise of a Routine coroutine: its current wait, the nested sequence it awaits and the
+// exception that ended it.
+struct RoutinePromise {
+    WaitRequest wait;
+    std::coroutine_handle<RoutinePromise> nested;
+    std::exception_ptr error;
+
+    Routine get_return_object();
+    std::suspend_always initial_suspend() noexcept { return {}; }
+    std::suspend_always final_suspend() noexcept { return {}; }
+    void return_void() {}
+    void unhandled_exception() { error = std::current_exception(); }
+};
+
+using RoutineHandle = std::coroutine_handle<RoutinePromise>;
+
+}  // namespace detail
+
 class Routine {
 public:
-    struct promise_type {
-        WaitRequest wait;
-        std::coroutine_handle<promise_type> nested;
-        std::exception_ptr error;
-
-        Routine get_return_object() {
-            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
-        }
-        std::suspend_always initial_suspend() noexcept { return {}; }
-        std::suspend_always final_suspend() noexcept { return {}; }
-        void return_void() {}
-        void unhandled_exception() { error = std::current_exception(); }
-    };
-    using Handle = std::coroutine_handle<promise_type>;
+    using promise_type = detail::RoutinePromise;
 
     Routine() = default;
-    explicit Routine(Handle h) : handle_(h) {}
     Routine(Routine&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}
     Routine& operator=(Routine&& other) noexcept {
         if (this != &other) {
@@ -65,14 +75,13 @@ public:
         if (handle_) handle_.destroy();
     }
 
-    Handle handle() const { return handle_; }
     bool valid() const { return static_cast<bool>(handle_); }
     bool done() const { return !handle_ || handle_.done(); }
 
     // Awaiting a routine runs it as a nested sequence; its exception reaches the awaiter.
     bool await_ready() const noexcept { return !handle_ || handle_.done(); }
-    void await_suspend(Handle parent) noexcept {
-        parent.promise().wait = {WaitKind::Nested, 0.0, {}};
+    void await_suspend(detail::RoutineHandle parent) noexcept {
+        parent.promise().wait = {detail::WaitKind::Nested, 0.0, {}};
         parent.promise().nested = handle_;
     }
     void await_resume() const {
@@ -80,33 +89,42 @@ public:
     }
 
 private:
-    Handle handle_;
+    friend struct detail::RoutinePromise;  // makes the Routine of a new coroutine
+    friend class Scheduler;                // resumes the coroutine and reads its promise
+    explicit Routine(detail::RoutineHandle h) : handle_(h) {}
+    detail::RoutineHandle handle() const { return handle_; }
+
+    detail::RoutineHandle handle_;
 };
 
 namespace detail {
+inline Routine RoutinePromise::get_return_object() {
+    return Routine(RoutineHandle::from_promise(*this));
+}
+
 struct WaitAwaiter {
     WaitRequest request;
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Routine::Handle h) noexcept { h.promise().wait = std::move(request); }
+    void await_suspend(RoutineHandle h) noexcept { h.promise().wait = std::move(request); }
     void await_resume() const noexcept {}
 };
 }  // namespace detail
 
 // Waits this many seconds of scaled game time.
 inline detail::WaitAwaiter Wait(double seconds) {
-    return {{WaitKind::Seconds, seconds, {}}};
+    return {{detail::WaitKind::Seconds, seconds, {}}};
 }
 // Resumes in the next frame.
 inline detail::WaitAwaiter NextFrame() {
-    return {{WaitKind::NextFrame, 0.0, {}}};
+    return {{detail::WaitKind::NextFrame, 0.0, {}}};
 }
 // Resumes after the current frame has been drawn (screen capture needs this).
 inline detail::WaitAwaiter EndOfFrame() {
-    return {{WaitKind::EndOfFrame, 0.0, {}}};
+    return {{detail::WaitKind::EndOfFrame, 0.0, {}}};
 }
 // Resumes in the first frame in which the condition holds (checked once a frame).
 inline detail::WaitAwaiter WaitUntil(std::function<bool()> condition) {
-    return {{WaitKind::Until, 0.0, std::move(condition)}};
+    return {{detail::WaitKind::Until, 0.0, std::move(condition)}};
 }
 
 }  // namespace qm

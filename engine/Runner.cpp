@@ -11,6 +11,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "engine/RenderSystem.h"
 #include "engine/ScriptText.h"
 #include "engine/SimulationSystems.h"
 #include "engine/Text.h"
@@ -270,11 +271,19 @@ int Runner::RunHeadless() {
 int Runner::RunWindow() {
     BeginWindow();
     while (WindowFrame()) {
-        // Cap at 60 frames a second; a paused game wakes up only to look at its events.
+        // Cap at 60 frames a second; a paused game wakes up only to look at its events. A
+        // frame that showed nothing new waits for the player instead of sleeping blind, so a
+        // touch is answered at once.
         const double spent =
             static_cast<double>(SDL_GetPerformanceCounter() - frameStart_) / frequency_;
         const double budget = engine_->paused() ? 0.05 : 1.0 / 60.0;
-        if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));
+        if (spent < budget) {
+            const int ms = static_cast<int>((budget - spent) * 1000.0);
+            if (lastFrameShown_)
+                SDL_Delay(static_cast<Uint32>(ms));
+            else
+                SDL_WaitEventTimeout(nullptr, ms);
+        }
     }
     return EndWindow();
 }
@@ -293,7 +302,10 @@ bool Runner::WindowFrame() {
     const double dt =
         std::min(0.1, static_cast<double>(now - frameStart_) / frequency_) * options_.speed;
     frameStart_ = now;
+    RenderSystem* render = RenderSystem::Of(*engine_);
+    const int drawnBefore = render ? render->drawnFrames() : 0;
     engine_->Frame(dt);
+    lastFrameShown_ = render && render->drawnFrames() != drawnBefore;
     played_ += dt;
     return !(options_.seconds >= 0 && played_ >= options_.seconds) && !engine_->quitRequested();
 }

@@ -52,9 +52,18 @@ std::unique_ptr<WindowSystem> WindowSystem::Open(const char* title, const std::s
             Log::Warning("Window: no icon at " + iconPath + ": " + IMG_GetError());
         }
     }
+    // SDL's software renderer shows its frame through the window's own pixels (shared memory
+    // on X11), not through a second, OpenGL renderer that draws the whole window once more
+    // for every frame shown.
+    auto softwareShowsItsOwnPixels = [] { SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0"); };
+    const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    if (driver && SDL_strcasecmp(driver, "software") == 0) softwareShowsItsOwnPixels();
     SDL_Renderer* renderer =
         SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer) {
+        softwareShowsItsOwnPixels();
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
     if (!renderer) {
         Log::Error(std::string("Window: cannot create a renderer: ") + SDL_GetError());
         SDL_DestroyWindow(window);
@@ -66,6 +75,7 @@ std::unique_ptr<WindowSystem> WindowSystem::Open(const char* title, const std::s
 
 WindowSystem::WindowSystem(SDL_Window* window, SDL_Renderer* renderer) : window_(window) {
     renderer_ = renderer;
+    smoothScaling_ = true;  // as SDL_HINT_RENDER_SCALE_QUALITY asks of the renderer
 }
 
 WindowSystem::~WindowSystem() {
@@ -77,6 +87,12 @@ WindowSystem::~WindowSystem() {
 }
 
 void WindowSystem::Present() {
+    // The frame is kept in its own texture, drawn only where it changed; the screen gets all
+    // of it, one copy.
+    if (SDL_Texture* frame = keptFrame()) {
+        SDL_SetRenderTarget(renderer_, nullptr);
+        SDL_RenderCopy(renderer_, frame, nullptr, nullptr);
+    }
     SDL_RenderPresent(renderer_);
 }
 
@@ -122,6 +138,10 @@ bool WindowSystem::PumpEvents(Engine& engine) {
                 if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
                     event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
                     Invalidate();
+                break;
+            case SDL_RENDER_TARGETS_RESET:
+            case SDL_RENDER_DEVICE_RESET:
+                Invalidate();  // the kept frame's pixels are gone
                 break;
             case SDL_MOUSEBUTTONDOWN:
                 if (input && event.button.which != SDL_TOUCH_MOUSEID &&

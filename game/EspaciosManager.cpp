@@ -2,11 +2,9 @@
 
 #include <stdexcept>
 
-#include "customization/EditSceneManager.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/GameManager.h"
 #include "game/ItemsGato.h"
@@ -59,11 +57,6 @@ SceneObject& EspaciosManager::NuevoEspacio(int indice) {
         throw std::runtime_error("_PrefabEspacio es NULL :: Asignar en el inspector");
     SceneObject* espacio = engine().Instantiate(*_PrefabEspacio, _PanelEspacios.get());
     espacio->setName(NombreEspacio(indice));
-    if (Button* boton = Hijo(*espacio, "btnSeleccionado").GetComponent<Button>()) {
-        boton->onClick().AddListener([] {
-            if (EditSceneManager* editor = EditSceneManager::current()) editor->seleccionarGato();
-        });
-    }
     return *espacio;
 }
 

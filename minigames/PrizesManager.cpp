@@ -15,9 +15,10 @@
 #include "game/GameManager.h"
 #include "game/ItemsGato.h"
 #include "game/SpawnCatManager.h"
+#include "game/UpgradeManager.h"
 #include "minigames/PuzzleManager.h"
+#include "persistence/ContadorDiamantes.h"
 #include "persistence/DatabaseManager.h"
-#include "progression/UpgradeManager.h"
 #include "ui/AudioManager.h"
 #include "ui/IdiomaController.h"
 #include "ui/UIManager.h"
@@ -108,6 +109,7 @@ void PrizesManager::Comprar(int precio, int rolls) {
         return;
     }
     db.ActualizarMonedasJugadorById(kDiamantes, diamantes - precio);
+    ContadorDiamantes::Gastar(precio);
     if (ui) ui->ActualizarDiamondCatCoinText();
     NumRolls = rolls;
     precioPagado_ = precio;
@@ -406,6 +408,7 @@ void PrizesManager::regresarGemas() {
     DatabaseManager& db = DatabaseManager::Instance();
     db.ActualizarMonedasJugadorById(kDiamantes,
                                     db.ObtenerMonedasJugadorById(kDiamantes) + devolucion);
+    ContadorDiamantes::Sumar(FuenteDiamantes::Devoluciones, devolucion);
     NumRolls = 0;
 }
 

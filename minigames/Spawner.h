@@ -45,7 +45,7 @@ private:
     // skips this spawn.
     void Soltar(SceneObject* item);
 
-    RoutineId monedas_ = 0, llamas_ = 0, diamantes_ = 0;
+    RoutineId monedas_{}, llamas_{}, diamantes_{};
 };
 
 }  // namespace qm

@@ -7,6 +7,7 @@
 #include "engine/Locale.h"
 #include "engine/Log.h"
 #include "engine/ui/Image.h"
+#include "persistence/ContadorDiamantes.h"
 #include "persistence/DatabaseManager.h"
 #include "persistence/Helper.h"
 #include "progression/DailyTasksManager.h"
@@ -115,6 +116,7 @@ Routine UIManagerGatoFlotador::RutinaPagar() {
     DatabaseManager& db = DatabaseManager::Instance();
     db.ActualizarMonedasJugadorById(kDiamantes,
                                     db.ObtenerMonedasJugadorById(kDiamantes) + diamantesCantiad);
+    ContadorDiamantes::Sumar(FuenteDiamantes::Minijuegos, diamantesCantiad);
     db.ActualizarMonedasJugadorById(kMonedas,
                                     db.ObtenerMonedasJugadorById(kMonedas) + monedasCantiad);
     MostrarSaldos();

@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "minigames/GameplayManager.h"
 #include "minigames/SpawnerBurbujas.h"
+#include "persistence/ContadorDiamantes.h"
 #include "persistence/DatabaseManager.h"
 #include "progression/DailyTasksManager.h"
 #include "ui/AudioManager.h"
@@ -134,6 +135,7 @@ Routine UIManagerMinijuego::RutinaPagar(int regalos) {
     co_await Wait(kEsperaPago);
     DatabaseManager& db = DatabaseManager::Instance();
     db.ActualizarMonedasJugadorById(kDiamantes, db.ObtenerMonedasJugadorById(kDiamantes) + regalos);
+    ContadorDiamantes::Sumar(FuenteDiamantes::Minijuegos, regalos);
     MostrarDiamantes();
 }
 

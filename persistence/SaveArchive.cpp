@@ -27,8 +27,10 @@ constexpr const char* kMagic = "Quillmoor save";
 constexpr const char* kDbName = "QuillmoorDB.db";
 constexpr const char* kPrefsName = "preferences.txt";
 
-SaveArchive::Result Fail(std::string message) {
-    return {false, std::move(message)};
+using Problem = SaveArchive::Problem;
+
+SaveArchive::Result Fail(std::string message, Problem problem = Problem::CannotWrite) {
+    return {false, std::move(message), problem, {}};
 }
 
 std::optional<std::string> ReadAll(const fs::path& p) {
@@ -159,6 +161,7 @@ struct Parsed {
     std::string database;
     std::optional<std::string> preferences;
     std::string error;
+    Problem problem = Problem::Damaged;
 };
 
 Parsed Parse(const std::string& file) {
@@ -166,12 +169,14 @@ Parsed Parse(const std::string& file) {
     auto bytes = ReadAll(file);
     if (!bytes) {
         p.error = "cannot read " + file;
+        p.problem = Problem::Unreadable;
         return p;
     }
     std::istringstream in(*bytes);
     std::string magic, formatLine, dbLine, prefsLine, crcLine, blank;
     if (!std::getline(in, magic) || magic != kMagic) {
         p.error = file + " is not a Quillmoor save";
+        p.problem = Problem::NotASave;
         return p;
     }
     int format = 0;
@@ -183,6 +188,7 @@ Parsed Parse(const std::string& file) {
     if (format != SaveArchive::kFormat) {
         p.error = file + " is a save of format " + std::to_string(format) +
                   "; this game reads format " + std::to_string(SaveArchive::kFormat);
+        p.problem = Problem::OtherFormat;
         return p;
     }
     unsigned long long dbSize = 0, prefsSize = 0;
@@ -223,7 +229,9 @@ Parsed Parse(const std::string& file) {
 }
 
 // PRAGMA integrity_check and the game's tables, on the database bytes held in memory.
-std::string CheckDatabase(const std::string& file, const std::string& bytes) {
+std::string CheckDatabase(const std::string& file, const std::string& bytes,
+                          Problem* problem = nullptr) {
+    if (problem) *problem = Problem::Damaged;
     if (bytes.size() < 100 || bytes.compare(0, 16, std::string("SQLite format 3\0", 16)) != 0)
         return file + " is damaged: its database is not a SQLite database";
     Db db;
@@ -241,6 +249,8 @@ std::string CheckDatabase(const std::string& file, const std::string& bytes) {
         return file + " is damaged: its database fails its integrity check (" +
                (check.empty() ? std::string("no answer") : check[0]) + ")";
     const auto have = Schema(db.h);
+    // A sound database without the game's tables is someone else's.
+    if (problem) *problem = Problem::NotASave;
     for (const auto& [table, columns] : GameSchema()) {
         auto it = have.find(table);
         if (it == have.end())
@@ -313,20 +323,24 @@ SaveArchive::Result SaveArchive::Export(const std::string& dataDir, const std::s
                       (prefs ? std::to_string(prefs->size()) : std::string("none")) + "\ncrc32 " +
                       crc + "\n\n" + payload;
     if (!WriteAtomically(file, out)) return Fail("cannot write " + file);
-    return {true, "save exported to " + file};
+    return {true, "save exported to " + file, Problem::None, {}};
 }
 
 SaveArchive::Result SaveArchive::Check(const std::string& file) {
     Parsed p = Parse(file);
-    if (!p.error.empty()) return Fail(p.error);
-    if (std::string bad = CheckDatabase(file, p.database); !bad.empty()) return Fail(bad);
-    return {true, file + " is a good save"};
+    if (!p.error.empty()) return Fail(p.error, p.problem);
+    Problem problem = Problem::None;
+    if (std::string bad = CheckDatabase(file, p.database, &problem); !bad.empty())
+        return Fail(bad, problem);
+    return {true, file + " is a good save", Problem::None, {}};
 }
 
 SaveArchive::Result SaveArchive::Import(const std::string& dataDir, const std::string& file) {
     Parsed p = Parse(file);
-    if (!p.error.empty()) return Fail(p.error);
-    if (std::string bad = CheckDatabase(file, p.database); !bad.empty()) return Fail(bad);
+    if (!p.error.empty()) return Fail(p.error, p.problem);
+    Problem problem = Problem::None;
+    if (std::string bad = CheckDatabase(file, p.database, &problem); !bad.empty())
+        return Fail(bad, problem);
 
     const fs::path dir = dataDir;
     std::error_code ec;
@@ -336,7 +350,7 @@ SaveArchive::Result SaveArchive::Import(const std::string& dataDir, const std::s
     const std::string wal = live.string() + "-wal", shm = live.string() + "-shm";
 
     // The current save is kept first; without that copy nothing is replaced.
-    std::string kept;
+    std::string kept, keptDatabase;
     if (fs::exists(live)) {
         const fs::path backup = FreeName(dir, "QuillmoorDB-backup", ".db");
         std::string why;
@@ -350,6 +364,7 @@ SaveArchive::Result SaveArchive::Import(const std::string& dataDir, const std::s
             return Fail("cannot keep a copy of the current save in " + dataDir +
                         "; nothing changed");
         kept = backup.string();
+        keptDatabase = kept;
     }
     if (fs::exists(prefsPath)) {
         const fs::path backup = FreeName(dir, "preferences-backup", ".txt");
@@ -372,8 +387,10 @@ SaveArchive::Result SaveArchive::Import(const std::string& dataDir, const std::s
     } else {
         fs::remove(prefsPath, ec);
     }
-    return {true, "save imported from " + file +
-                      (kept.empty() ? std::string() : "; the previous save is kept in " + kept)};
+    return {true,
+            "save imported from " + file +
+                (kept.empty() ? std::string() : "; the previous save is kept in " + kept),
+            Problem::None, keptDatabase};
 }
 
 }  // namespace qm

@@ -26,9 +26,14 @@ class SaveArchive {
 public:
     static constexpr int kFormat = 1;
 
+    // Why a file was refused or an operation failed, for a player-facing text.
+    enum class Problem { None, Unreadable, NotASave, OtherFormat, Damaged, CannotWrite };
+
     struct Result {
         bool ok = false;
         std::string message;  // what was done, or why nothing was
+        Problem problem = Problem::None;
+        std::string kept;  // after an import: where the previous database was kept
     };
 
     // Writes the save of `dataDir` into `file` (replacing it atomically).

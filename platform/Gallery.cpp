@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "engine/Log.h"
-#include "platform/DesktopProcess.h"
+#include "platform/DocumentsFolder.h"
 #include "platform/ScreenCapture.h"
 
 namespace qm {
@@ -14,18 +14,9 @@ namespace fs = std::filesystem;
 std::string ResolvePicturesFolder(const std::string& given) {
     if (!given.empty()) return given;
     if (const char* env = std::getenv("QM_PICTURES_DIR"); env && *env) return env;
-    const char* homeEnv = std::getenv("HOME");
-    const std::string home = homeEnv ? homeEnv : "";
-    if (auto out = RunAndRead({"xdg-user-dir", "PICTURES"})) {
-        std::string dir = *out;
-        while (!dir.empty() && (dir.back() == '\n' || dir.back() == '\r' || dir.back() == ' '))
-            dir.pop_back();
-        // Without a pictures entry it answers the home folder itself.
-        if (!dir.empty() && dir != home &&
-            fs::path(dir).lexically_normal() != fs::path(home).lexically_normal())
-            return dir;
-    }
-    return (fs::path(home) / "Pictures").string();
+    if (std::string dir = XdgUserDir("PICTURES"); !dir.empty()) return dir;
+    const char* home = std::getenv("HOME");
+    return (fs::path(home ? home : "") / "Pictures").string();
 }
 
 Gallery* Gallery::Of(Engine& engine) {

@@ -71,7 +71,7 @@ void AchivementsManager::ClaimAchivementReward(const Logro& logro, SceneObject* 
     presionado = LineaReclamo::Presionado(engine(), presionado);
     LineaReclamo::EfectosBoton(presionado);
     if (AudioManager* audio = AudioManager::Instance()) audio->surprise();
-    LineaReclamo::PagarDiamantes(logro.recompenzaDCC);
+    LineaReclamo::PagarDiamantes(logro.recompenzaDCC, FuenteDiamantes::Logros);
     DatabaseManager::Instance().ActualizarLogroReclamado(logro.idLogro);
     // A second press on the same button does nothing.
     if (Button* b = presionado ? presionado->GetComponent<Button>() : nullptr)

@@ -145,7 +145,7 @@ void DailyTasksManager::ClaimDailyTaskReward(const DailyTask& daily, SceneObject
         LineaReclamo::BuscarLinea(dailyTaskGrid.get(), NombreLinea(tarea->idDailyTask));
     LineaReclamo::AnimarBoton(linea ? LineaReclamo::Boton(*linea) : nullptr);
     if (UIManager* ui = UIManager::Instance(); ui && presionado) ui->mostrarEstrellaCompra(donde);
-    LineaReclamo::PagarDiamantes(tarea->recompenzaDCC);
+    LineaReclamo::PagarDiamantes(tarea->recompenzaDCC, FuenteDiamantes::TareasDiarias);
     // Other tasks may still be waiting.
     MostrarAlerta(HayTareaParaReclamar());
 }

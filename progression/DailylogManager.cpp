@@ -4,6 +4,7 @@
 #include "engine/Animator.h"
 #include "engine/Engine.h"
 #include "engine/ui/Button.h"
+#include "persistence/ContadorDiamantes.h"
 #include "persistence/DatabaseManager.h"
 #include "persistence/Helper.h"
 #include "persistence/ManejadorDatos.h"
@@ -92,6 +93,8 @@ void DailylogManager::reclamarRewardDiaria() {
     DatabaseManager& db = DatabaseManager::Instance();
     db.ActualizarMonedasJugadorById(categoria,
                                     db.ObtenerMonedasJugadorById(categoria) + recompenzaActual);
+    if (categoria == "DiamondCatCoin")
+        ContadorDiamantes::Sumar(FuenteDiamantes::RecompensaDiaria, recompenzaActual);
     if (SceneObject* sello = SelloImg[numDiasSeleccionado].get()) {
         sello->SetActive(true);
         if (Animator* animador = sello->GetComponent<Animator>()) animador->SetTrigger("isOpen");

@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "persistence/ContadorDiamantes.h"
 #include "persistence/DatabaseManager.h"
 #include "progression/ProgressBarAchivements.h"
 #include "ui/IdiomaController.h"
@@ -89,10 +90,11 @@ void LineaReclamo::AnimarBoton(SceneObject* boton) {
     if (animador) animador->SetTrigger("isBuy");
 }
 
-void LineaReclamo::PagarDiamantes(int cantidad) {
+void LineaReclamo::PagarDiamantes(int cantidad, FuenteDiamantes fuente) {
     DatabaseManager& db = DatabaseManager::Instance();
     db.ActualizarMonedasJugadorById(kDiamantes,
                                     db.ObtenerMonedasJugadorById(kDiamantes) + cantidad);
+    ContadorDiamantes::Sumar(fuente, cantidad);
     UIManager* ui = UIManager::Instance();
     if (!ui) return;
     ui->ActualizarDiamondCatCoinText();

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/Math.h"
+#include "persistence/ContadorDiamantes.h"
 
 namespace qm {
 
@@ -50,8 +51,8 @@ public:
     // Only "isBuy" on the button's animator.
     static void AnimarBoton(SceneObject* boton);
     // The diamonds of a claim: the balance raised and shown, the diamond animation, the amount
-    // gained.
-    static void PagarDiamantes(int cantidad);
+    // gained; counted under `fuente`.
+    static void PagarDiamantes(int cantidad, FuenteDiamantes fuente);
 };
 
 }  // namespace qm

@@ -14,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/EspaciosManager.h"
+#include "game/SpawnCatManager.h"
 #include "minigames/MisteryBox.h"
 #include "scenes/SceneKit.h"
 #include "ui/TextoIdioma.h"
@@ -180,7 +181,14 @@ void BuildAds(SceneObject& canvas, EspaciosManager& espacios) {
             if (MisteryBox* box = objeto.GetComponent<MisteryBox>())
                 box->EstablecerPosicionVeloidad(lado);
         };
-        m->espaciosMng = &espacios;
+        m->addSlot = [slots = Handle<EspaciosManager>(&espacios)] {
+            EspaciosManager* layout = slots.get();
+            SpawnCatManager* spawn = SpawnCatManager::Instance();
+            if (!layout || !spawn) return false;
+            const size_t antes = spawn->Espacios().size();
+            layout->agregarEspacio();
+            return spawn->Espacios().size() > antes;
+        };
         m->casaSprite = LoadSprite(engine, "Sprites/UI/ad_casa");
         m->coinsSprite = LoadSprite(engine, "Sprites/UI/ad_monedas");
         m->diamondSprite = LoadSprite(engine, "Sprites/UI/ad_diamantes");

@@ -9,7 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
-#include "progression/AlbumManager.h"
+#include "game/AlbumManager.h"
 #include "scenes/CastlePanels.h"
 #include "scenes/SceneKit.h"
 

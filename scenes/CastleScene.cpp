@@ -17,14 +17,14 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/AlbumManager.h"
 #include "game/CatShopManager.h"
 #include "game/EspaciosManager.h"
 #include "game/GameManager.h"
 #include "game/RutinaRellenoNuevoGato.h"
 #include "game/SpawnCatManager.h"
-#include "progression/AlbumManager.h"
+#include "game/UpgradeManager.h"
 #include "progression/DailyTasksManager.h"
-#include "progression/UpgradeManager.h"
 #include "scenes/CastleAds.h"
 #include "scenes/CastleCapture.h"
 #include "scenes/CastleEditor.h"
@@ -38,6 +38,7 @@
 #include "ui/AudioManager.h"
 #include "ui/BgMusicManager.h"
 #include "ui/IdiomaController.h"
+#include "ui/RespaldoManager.h"
 #include "ui/TextoIdioma.h"
 #include "ui/UIManager.h"
 
@@ -176,7 +177,8 @@ void SetCastleExecutionOrder(Engine& engine) {
 }
 
 void BuildCastleScene(Engine& engine) {
-    if (BuildSaveProblemScreenIfNeeded(engine)) return;  // a save the castle must not touch
+    RespaldoManager::AplicarImportacionPendiente(engine);  // before anything reads the save
+    if (BuildSaveProblemScreenIfNeeded(engine)) return;    // a save the castle must not touch
     // --- managers ---
     engine.CreateObject("GameManager").AddComponent<GameManager>();
     BuildAudio(engine);
@@ -296,6 +298,10 @@ void BuildCastleScene(Engine& engine) {
     ui.MainCanvas = &principal;
     ui.upgradeButton = &mejoras;
     ui.borrarButton = &borrar;
+    ui.beforeMinigame = [&engine] {
+        if (GameManager* game = GameManager::Instance()) game->OnApplicationPause(true);
+        if (auto* slots = engine.FindComponent<EspaciosManager>()) slots->OnApplicationPause(true);
+    };
 
     spawn._baseGato = &panel;
     spawn._rutinaRellenoNuevoGato = &rutina;

@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "scenes/CastleReview.h"
+#include "scenes/CastleSaves.h"
 #include "scenes/SceneKit.h"
 #include "ui/UIManager.h"
 
@@ -74,20 +75,22 @@ void Desplegable(SceneObject& fila) {
 }  // namespace
 
 void BuildSettings(SceneObject& contenido, UIManager& ui) {
-    SceneObject& sonidos = Fila(contenido, "Sonidos", -40, "Sounds", kInterruptor);
+    SceneObject& sonidos = Fila(contenido, "Sonidos", -20, "Sounds", kInterruptor);
     ui.sonidosButton = &Interruptor(sonidos, "SoundButton");
-    SceneObject& musica = Fila(contenido, "Musica", -230, "Music", kInterruptor);
+    SceneObject& musica = Fila(contenido, "Musica", -190, "Music", kInterruptor);
     ui.musicaButton = &Interruptor(musica, "MusicButton");
 
-    BotonAncho(contenido, "GiveReviewButton", -460, "Give Review", "Sprites/UI/marco_boton");
-    BotonAncho(contenido, "PrivacyPolicyButton", -630, "Privacy policy", "Sprites/UI/marco_boton");
+    BotonAncho(contenido, "GiveReviewButton", -390, "Give Review", "Sprites/UI/marco_boton");
+    BotonAncho(contenido, "PrivacyPolicyButton", -550, "Privacy policy", "Sprites/UI/marco_boton");
     BuildSettingsLinks(contenido);
 
-    Desplegable(Fila(contenido, "Idioma", -840, "Language", kDesplegable));
+    Desplegable(Fila(contenido, "Idioma", -715, "Language", kDesplegable));
 
     AddText(Ui(contenido, "Creditos", {0.5f, 0}, {0, 10}, {860, 80}), "Developed By Tervane", 38,
             kSuave, TextAnchor::MiddleCenter, false)
         .setBestFit(true, 20, 38);
+    // Last, so the import card draws over every row.
+    BuildSaveBackup(contenido, -885);
 }
 
 }  // namespace qm::castle

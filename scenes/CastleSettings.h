@@ -1,6 +1,7 @@
 #pragma once
 // The settings panel's content: the sound and music switches with their labels, the review and
-// privacy-policy buttons, the language label with its dropdown and the credits line.
+// privacy-policy buttons, the language label with its dropdown, the credits line and the save
+// backup (scenes/CastleSaves.h).
 
 namespace qm {
 

@@ -73,7 +73,9 @@ void BuildEspacio(SceneObject& root) {
     // editor marks the selected slot. While the editor is open the cat goes under it.
     SceneObject& boton = Fill(root, "btnSeleccionado");
     AddImage(boton, Color::White(), LoadSprite(engine, "Sprites/Espacio/no_seleccionado"));
-    AddButton(boton);
+    AddButton(boton).onClick().AddListener([] {
+        if (EditSceneManager* editor = EditSceneManager::current()) editor->seleccionarGato();
+    });
 }
 
 // The castle ornament, placed by the slot layout under a house (in the house's frame, its

@@ -11,6 +11,8 @@
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/AlbumManager.h"
+#include "game/CatShopManager.h"
 #include "scenes/SceneKit.h"
 #include "ui/IdiomaController.h"
 #include "ui/TextoIdioma.h"
@@ -112,8 +114,8 @@ void WireCastleIdioma(SceneObject& canvas, IdiomaController& idioma) {
         }
     }
 
-    // Labels that repeat an entry of the lists, or whose panel's own code is still to come:
-    // they read their entry when they are shown.
+    // Labels that repeat an entry of the lists, or that no list holds: they read their entry
+    // when they are shown.
     const Leida leidas[] = {
         {kMenu + "AchievementsButton/Texto", Entrada(&IDIOMA::DATOS_DE_LAYOUT_MAIN, 11)},
         {kMenu + "PuzzleButton/Texto", Entrada(&IDIOMA::DATOS_DE_LAYOUT_MAIN, 15)},
@@ -128,6 +130,12 @@ void WireCastleIdioma(SceneObject& canvas, IdiomaController& idioma) {
     for (const Leida& l : leidas)
         if (Text* t = Etiqueta(canvas, l.ruta))
             t->object().AddComponent<TextoIdioma>().entrada = l.entrada;
+
+    // The album first, then the shop.
+    idioma.renameCats = [] {
+        if (AlbumManager* album = AlbumManager::Instance()) album->cambiarNombreGatitos();
+        if (CatShopManager* tienda = CatShopManager::Instance()) tienda->ActualizarNombresGatos();
+    };
 }
 
 }  // namespace qm::castle

@@ -70,6 +70,19 @@ void Ingles(IDIOMA& t) {
                         "Its data folder cannot be written to:",
                         "Close the game. Nothing has been written over.",
                         "Close"};
+    t.DATOS_RESPALDO = {"Export save",
+                        "Import save",
+                        "Save exported to:",
+                        "The save could not be exported to:",
+                        "Choose a save to import",
+                        "No save files found in:",
+                        "This file was not imported; nothing has changed.",
+                        "It is not a Quillmoor save.",
+                        "It comes from another version of the game.",
+                        "It is damaged or cut short.",
+                        "It cannot be read.",
+                        "Save imported. Your previous save is kept at:",
+                        "The save could not be written."};
 }
 
 void Espanol(IDIOMA& t) {
@@ -156,6 +169,19 @@ void Espanol(IDIOMA& t) {
                         "No se puede escribir en su carpeta de datos:",
                         "Cierra el juego. No se ha sobrescrito nada.",
                         "Cerrar"};
+    t.DATOS_RESPALDO = {"Exportar partida",
+                        "Importar partida",
+                        "Partida exportada a:",
+                        "No se pudo exportar la partida a:",
+                        "Elige una partida para importar",
+                        "No hay partidas guardadas en:",
+                        "Este archivo no se importó; nada ha cambiado.",
+                        "No es una partida de Quillmoor.",
+                        "Es de otra versión del juego.",
+                        "Está dañado o incompleto.",
+                        "No se puede leer.",
+                        "Partida importada. Tu partida anterior se guarda en:",
+                        "No se pudo escribir la partida."};
 }
 
 void Portugues(IDIOMA& t) {
@@ -243,6 +269,19 @@ void Portugues(IDIOMA& t) {
                         "Não é possível gravar na pasta de dados:",
                         "Feche o jogo. Nada foi sobrescrito.",
                         "Fechar"};
+    t.DATOS_RESPALDO = {"Exportar jogo salvo",
+                        "Importar jogo salvo",
+                        "Jogo salvo exportado para:",
+                        "Não foi possível exportar o jogo salvo para:",
+                        "Escolha um jogo salvo para importar",
+                        "Nenhum jogo salvo encontrado em:",
+                        "Este arquivo não foi importado; nada mudou.",
+                        "Não é um jogo salvo do Quillmoor.",
+                        "É de outra versão do jogo.",
+                        "Está danificado ou incompleto.",
+                        "Não é possível lê-lo.",
+                        "Jogo importado. Seu jogo anterior está guardado em:",
+                        "Não foi possível gravar o jogo salvo."};
 }
 
 void Arabe(IDIOMA& t) {
@@ -321,6 +360,19 @@ void Arabe(IDIOMA& t) {
                         "تتعذّر الكتابة في مجلد بيانات اللعبة:",
                         "أغلق اللعبة. لم يُكتب فوق أي شيء.",
                         "إغلاق"};
+    t.DATOS_RESPALDO = {"تصدير الحفظ",
+                        "استيراد الحفظ",
+                        "تم تصدير الحفظ إلى:",
+                        "تعذّر تصدير الحفظ إلى:",
+                        "اختر حفظًا لاستيراده",
+                        "لا توجد ملفات حفظ في:",
+                        "لم يتم استيراد هذا الملف؛ لم يتغير شيء.",
+                        "ليس ملف حفظ من Quillmoor.",
+                        "إنه من إصدار آخر من اللعبة.",
+                        "إنه تالف أو ناقص.",
+                        "تتعذّر قراءته.",
+                        "تم استيراد الحفظ. حفظك السابق محفوظ في:",
+                        "تعذّرت كتابة الحفظ."};
 }
 
 void Ruso(IDIOMA& t) {
@@ -387,6 +439,19 @@ void Ruso(IDIOMA& t) {
                         "Невозможно записать в папку данных игры:",
                         "Закройте игру. Ничего не было перезаписано.",
                         "Закрыть"};
+    t.DATOS_RESPALDO = {"Экспорт сохранения",
+                        "Импорт сохранения",
+                        "Сохранение экспортировано в:",
+                        "Не удалось экспортировать сохранение в:",
+                        "Выберите сохранение для импорта",
+                        "Нет файлов сохранений в:",
+                        "Этот файл не импортирован; ничего не изменилось.",
+                        "Это не сохранение Quillmoor.",
+                        "Оно из другой версии игры.",
+                        "Оно повреждено или неполное.",
+                        "Его не удаётся прочитать.",
+                        "Сохранение импортировано. Предыдущее сохранение лежит в:",
+                        "Не удалось записать сохранение."};
 }
 
 void Japones(IDIOMA& t) {
@@ -468,6 +533,19 @@ void Japones(IDIOMA& t) {
                         "データフォルダに書き込めません：",
                         "ゲームを閉じてください。何も上書きされていません。",
                         "閉じる"};
+    t.DATOS_RESPALDO = {"セーブをエクスポート",
+                        "セーブをインポート",
+                        "セーブをエクスポートしました：",
+                        "セーブをエクスポートできませんでした：",
+                        "インポートするセーブを選んでください",
+                        "セーブファイルが見つかりません：",
+                        "このファイルはインポートされませんでした。何も変わっていません。",
+                        "Quillmoorのセーブではありません。",
+                        "別のバージョンのゲームのものです。",
+                        "壊れているか、途中で切れています。",
+                        "読み込めません。",
+                        "インポートしました。以前のセーブの保存先：",
+                        "セーブを書き込めませんでした。"};
 }
 
 }  // namespace

@@ -49,6 +49,12 @@ public:
     // could be (the file's path follows), 3 the title and 4 the text when the data folder
     // cannot be written (its path follows), 5 the closing line, 6 the close button.
     std::vector<std::string> DATOS_GUARDADO;
+    // The settings panel's save backup: 0 export and 1 import buttons, 2 where an export went
+    // (its path follows), 3 an export that failed (the folder follows), 4 the import list's
+    // title, 5 no save files (the folder follows), 6 a refused file, then why: 7 not a save,
+    // 8 another format, 9 damaged or cut short, 10 unreadable; 11 an import done (where the
+    // previous save is kept follows), 12 a save that could not be written.
+    std::vector<std::string> DATOS_RESPALDO;
 };
 
 }  // namespace qm

@@ -1,10 +1,8 @@
 #include "ui/IdiomaController.h"
 
 #include "engine/Engine.h"
-#include "game/CatShopManager.h"
 #include "persistence/DatabaseManager.h"
 #include "persistence/ManejadorDatos.h"
-#include "progression/AlbumManager.h"
 
 namespace qm {
 
@@ -110,8 +108,7 @@ void IdiomaController::cambiarIdioma(int idioma) {
     Aplicar(ReviewText, t.DATOS_REVIEW);
     CargarNombres(idioma);
     if (Text* cargando = LoadingAdText.get()) cargando->setText(t.DATOS_MINIJUEGO_BURBUJAS[3]);
-    if (AlbumManager* album = AlbumManager::Instance()) album->cambiarNombreGatitos();
-    if (CatShopManager* tienda = CatShopManager::Instance()) tienda->ActualizarNombresGatos();
+    if (renameCats) renameCats();
 }
 
 void IdiomaController::setIdioma() {

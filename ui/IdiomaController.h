@@ -4,6 +4,7 @@
 // below read their entry when they are shown (TextoIdioma); panels and managers read the
 // entry they need when they show it.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,9 @@ public:
     std::vector<Handle<Text>> ReviewText;        // DATOS_REVIEW
     Handle<Text> LoadingAdText;
     Handle<Dropdown> idiomaDropDown;  // the settings panel's; none in the minigame scenes
+    // Writes the cat names the album tiles and the shop entries show, after the castle's labels
+    // (ui/ sits below the board and does not call it). The castle sets it.
+    std::function<void()> renameCats;
 
     IDIOMA idiomaActual{INGLES};
     std::vector<std::string> listaNombresGato;

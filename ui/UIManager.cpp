@@ -7,8 +7,6 @@
 #include "engine/NumberText.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
-#include "game/EspaciosManager.h"
-#include "game/GameManager.h"
 #include "persistence/DatabaseManager.h"
 #include "persistence/Helper.h"
 #include "persistence/ManejadorDatos.h"
@@ -494,9 +492,7 @@ void UIManager::ocultarMostrarUpgradeBorrar() {
 void UIManager::AbrirMiniJuego(int escena) {
     // Leaving the castle is a pause for the board: what changed since the last pause is saved
     // now, and the return credits only the time spent in the minigame.
-    if (GameManager* game = GameManager::Instance()) game->OnApplicationPause(true);
-    if (auto* espacios = engine().FindComponent<EspaciosManager>())
-        espacios->OnApplicationPause(true);
+    if (beforeMinigame) beforeMinigame();
     if (AudioManager* audio = Audio()) audio->AplicacionSeabrio = false;
     engine().LoadScene(escena);
 }

@@ -180,6 +180,9 @@ public:
     void ocultarMostrarUpgradeBorrar();
     void AbrirMiniJuego1();
     void AbrirMiniJuego2();
+    // Runs before a minigame scene loads. The castle sets it to pause the board, so what
+    // changed since the last pause is saved (ui/ sits below game/ and does not call it).
+    std::function<void()> beforeMinigame;
 
     // The text mostrarMonedas shows for an amount.
     static std::string TextoMonedas(double cantidad);

@@ -3,10 +3,14 @@
 // and a tint that a selectable (a button) multiplies in to show its state without touching
 // the colour the game set. Needs a RectTransform on the same object.
 
+#include <memory>
+
 #include "engine/Affine.h"
+#include "engine/Bitmap.h"
 #include "engine/Component.h"
 #include "engine/FrameHash.h"
 #include "engine/Math.h"
+#include "engine/PixelBox.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -25,6 +29,13 @@ struct DrawContext {
     Vec2 size;
     // Screen pixels per local unit (text is rendered at this resolution).
     float pixelScale = 1;
+    // When set, every primitive adds the pixels it may touch; with `measureOnly` nothing is
+    // drawn, so a graphic's box is known before the frame that draws it.
+    PixelBox* touched = nullptr;
+    bool measureOnly = false;
+    // When set, every primitive adds what decides its pixels (picture, parts, whole-pixel
+    // rectangles, colour), so two draws with equal sums give equal pixels.
+    FrameHash* ops = nullptr;
 };
 
 class Graphic : public Component {
@@ -47,9 +58,12 @@ public:
     // Drawing helpers: a rectangle of local units (x0, y0)-(x1, y1), textured with a part of
     // `texture` (pixels, top left origin) or filled with `color`. With `snap`, an unrotated
     // quad's edges land on whole pixels, so quads that share an edge (the nine slices of a
-    // frame) meet without a gap or an overlap at any position and scale.
-    static void DrawQuad(DrawContext& c, SDL_Texture* texture, float sx, float sy, float sw,
-                         float sh, Vec2 p0, Vec2 p1, Color color, bool snap = false);
+    // frame) meet without a gap or an overlap at any position and scale. An unrotated copy
+    // lands on whole pixels and is always 1:1: a picture drawn at another size is copied from
+    // a texture scaled once to that size (RenderTarget::ScaledTextureFor), so drawing only a
+    // part of the screen (a clip) gives exactly the pixels of drawing all of it.
+    static void DrawQuad(DrawContext& c, const std::shared_ptr<Bitmap>& bitmap, float sx, float sy,
+                         float sw, float sh, Vec2 p0, Vec2 p1, Color color, bool snap = false);
     static void FillQuad(DrawContext& c, Vec2 p0, Vec2 p1, Color color);
 
 private:

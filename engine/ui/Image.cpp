@@ -28,7 +28,7 @@ void Image::AddToHash(FrameHash& hash) const {
 void Image::Draw(DrawContext& c) {
     Vec2 p0 = c.rectMin, p1{c.rectMin.x + c.size.x, c.rectMin.y + c.size.y};
     const Color col = drawColor();
-    SDL_Texture* tex = sprite_ && sprite_->valid() ? c.target.TextureFor(sprite_->bitmap) : nullptr;
+    const std::shared_ptr<Bitmap>* tex = sprite_ && sprite_->valid() ? &sprite_->bitmap : nullptr;
     float sx = 0, sy = 0, sw = 1, sh = 1;
     if (tex) {
         sx = static_cast<float>(sprite_->x);
@@ -70,7 +70,7 @@ void Image::Draw(DrawContext& c) {
         return;
     }
     if (type_ != ImageType::Sliced || border_ <= 0) {
-        DrawQuad(c, tex, sx, sy, sw, sh, p0, p1, col);
+        DrawQuad(c, *tex, sx, sy, sw, sh, p0, p1, col);
         return;
     }
     // Nine slices: corners keep their size, edges stretch one way, the centre both.
@@ -83,8 +83,8 @@ void Image::Draw(DrawContext& c) {
     const float vs[4] = {sy, sy + bs, sy + sh - bs, sy + sh};
     for (int j = 0; j < 3; ++j)
         for (int i = 0; i < 3; ++i)
-            DrawQuad(c, tex, us[i], vs[j], us[i + 1] - us[i], vs[j + 1] - vs[j], {xs[i], ys[j + 1]},
-                     {xs[i + 1], ys[j]}, col, true);
+            DrawQuad(c, *tex, us[i], vs[j], us[i + 1] - us[i], vs[j + 1] - vs[j],
+                     {xs[i], ys[j + 1]}, {xs[i + 1], ys[j]}, col, true);
 }
 
 }  // namespace qm

@@ -70,7 +70,7 @@ void Text::Draw(DrawContext& c) {
         x = back.x;
         y = back.y - h;
     }
-    DrawQuad(c, c.target.TextureFor(block_.bitmap), 0, 0, static_cast<float>(block_.width),
+    DrawQuad(c, block_.bitmap, 0, 0, static_cast<float>(block_.width),
              static_cast<float>(block_.height), {x, y}, {x + w, y + h}, drawColor());
 }
 

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "MergeFixture.h"
+#include "game/UpgradeManager.h"
 #include "minigames/PrizesManager.h"
 #include "minigames/PuzzleManager.h"
-#include "progression/UpgradeManager.h"
 
 namespace qm::test {
 

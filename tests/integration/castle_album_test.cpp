@@ -8,9 +8,9 @@
 #include "engine/Animator.h"
 #include "engine/Collider2D.h"
 #include "engine/ui/Button.h"
+#include "game/AlbumManager.h"
 #include "game/DragAndDrop.h"
 #include "game/MergeCat.h"
-#include "progression/AlbumManager.h"
 #include "ui/IdiomaController.h"
 
 namespace qm::test {

@@ -90,7 +90,11 @@ protected:
         GifSettings s;
         s.folder = (fotos / "Quillmoor").string();
         recorder = &GifRecorder::Install(*engine, std::make_unique<GifRecorder>(s));
-        if (pausarGif) recorder->beforeEachFrame = [this] { gate.acquire(); };
+        if (pausarGif)
+            recorder->beforeEachFrame = [this] {
+                waiting.release();
+                gate.acquire();
+            };
         if (tutorialVisto) datos().noMostrarTutorial();
         engine->LoadSceneNow(1);
         Frames(1);
@@ -139,6 +143,7 @@ protected:
     TestShareSheet* share = nullptr;
     GifRecorder* recorder = nullptr;
     std::counting_semaphore<1 << 20> gate{0};
+    std::counting_semaphore<1 << 20> waiting{0};  // the worker has reached its next frame
 };
 
 TEST_F(CaptureTest, SavedPicturesAreNumberedFromZeroAlsoAcrossRestarts) {
@@ -293,8 +298,14 @@ TEST_F(CaptureTest, TheGifButtonShowsTheMessageTheSecondsThePercentageThenTheSav
     EXPECT_TRUE(recorder->recording());
     const std::vector<std::string> vistos = Textos(
         *this, [this] { return TextoGif(); },
-        [this] {
-            gate.release();
+        [this, liberados = 0]() mutable {
+            // One frame of the file per game frame, handed over only once the worker waits
+            // for it, so the label sees the percentage move however the threads are scheduled.
+            if (recorder->saving() && liberados < 40) {
+                waiting.acquire();
+                gate.release();
+                ++liberados;
+            }
             Frames(1);
         },
         Record::kGuardado, 60 * 60);
@@ -337,18 +348,20 @@ TEST_F(CaptureTest, PressesWhileRecordingOrSavingAreIgnored) {
     EXPECT_EQ(TextoGif(), "2") << "the count goes on";
     Seconds(2.2);
     ASSERT_TRUE(recorder->saving());
-    for (int i = 0; i < 5; ++i) {
+    // The worker gets each frame only once it waits for it, so five frames in it has surely
+    // reported a percentage, however the threads are scheduled.
+    const auto unCuadro = [this] {
+        waiting.acquire();
         gate.release();
         Frames(1);
-    }
+    };
+    for (int i = 0; i < 5; ++i) unCuadro();
     PulsarGif();
     Frames(1);
     EXPECT_FALSE(record().contando) << "no new count over the save";
     EXPECT_TRUE(std::regex_match(TextoGif(), std::regex(R"(\d+\.\d\d%)"))) << TextoGif();
-    for (int i = 0; i < 100 && recorder->saving(); ++i) {
-        gate.release();
-        Frames(1);
-    }
+    for (int i = 5; i < 40; ++i) unCuadro();
+    for (int i = 0; i < 100000 && recorder->saving(); ++i) Frames(1);  // the file's trailer
     Frames(1);
     EXPECT_EQ(TextoGif(), Record::kGuardado);
     EXPECT_EQ(Album().size(), 1u);

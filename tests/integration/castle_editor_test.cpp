@@ -111,7 +111,8 @@ TEST_P(CastillosTest, CastleOrnamentsGoOnlyOnTheLastFourSlots) {
         EXPECT_EQ(fila.numeroCastillo, fila.posicion >= n - 4 ? 2 : -1) << fila.posicion;
 }
 
-INSTANTIATE_TEST_SUITE_P(Espacios, CastillosTest, ::testing::Values(8, 16));
+INSTANTIATE_TEST_SUITE_P(Espacios, CastillosTest, ::testing::Values(8, 16),
+                         [](const auto& info) { return "slots_" + std::to_string(info.param); });
 
 TEST_F(EditorTest, AHouseChosenForASlotIsSavedAsItsHouseNumberAtOnce) {
     Empezar();
@@ -155,6 +156,7 @@ TEST_F(EditorTest, BackgroundThreeShowsBothItsPicturesAndSurvivesARestart) {
 }
 
 struct CasoFondo {
+    const char* nombre;
     const char* guardado;
     const char* aviso;  // the start of the warning line
 };
@@ -182,13 +184,16 @@ constexpr const char* kSinImagenes = "El fondo no tiene sus dos imagenes, queda 
 // Only digits after "fondo_" make a resource path; a number without its sheet is told apart.
 INSTANTIATE_TEST_SUITE_P(
     Textos, FondoGuardadoTest,
-    ::testing::Values(CasoFondo{"fondo_../../casa/casa", kNoEsFondo},
-                      CasoFondo{"fondo_3/../../casa/casa", kNoEsFondo},
-                      CasoFondo{"fondo_", kNoEsFondo}, CasoFondo{"fondo_-1", kNoEsFondo},
-                      CasoFondo{"fondo_3 ", kNoEsFondo}, CasoFondo{"Fondo_3", kNoEsFondo},
-                      CasoFondo{"casa_3", kNoEsFondo}, CasoFondo{"fondo_1e2", kNoEsFondo},
-                      CasoFondo{"fondo_\xef\xbc\x93", kNoEsFondo},
-                      CasoFondo{"fondo_99", kSinImagenes}));
+    ::testing::Values(
+        CasoFondo{"parent_folders", "fondo_../../casa/casa", kNoEsFondo},
+        CasoFondo{"number_then_parent_folders", "fondo_3/../../casa/casa", kNoEsFondo},
+        CasoFondo{"no_number", "fondo_", kNoEsFondo}, CasoFondo{"negative", "fondo_-1", kNoEsFondo},
+        CasoFondo{"trailing_space", "fondo_3 ", kNoEsFondo},
+        CasoFondo{"capital_letter", "Fondo_3", kNoEsFondo},
+        CasoFondo{"a_house", "casa_3", kNoEsFondo}, CasoFondo{"exponent", "fondo_1e2", kNoEsFondo},
+        CasoFondo{"fullwidth_digit", "fondo_\xef\xbc\x93", kNoEsFondo},
+        CasoFondo{"number_without_sheet", "fondo_99", kSinImagenes}),
+    [](const auto& info) { return std::string(info.param.nombre); });
 
 TEST_F(EditorTest, TheSameCategoryTwiceKeepsItsListWhereThePlayerLeftIt) {
     Empezar();

@@ -229,7 +229,11 @@ TEST_P(StoredIndexTest, AnIndexThatNamesNoLanguageStartsTheCastleInEnglish) {
     EXPECT_EQ(IdiomaController::NombreIdioma(GetParam()), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Fuera, StoredIndexTest, ::testing::Values(-1, 6, 42));
+INSTANTIATE_TEST_SUITE_P(Fuera, StoredIndexTest, ::testing::Values(-1, 6, 42),
+                         [](const auto& info) {
+                             const int i = info.param;
+                             return i < 0 ? "minus_" + std::to_string(-i) : std::to_string(i);
+                         });
 
 // Where a text does not fit its rectangle: empty when it fits.
 std::string Desborde(const Text& t) {
@@ -265,7 +269,8 @@ TEST_F(LanguageTest, NoCastleLabelOverflowsItsBoxInAnyLanguage) {
                     ADD_FAILURE() << kColumnas[i] << ": " << d;
         });
 
-        // The messages the shop, the lucky machine and the board put into the pop-ups, with the longest cat name.
+        // The messages the shop, the lucky machine and the board put into the pop-ups, with the
+        // longest cat name.
         const std::vector<std::string>& nombres = idioma().listaNombresGato;
         std::string largo;
         for (const std::string& n : nombres)
@@ -310,7 +315,8 @@ TEST_F(LanguageTest, EveryTextAndCatNameHasItsGlyphsInTheFontPickedForIt) {
              {&t.DATOS_DE_LAYOUT_MAIN, &t.DATOS_DE_CONFIGURACION, &t.DATOS_DE_LUCKY_MACHINE,
               &t.DATOS_MINIJUEGO_BURBUJAS, &t.DATOS_DE_REWARDED_AD, &t.DATOS_UPGRADE,
               &t.DATOS_CAT_ALBUM, &t.DATOS_DAILY_REWARD, &t.DATOS_OTHER, &t.DATOS_DAILYTASK_TITULO,
-              &t.DATOS_DAILYTASK_DESCP, &t.DATOS_DE_TUTORIAL, &t.DATOS_REVIEW})
+              &t.DATOS_DAILYTASK_DESCP, &t.DATOS_DE_TUTORIAL, &t.DATOS_REVIEW, &t.DATOS_GUARDADO,
+              &t.DATOS_RESPALDO})
             textos.insert(textos.end(), tabla->begin(), tabla->end());
         for (const auto& [id, texto] : t.DATOS_LOGROS) textos.push_back(texto);
         ASSERT_GT(textos.size(), 50u + 80u);

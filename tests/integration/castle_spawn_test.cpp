@@ -5,7 +5,7 @@
 #include "CastleFixture.h"
 #include "engine/Log.h"
 #include "engine/ui/Button.h"
-#include "progression/UpgradeManager.h"
+#include "game/UpgradeManager.h"
 #include "ui/UIManager.h"
 
 namespace qm::test {
@@ -26,7 +26,8 @@ TEST_P(SpawnTimerTest, ThePeriodIsSevenSecondsLessOnePerLevel) {
     EXPECT_EQ(rutina().PorcentajeLlenado(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Niveles, SpawnTimerTest, ::testing::Values(0, 3, 5));
+INSTANTIATE_TEST_SUITE_P(Niveles, SpawnTimerTest, ::testing::Values(0, 3, 5),
+                         [](const auto& info) { return "level_" + std::to_string(info.param); });
 
 TEST_F(CastleTest, ALevelGrantedDuringTheSceneTakesASecondOffAtOnce) {
     Start();

@@ -64,7 +64,7 @@ TEST_F(SimulateTest, ItsTotalsAgreeWithTheSaveAtTheEnd) {
     const std::string csv = Simulate("run", "shopper", "0.01");
     const std::string last = csv.substr(csv.rfind('\n', csv.size() - 2) + 1);
     const auto cells = Split(last.substr(0, last.size() - 1));
-    ASSERT_EQ(cells.size(), 10u) << last;
+    ASSERT_EQ(cells.size(), 18u) << last;
     const fs::path db = Db("run");
     EXPECT_DOUBLE_EQ(std::stod(cells[2]),
                      std::stod(Query(db,
@@ -120,6 +120,43 @@ TEST_F(SimulateTest, APolicyThatNeverBuysNeverChangesAPrice) {
     // The comparison can fail: a shopper's purchases raise prices.
     Simulate("shopper", "shopper", "0.01");
     EXPECT_NE(Query(Db("shopper"), kPrices), seeded);
+}
+
+TEST_F(SimulateTest, TheDailyPlayerPlaysAMinigameADayAndEveryDiamondHasItsSource) {
+    const std::string csv = Simulate("daily", "daily", "2");
+    std::stringstream lines(csv);
+    std::string header;
+    std::getline(lines, header);
+    const auto names = Split(header);
+    ASSERT_EQ(names.size(), 18u) << header;
+    EXPECT_EQ(names[10], "diamonds_achievements");
+    EXPECT_EQ(names[17], "diamonds_spent");
+    // Every row: the balance is what the sources paid less what was spent (a fresh game starts
+    // with none), so no credit of diamonds goes uncounted.
+    std::vector<std::string> last;
+    int rows = 0;
+    for (std::string line; std::getline(lines, line); ++rows) {
+        last = Split(line);
+        ASSERT_EQ(last.size(), 18u) << line;
+        double paid = 0;
+        for (int i = 10; i < 17; ++i) paid += std::stod(last[i]);
+        EXPECT_DOUBLE_EQ(std::stod(last[3]), paid - std::stod(last[17])) << line;
+    }
+    ASSERT_GT(rows, 2);
+    auto source = [&](const std::string& name) {
+        for (size_t i = 10; i < names.size(); ++i)
+            if (names[i] == "diamonds_" + name) return std::stod(last[i]);
+        return -1.0;
+    };
+    EXPECT_GT(source("login_rewards"), 0);
+    EXPECT_GT(source("daily_tasks"), 0);
+    EXPECT_GT(source("minigames"), 0) << "the bubbles paid their gifts";
+    // The day's minigame counted daily task 4, and the session claimed it.
+    const fs::path db = Db("daily");
+    EXPECT_EQ(
+        Query(db, "SELECT progresoActual >= progresoMaximo FROM DailyTask WHERE idDailyTask = 4"),
+        "1");
+    EXPECT_EQ(Query(db, "SELECT reclamado FROM DailyTask WHERE idDailyTask = 4"), "1");
 }
 
 }  // namespace

@@ -1,11 +1,15 @@
 #!/usr/bin/python3
 """One-page HTML report of `quillmoor simulate` runs, with PNG plots drawn with cairo.
 
-usage: economy_report.py OUT.html POLICY=RUN.csv [POLICY=RUN.csv ...]
+usage: economy_report.py [--plot MAIN.png] OUT.html POLICY=RUN.csv [POLICY=RUN.csv ...]
+
+--plot also writes the main plot (coins per second) as a PNG of its own (the README's).
 
 Compares the policies: coins per second and highest cat over simulated time (coins per second
-on a log scale), the time each policy took to reach each cat, and the diamonds each ended with.
-Everything is drawn here; nothing is fetched.
+on a log scale), the time each policy took to reach each cat, the totals at the end and the
+diamonds earned by source. Everything is drawn here; nothing is fetched. A CSV that is not what
+`quillmoor simulate` writes (a missing column, a value that is not a number, no rows) stops the
+report with a message that names the file and the line.
 """
 
 import base64
@@ -22,9 +26,53 @@ W, H = 900, 420
 LEFT, RIGHT, TOP, BOTTOM = 80, 20, 40, 50
 
 
+COLUMNS = ["minute", "day", "coins", "diamonds", "coins_per_second", "highest_cat",
+           "cats_on_board", "purchases", "merges", "spawns"]
+# The simulator's diamond sources, in its column order, with the names the report shows.
+SOURCES = [("achievements", "achievements"), ("daily_tasks", "daily tasks"),
+           ("login_rewards", "login rewards"), ("ads", "ads"), ("mystery_box", "mystery box"),
+           ("minigames", "minigames"), ("refunds", "lucky machine refunds")]
+
+
+class ReportError(Exception):
+    pass
+
+
 def read(path):
-    with open(path, newline="") as f:
-        return [{k: float(v) for k, v in row.items()} for row in csv.DictReader(f)]
+    """The rows of one simulator CSV as dicts of floats; ReportError when it is malformed."""
+    try:
+        f = open(path, newline="")
+    except OSError as e:
+        raise ReportError(f"{path}: cannot be read ({e.strerror})")
+    with f:
+        reader = csv.reader(f)
+        header = next(reader, None)
+        if header is None:
+            raise ReportError(f"{path}: is empty; expected the header line of quillmoor simulate")
+        wanted = COLUMNS + [f"diamonds_{k}" for k, _ in SOURCES] + ["diamonds_spent"]
+        missing = [c for c in wanted if c not in header]
+        if missing:
+            raise ReportError(f"{path} line 1: the header lacks the column(s) {', '.join(missing)}")
+        rows = []
+        for number, cells in enumerate(reader, start=2):
+            if not cells:
+                continue
+            if len(cells) != len(header):
+                raise ReportError(
+                    f"{path} line {number}: {len(cells)} values where the header has {len(header)}")
+            row = {}
+            for name, cell in zip(header, cells):
+                try:
+                    value = float(cell)
+                except ValueError:
+                    raise ReportError(f"{path} line {number}: {name} is not a number: {cell!r}")
+                if not math.isfinite(value):
+                    raise ReportError(f"{path} line {number}: {name} is not finite: {cell!r}")
+                row[name] = value
+            rows.append(row)
+    if not rows:
+        raise ReportError(f"{path}: has a header but no rows")
+    return rows
 
 
 def plot(title, ylabel, series, log=False, step=False):
@@ -107,6 +155,48 @@ def plot(title, ylabel, series, log=False, step=False):
     return surface_png(surface)
 
 
+def bars(title, groups, series):
+    """Horizontal bars: for each group (a source), one bar per series (a policy). Returns PNG."""
+    height = TOP + 30 + len(groups) * (len(series) * 14 + 18) + 20
+    surface = cairo.ImageSurface(cairo.FORMAT_ARGB32, W, height)
+    cr = cairo.Context(surface)
+    cr.set_source_rgb(1, 0.98, 0.94)
+    cr.paint()
+    cr.select_font_face("DejaVu Sans", cairo.FONT_SLANT_NORMAL, cairo.FONT_WEIGHT_NORMAL)
+    cr.set_source_rgb(0.3, 0.25, 0.2)
+    cr.set_font_size(16)
+    cr.move_to(LEFT, 24)
+    cr.show_text(title)
+    cr.set_font_size(12)
+    label_w = 170
+    top = max([v for _, values in series for v in values] + [1])
+    width = W - label_w - RIGHT - 60
+    for i, (name, _) in enumerate(series):
+        r, g, b = COLOURS[i % len(COLOURS)]
+        cr.set_source_rgb(r, g, b)
+        cr.rectangle(label_w + 120 * i, TOP - 4, 14, 14)
+        cr.fill()
+        cr.set_source_rgb(0.2, 0.15, 0.1)
+        cr.move_to(label_w + 20 + 120 * i, TOP + 8)
+        cr.show_text(name)
+    y = TOP + 30
+    for gi, group in enumerate(groups):
+        cr.set_source_rgb(0.3, 0.25, 0.2)
+        cr.move_to(8, y + len(series) * 7 + 4)
+        cr.show_text(group)
+        for i, (_, values) in enumerate(series):
+            r, g, b = COLOURS[i % len(COLOURS)]
+            cr.set_source_rgb(r, g, b)
+            cr.rectangle(label_w, y, max(1.0, width * values[gi] / top) if values[gi] else 0, 12)
+            cr.fill()
+            cr.set_source_rgb(0.2, 0.15, 0.1)
+            cr.move_to(label_w + width * values[gi] / top + 6, y + 10)
+            cr.show_text(f"{values[gi]:g}")
+            y += 14
+        y += 18
+    return surface_png(surface)
+
+
 def surface_png(surface):
     out = io.BytesIO()
     surface.write_to_png(out)
@@ -118,13 +208,21 @@ def img(png):
 
 
 def main(argv):
+    main_plot = None
+    if len(argv) > 2 and argv[1] == "--plot":
+        main_plot = argv[2]
+        argv = argv[:1] + argv[3:]
     if len(argv) < 3 or any("=" not in a for a in argv[2:]):
         sys.stderr.write(__doc__)
         return 2
     runs = []
-    for arg in argv[2:]:
-        name, path = arg.split("=", 1)
-        runs.append((name, read(path)))
+    try:
+        for arg in argv[2:]:
+            name, path = arg.split("=", 1)
+            runs.append((name, read(path)))
+    except ReportError as e:
+        sys.stderr.write(f"economy_report: {e}\n")
+        return 1
 
     def pts(rows, key):
         return [(r["minute"] / 1440, r[key]) for r in rows]
@@ -132,6 +230,15 @@ def main(argv):
     cps = plot("Coins per second", "coins/s (log)", [(n, pts(r, "coins_per_second")) for n, r in runs], log=True)
     cat = plot("Highest cat reached", "cat number", [(n, pts(r, "highest_cat")) for n, r in runs], step=True)
     dia = plot("Diamonds held", "diamonds", [(n, pts(r, "diamonds")) for n, r in runs])
+    earned = [(n, [rows[-1][f"diamonds_{k}"] for k, _ in SOURCES]) for n, rows in runs]
+    sources = bars("Diamonds earned by source", [label for _, label in SOURCES], earned)
+    source_rows = "".join(
+        f"<tr><td>{html.escape(label)}</td>"
+        + "".join(f"<td>{rows[-1][f'diamonds_{k}']:.0f}</td>" for _, rows in runs)
+        + "</tr>"
+        for k, label in SOURCES
+    ) + "<tr><td>spent</td>" + "".join(
+        f"<td>{rows[-1]['diamonds_spent']:.0f}</td>" for _, rows in runs) + "</tr>"
 
     top = int(max(max(r["highest_cat"] for r in rows) for _, rows in runs))
     reach = []
@@ -169,12 +276,17 @@ img{{display:block;margin:10px 0}}</style></head><body>
 <h2>Time to reach each cat</h2><table><tr><th></th>{header}</tr>{body}</table>
 <h2>At the end</h2><table><tr><th>policy</th><th>days</th><th>coins</th><th>diamonds</th>
 <th>highest cat</th><th>purchases</th><th>merges</th><th>spawns</th></tr>{totals}</table>
+<h2>Diamonds by source</h2>
+{img(sources)}
+<table><tr><th>source</th>{header}</tr>{source_rows}</table>
 {img(dia)}
-<p>Diamonds are shown as held over time; the runs do not yet tell them apart by source.</p>
 </body></html>
 """
     with open(argv[1], "w") as f:
         f.write(page)
+    if main_plot:
+        with open(main_plot, "wb") as f:
+            f.write(cps)
     return 0
 
 

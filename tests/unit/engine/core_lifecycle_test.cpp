@@ -181,7 +181,7 @@ public:
     Routine Loop() {
         for (;;) co_await NextFrame();
     }
-    RoutineId loop = 0;
+    RoutineId loop{};
 };
 
 TEST_F(LifecycleTest, ObjectsThatJoinADestroyedParentGoWithIt) {

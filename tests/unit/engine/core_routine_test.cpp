@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/Log.h"
@@ -11,6 +13,23 @@
 
 namespace qm {
 namespace {
+
+// A sequence's id and a timer's id are distinct types: neither converts to the other or from a
+// plain integer, so stopping and cancelling take only their own kind of id.
+template <class Id>
+concept StopsRoutine = requires(Component& c, Id id) {
+    c.StopRoutine(id);
+};
+template <class Id>
+concept CancelsTimer = requires(Component& c, Id id) {
+    c.CancelInvoke(id);
+};
+static_assert(!std::is_convertible_v<RoutineId, TimerId>);
+static_assert(!std::is_convertible_v<TimerId, RoutineId>);
+static_assert(!std::is_convertible_v<uint64_t, RoutineId> &&
+              !std::is_convertible_v<uint64_t, TimerId>);
+static_assert(StopsRoutine<RoutineId> && !StopsRoutine<TimerId> && !StopsRoutine<uint64_t>);
+static_assert(CancelsTimer<TimerId> && !CancelsTimer<RoutineId> && !CancelsTimer<uint64_t>);
 
 class Sequencer final : public Component {
 public:
@@ -51,6 +70,11 @@ public:
     Routine FailingInner() {
         co_await Failing();
         Record("never");
+    }
+    // Waits, then notes `what` in `out` (which may outlive this component).
+    Routine WaitThen(double seconds, std::string what, std::vector<std::string>& out) {
+        co_await Wait(seconds);
+        out.push_back(what + "@" + std::to_string(time().frameCount));
     }
 };
 
@@ -142,7 +166,7 @@ TEST_F(RoutineTest, AnExceptionInARoutineIsLoggedWithItsOwner) {
 TEST_F(RoutineTest, StartingOnAnInactiveObjectIsRefused) {
     seq->object().SetActive(false);
     LogCapture log;
-    EXPECT_EQ(seq->StartRoutine(seq->Forever()), 0u);
+    EXPECT_EQ(seq->StartRoutine(seq->Forever()), RoutineId{});
     EXPECT_EQ(log.Count(LogLevel::Warning), 1);
 }
 
@@ -168,6 +192,52 @@ TEST_F(RoutineTest, DelayedCallsRunOnceInDueOrderAndKeepRunningWhileInactive) {
     engine->Destroy(&seq->object());
     Frames(30);
     EXPECT_EQ(calls.size(), 2u);
+}
+
+// Every wait below ends between 0.1 s (frame 6) and 0.1167 s (frame 7), so all of it is due in
+// frame 7 and runs there by due time, then by the order in which it started waiting, whether
+// it is a delayed call or a sequence.
+TEST_F(RoutineTest, TimersAndSequencesDueInOneFrameRunInTheOrderTheyBecameDue) {
+    std::vector<std::string> calls;
+    seq->Invoke([&] { calls.push_back("timer 0.11@" + std::to_string(seq->time().frameCount)); },
+                0.11);
+    seq->StartRoutine(seq->WaitThen(0.105, "sequence 0.105", calls));
+    seq->Invoke([&] { calls.push_back("timer 0.101@" + std::to_string(seq->time().frameCount)); },
+                0.101);
+    seq->StartRoutine(seq->WaitThen(0.11, "sequence 0.11", calls));
+    Frames(10);
+    EXPECT_EQ(calls, (std::vector<std::string>{"timer 0.101@7", "sequence 0.105@7", "timer 0.11@7",
+                                               "sequence 0.11@7"}));
+}
+
+TEST_F(RoutineTest, ACallbackStopsWhatIsDueAfterItInTheSameFrame) {
+    std::vector<std::string> calls;
+    Sequencer* other = &engine->CreateObject("other").AddComponent<Sequencer>();
+    TimerId cancelled = seq->Invoke([&] { calls.push_back("cancelled timer"); }, 0.11);
+    RoutineId stopped = seq->StartRoutine(seq->WaitThen(0.105, "stopped sequence", calls));
+    other->Invoke([&] { calls.push_back("timer of a destroyed object"); }, 0.108);
+    other->StartRoutine(other->WaitThen(0.109, "sequence of a destroyed object", calls));
+    TimerId repeating{};
+    repeating = seq->InvokeRepeating(
+        [&] {
+            calls.push_back("repeating, cancels itself");
+            seq->CancelInvoke(repeating);
+        },
+        0.102, 0.001);
+    // Due first in frame 7; everything else above is due later in that frame.
+    seq->Invoke(
+        [&] {
+            calls.push_back("first");
+            seq->CancelInvoke(cancelled);
+            seq->StopRoutine(stopped);
+            engine->Destroy(&other->object());
+        },
+        0.101);
+    Frames(12);
+    EXPECT_EQ(calls, (std::vector<std::string>{"first", "repeating, cancels itself"}));
+    EXPECT_FALSE(seq->IsRoutineRunning(stopped));
+    EXPECT_FALSE(seq->IsInvoking());
+    EXPECT_EQ(engine->Find("other"), nullptr);
 }
 
 TEST_F(RoutineTest, TimeScaleSlowsWaitsButNotTheWallClock) {

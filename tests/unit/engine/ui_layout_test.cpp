@@ -96,7 +96,11 @@ TEST_P(LayoutTableTest, AnchorsAndPivotsScaleWithTheLetterboxedCanvas) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, LayoutTableTest, ::testing::ValuesIn(kWindows));
+INSTANTIATE_TEST_SUITE_P(Windows, LayoutTableTest, ::testing::ValuesIn(kWindows),
+                         [](const auto& info) {
+                             return std::to_string(info.param.w) + "x" +
+                                    std::to_string(info.param.h);
+                         });
 
 TEST_F(UiTest, LetterboxBarsStayOutsideTheCanvas) {
     Install(1920, 1080);

@@ -55,21 +55,3 @@ TEST(CatNumberTest, TheFirstRunOfDigitsInTheName) {
 
 }  // namespace
 }  // namespace qm::test
-
-#include "game/SpawnCatManager.h"
-
-namespace qm::test {
-namespace {
-
-TEST_F(ProgressBarTest, ASpawnManagerWithoutItsSceneReferencesSaysWhichAreMissing) {
-    LogCapture log;
-    Load([](Engine& e) { e.CreateObject("SpawnCatManager").AddComponent<SpawnCatManager>(); });
-    EXPECT_TRUE(
-        log.Has(LogLevel::Error, "espacios.Length es igual a 0 :: FindObjectsWithTag falló"));
-    EXPECT_TRUE(log.Has(LogLevel::Error, "_baseGato es NULL :: Asignar en el inspector"));
-    EXPECT_TRUE(
-        log.Has(LogLevel::Info, "_rutinaRellenoNuevoGato es NULL :: Asignar en el inspector"));
-}
-
-}  // namespace
-}  // namespace qm::test

@@ -18,6 +18,18 @@ protected:
         UiTest::SetUp();
         Install(1080, 1920);
     }
+    // A burst of one still, opaque piece of half a unit under `parent`, lasting the whole test.
+    ParticleEffect& StillPiece(SceneObject& parent, const char* name) {
+        ParticleSettings s;
+        s.count = 1;
+        s.speedMin = s.speedMax = 0;
+        s.lifetimeMin = s.lifetimeMax = 5;
+        s.sizeStart = s.sizeEnd = 0.5f;
+        s.alphaStart = s.alphaEnd = 1;
+        auto& effect = engine->CreateObject(name, &parent).AddComponent<ParticleEffect>();
+        effect.setSettings(s);
+        return effect;
+    }
     uint32_t PixelAt(const Picture& frame, Vec2 world) {
         const Vec3 s = render->camera().WorldToScreenPoint({world.x, world.y, 0});
         return frame.At(static_cast<int>(std::lround(s.x)), static_cast<int>(std::lround(s.y)));
@@ -25,17 +37,8 @@ protected:
 };
 
 TEST_F(ConfetiTest, EachPieceWearsThePaletteColourOfItsTurn) {
-    SceneObject& canvas = MakeCanvas();
-    SceneObject& fx = engine->CreateObject("Confeti", &canvas);
-    auto& effect = fx.AddComponent<ParticleEffect>();
-    ParticleSettings s;
-    s.count = 1;
-    s.speedMin = s.speedMax = 0;
-    s.lifetimeMin = s.lifetimeMax = 5;
-    s.sizeStart = s.sizeEnd = 0.5f;
-    s.alphaStart = s.alphaEnd = 1;
-    effect.setSettings(s);
-    auto& confeti = fx.AddComponent<ConfetiRenderer>();
+    auto& effect = StillPiece(MakeCanvas(), "Confeti");
+    auto& confeti = effect.object().AddComponent<ConfetiRenderer>();
     confeti.paleta = {{1, 0, 0, 1}, {0, 1, 0, 1}};
     Frames(1);
     const Vec2 lugares[] = {{-1.5f, 2}, {0, 2}, {1.5f, 2}};
@@ -51,16 +54,8 @@ TEST_F(ConfetiTest, EachPieceWearsThePaletteColourOfItsTurn) {
 }
 
 TEST_F(ConfetiTest, WithoutAPaletteItDrawsLikeAnyParticle) {
-    SceneObject& canvas = MakeCanvas();
-    SceneObject& fx = engine->CreateObject("Confeti", &canvas);
-    auto& effect = fx.AddComponent<ParticleEffect>();
-    ParticleSettings s;
-    s.count = 1;
-    s.speedMin = s.speedMax = 0;
-    s.sizeStart = s.sizeEnd = 0.5f;
-    s.alphaStart = s.alphaEnd = 1;
-    effect.setSettings(s);
-    fx.AddComponent<ConfetiRenderer>().setColor({0, 0, 1, 1});
+    auto& effect = StillPiece(MakeCanvas(), "Confeti");
+    effect.object().AddComponent<ConfetiRenderer>().setColor({0, 0, 1, 1});
     Frames(1);
     effect.Play();
     Frames(1);
@@ -73,20 +68,10 @@ TEST_F(ConfetiTest, APanelFadingOutFadesItsConfettiOnce) {
     SceneObject& canvas = MakeCanvas();
     SceneObject& card = engine->CreateObject("Tarjeta", &canvas);
     card.AddComponent<Animator>().AddState("half", AnimationClip("half").Alpha(0, 0.5f));
-    ParticleSettings s;
-    s.count = 1;
-    s.speedMin = s.speedMax = 0;
-    s.lifetimeMin = s.lifetimeMax = 5;
-    s.sizeStart = s.sizeEnd = 0.5f;
-    s.alphaStart = s.alphaEnd = 1;
-    SceneObject& confeti = engine->CreateObject("Confeti", &card);
-    auto& piezas = confeti.AddComponent<ParticleEffect>();
-    piezas.setSettings(s);
-    confeti.AddComponent<ConfetiRenderer>().paleta = {{1, 0, 0, 1}};
-    SceneObject& chispa = engine->CreateObject("Chispa", &card);
-    auto& chispas = chispa.AddComponent<ParticleEffect>();
-    chispas.setSettings(s);
-    chispa.AddComponent<ParticleRenderer>().setColor({1, 0, 0, 1});
+    auto& piezas = StillPiece(card, "Confeti");
+    piezas.object().AddComponent<ConfetiRenderer>().paleta = {{1, 0, 0, 1}};
+    auto& chispas = StillPiece(card, "Chispa");
+    chispas.object().AddComponent<ParticleRenderer>().setColor({1, 0, 0, 1});
     Frames(1);
     piezas.MoveTo({-1.5f, 0, 0});
     piezas.Play();

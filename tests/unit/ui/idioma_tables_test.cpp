@@ -31,6 +31,8 @@ const Tabla kTablas[] = {
     {"DATOS_DAILYTASK_DESCP", &IDIOMA::DATOS_DAILYTASK_DESCP, 5},
     {"DATOS_DE_TUTORIAL", &IDIOMA::DATOS_DE_TUTORIAL, 3},
     {"DATOS_REVIEW", &IDIOMA::DATOS_REVIEW, 2},
+    {"DATOS_GUARDADO", &IDIOMA::DATOS_GUARDADO, 7},
+    {"DATOS_RESPALDO", &IDIOMA::DATOS_RESPALDO, 13},
 };
 
 const char* const kContadores[] = {"GatosGenerados",

@@ -1,4 +1,4 @@
-#include "progression/AlbumManager.h"
+#include "game/AlbumManager.h"
 
 #include <cstdio>
 #include <string>

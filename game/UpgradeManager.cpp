@@ -1,4 +1,4 @@
-#include "progression/UpgradeManager.h"
+#include "game/UpgradeManager.h"
 
 #include <string>
 

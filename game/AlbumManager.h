@@ -82,7 +82,7 @@ private:
     Routine RutinaAgrandar(Handle<SceneObject> copia);
     Routine RutinaCerrarInfoCatPanel();
 
-    RoutineId cierre_ = 0;
+    RoutineId cierre_{};
     bool cerrando_ = false;
 };
 
