@@ -19,11 +19,9 @@ void BrowserFrame(void*) {
     if (!gRunner->WindowFrame()) {
         emscripten_cancel_main_loop();
         const int status = gRunner->EndWindow();
-        EM_ASM(
-            {
-                if (Module.qmGameEnded) Module.qmGameEnded($0);
-            },
-            status);
+        const std::string ended =
+            "if (Module.qmGameEnded) Module.qmGameEnded(" + std::to_string(status) + ");";
+        emscripten_run_script(ended.c_str());
         return;
     }
     // The page writes the data folder back to IndexedDB when this frame changed it.

@@ -23,17 +23,13 @@ public:
         // some values (Lemire's method).
         const uint64_t range = static_cast<uint64_t>(static_cast<int64_t>(maxExclusive) -
                                                      static_cast<int64_t>(minInclusive));
-        unsigned __int128 product = static_cast<unsigned __int128>(gen_()) * range;
-        uint64_t low = static_cast<uint64_t>(product);
+        uint64_t high = 0;
+        uint64_t low = Multiply(gen_(), range, high);
         if (low < range) {
             const uint64_t threshold = (0 - range) % range;
-            while (low < threshold) {
-                product = static_cast<unsigned __int128>(gen_()) * range;
-                low = static_cast<uint64_t>(product);
-            }
+            while (low < threshold) low = Multiply(gen_(), range, high);
         }
-        return static_cast<int>(static_cast<int64_t>(minInclusive) +
-                                static_cast<int64_t>(static_cast<uint64_t>(product >> 64)));
+        return static_cast<int>(static_cast<int64_t>(minInclusive) + static_cast<int64_t>(high));
     }
     // Uniform float in [minInclusive, maxInclusive].
     float Range(float minInclusive, float maxInclusive) {
@@ -48,6 +44,16 @@ public:
     }
 
 private:
+    // The 128-bit product of a and b: returns the low half, `high` gets the high half.
+    static uint64_t Multiply(uint64_t a, uint64_t b, uint64_t& high) {
+        const uint64_t aLow = a & 0xffffffffu, aHigh = a >> 32;
+        const uint64_t bLow = b & 0xffffffffu, bHigh = b >> 32;
+        const uint64_t ll = aLow * bLow, lh = aLow * bHigh, hl = aHigh * bLow, hh = aHigh * bHigh;
+        const uint64_t middle = (ll >> 32) + (lh & 0xffffffffu) + (hl & 0xffffffffu);
+        high = hh + (lh >> 32) + (hl >> 32) + (middle >> 32);
+        return (middle << 32) | (ll & 0xffffffffu);
+    }
+
     std::mt19937_64 gen_;
 };
 

@@ -114,7 +114,8 @@ private:
     int gameStatus_ = 0;       // the highest exit status a stopped game asked for
     uint64_t frameStart_ = 0;  // performance counter at the start of the last window frame
     double frequency_ = 1;
-    double played_ = 0;  // seconds the window run has played
+    double played_ = 0;            // seconds the window run has played
+    bool lastFrameShown_ = false;  // the last window frame drew something new
 };
 
 }  // namespace qm
