@@ -232,12 +232,13 @@ void Engine::FreeObject(SceneObject* object) {
     for (Component* c : list)
         if (c->awoken_) GuardCall(c, "OnDestroy", [c] { c->OnDestroy(); });
     scheduler_.Sweep();  // coroutine frames of these components go before the components do
+    SceneObject* parent = object->parent_;  // read now: the erase frees `object`
     auto& container = ContainerOf(*object);
     auto it = std::find_if(container.begin(), container.end(),
                            [&](auto& p) { return p.get() == object; });
     if (it != container.end()) container.erase(it);
     HierarchyChanged();
-    if (SceneObject* parent = object->parent_) parent->MarkLayoutDirty();
+    if (parent) parent->MarkLayoutDirty();
 }
 
 void Engine::DestroyAllExcept(bool keepSurvivors) {

@@ -74,11 +74,13 @@ void GameManager::Update() {
     if (guardadoPendiente_) GuardarTablero();
 }
 
-void GameManager::OnApplicationPause(bool) {
+void GameManager::OnApplicationPause(bool paused) {
     if (!ManejadorDatos::Instance().mostrarTutorial()) {
         ManejadorDatos::Instance().GuardarFechaUltimoLogin();
     }
     GuardarTablero();
+    // What the board saved reaches the disk before the app may be stopped in the background.
+    if (paused) DatabaseManager::Instance().Checkpoint();
 }
 
 const Template& GameManager::ObtenerGatoPorNumero(int numeroGato) const {

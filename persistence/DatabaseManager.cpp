@@ -14,10 +14,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <memory>
 #include <stdexcept>
+#include <system_error>
+#include <thread>
 #include <type_traits>
 #include <typeinfo>
 #include <variant>
@@ -32,65 +33,6 @@ namespace fs = std::filesystem;
 namespace qm {
 
 namespace {
-
-// --- table creation, in creation order ---
-constexpr const char* kCreateTables[] = {
-    R"(CREATE TABLE IF NOT EXISTS "BitacoraLogro" ("idBitacoraLogro" TEXT, "cantidad" INTEGER, PRIMARY KEY("idBitacoraLogro"));)",
-    R"(CREATE TABLE IF NOT EXISTS "CostoGato" ("idGato" INTEGER, "costoGato" REAL, PRIMARY KEY("idGato"));)",
-    R"(CREATE TABLE IF NOT EXISTS "DailyTask" ("idDailyTask" INTEGER, "tituloDailyTask" TEXT, "descripcionDailyTask" TEXT, "progresoActual" INTEGER, "progresoMaximo" INTEGER, "reclamado" INTEGER, "fechaReclamado" TEXT, "recompenzaDCC" INTEGER, PRIMARY KEY("idDailyTask"));)",
-    R"(CREATE TABLE IF NOT EXISTS "EspacioJuego" ("posicion" INTEGER, "idGato" INTEGER, "numeroCasa" INTEGER, "ColorFondoCasa" TEXT, "ColorCama" TEXT, "numeroCastillo" INTEGER, PRIMARY KEY("posicion"));)",
-    R"(CREATE TABLE IF NOT EXISTS "GananciaGato" ("idGato" INTEGER, "gananciaGato" REAL, PRIMARY KEY("idGato"));)",
-    R"(CREATE TABLE IF NOT EXISTS "Logro" ("idLogro" INTEGER, "descripcionLogro" TEXT, "progresoActual" INTEGER, "progresoTotal" INTEGER, "idBitacoraLogro" TEXT, "completado" INTEGER, "reclamado" INTEGER, "recompenzaDCC" INTEGER, "tituloLogro" TEXT, PRIMARY KEY("idLogro"), FOREIGN KEY("idBitacoraLogro") REFERENCES "BitacoraLogro"("idBitacoraLogro"));)",
-    R"(CREATE TABLE IF NOT EXISTS "MonedasJugador" ("idMoneda" TEXT, "cantidadMoneda" REAL, PRIMARY KEY("idMoneda"));)",
-    R"(CREATE TABLE IF NOT EXISTS "NombreGato" ("idGato" INTEGER, "Ingles" TEXT, "Espanol" TEXT, "Portugues" TEXT, "Arabe" TEXT, "Japones" TEXT, "Ruso" TEXT, PRIMARY KEY("idGato"));)",
-    R"(CREATE TABLE IF NOT EXISTS "ObjetoDesbloqueable" ("idObjeto" INTEGER, "nombreObjeto" TEXT, "idGato" INTEGER, "progresoActual" INTEGER, "progresoMaximo" INTEGER, "multiplicador" REAL, "desbloqueado" INTEGER, "disponibleParaMejorar" INTEGER, PRIMARY KEY("idObjeto"));)",
-    R"(CREATE TABLE IF NOT EXISTS "ObjetoEstetico" ("idObjetoEstetico" INTEGER, "nombre" TEXT, "desbloqueado" INTEGER, "categoria" TEXT, PRIMARY KEY("idObjetoEstetico"));)",
-    R"(CREATE TABLE IF NOT EXISTS "Upgrade" ("idObjeto" INTEGER, "progresoActual" INTEGER, "maximo" INTEGER, "desbloqueado" INTEGER, "disponibleMejora" INTEGER, PRIMARY KEY("idObjeto"));)",
-    R"(CREATE TABLE IF NOT EXISTS "ProcesosBaseDatos" ("idProceso" TEXT, "procesado" INTEGER, PRIMARY KEY("idProceso"));)",
-};
-
-// --- seed rows ---
-constexpr const char* kInsertBitacoraLogro =
-    "INSERT INTO BitacoraLogro (idBitacoraLogro, cantidad) VALUES (@idBitacoraLogro, @cantidad);";
-constexpr const char* kInsertDailyTask =
-    "INSERT INTO DailyTask (idDailyTask, tituloDailyTask, descripcionDailyTask, progresoActual, "
-    "progresoMaximo, reclamado, fechaReclamado, recompenzaDCC) VALUES (@idDailyTask, "
-    "@tituloDailyTask, @descripcionDailyTask, @progresoActual, @progresoMaximo, @reclamado, "
-    "NULL, @recompenzaDCC);";
-constexpr const char* kInsertEspacioJuego =
-    "INSERT INTO EspacioJuego (posicion, idGato, numeroCasa, ColorFondoCasa, ColorCama, "
-    "numeroCastillo) VALUES (@posicion, @idGato, @numeroCasa, @ColorFondoCasa, @ColorCama, "
-    "@numeroCastillo);";
-constexpr const char* kInsertLogro =
-    "INSERT INTO Logro (idLogro, descripcionLogro, progresoActual, progresoTotal, "
-    "idBitacoraLogro, completado, reclamado, recompenzaDCC, tituloLogro) VALUES (@idLogro, "
-    "@descripcionLogro, @progresoActual, @progresoTotal, @idBitacoraLogro, @completado, "
-    "@reclamado, @recompenzaDCC, @tituloLogro);";
-constexpr const char* kInsertMonedasJugador =
-    "INSERT INTO MonedasJugador (idMoneda, cantidadMoneda) VALUES (@idMoneda, @cantidadMoneda);";
-constexpr const char* kInsertNombreGato =
-    "INSERT INTO NombreGato (idGato, Ingles, Espanol, Portugues, Arabe, Japones, Ruso) VALUES "
-    "(@idGato, @Ingles, @Espanol, @Portugues, @Arabe, @Japones, @Ruso);";
-constexpr const char* kInsertObjetoDesbloqueable =
-    "INSERT INTO ObjetoDesbloqueable (idObjeto, nombreObjeto, idGato, progresoActual, "
-    "progresoMaximo, multiplicador, desbloqueado, disponibleParaMejorar) VALUES (@idObjeto, "
-    "@nombreObjeto, @idGato, @progresoActual, @progresoMaximo, @multiplicador, @desbloqueado, "
-    "@disponibleParaMejorar);";
-constexpr const char* kInsertObjetoEstetico =
-    "INSERT INTO ObjetoEstetico (idObjetoEstetico, nombre, desbloqueado, categoria) VALUES "
-    "(@idObjetoEstetico, @nombre, @desbloqueado, @categoria);";
-constexpr const char* kInsertUpgrade =
-    "INSERT INTO Upgrade (idObjeto, progresoActual, maximo, desbloqueado, disponibleMejora) "
-    "VALUES (@idObjeto, @progresoActual, @maximo, @desbloqueado, @disponibleMejora);";
-
-// --- one-time process marks ---
-constexpr const char* kInsertTablas = "InsertTablas";
-constexpr const char* kInsertDatos = "InsertDatos";
-constexpr const char* kActualizarProceso =
-    "INSERT OR REPLACE INTO ProcesosBaseDatos (idProceso, procesado) VALUES (@idProceso, "
-    "@procesado);";
-constexpr const char* kVerificarProceso =
-    "SELECT procesado FROM ProcesosBaseDatos WHERE idProceso = @idProceso";
 
 // --- operations ---
 constexpr const char* kObtenerMonedas =
@@ -201,18 +143,6 @@ constexpr ColumnaIdioma kColumnasIdioma[] = {
     {"Japones", "SELECT Japones FROM NombreGato;"},
     {"Ruso", "SELECT Ruso FROM NombreGato;"},
 };
-
-// --- error messages ---
-constexpr const char* kErrorTabla = "Error al insertar una tabla nueva en la base de datos";
-constexpr const char* kErrorDatosTabla = "Error al insertar los datos de la tabla ";
-constexpr const char* kErrorActualizarProceso = "Error al actualizar un proceso de base de datos";
-constexpr const char* kErrorVerificarProceso =
-    "Error al obtener el estatus de un proceso de base de datos";
-
-// Colour texts written into new slots.
-constexpr const char* kColorFondoCasaInicial = "RGBA(0.816, 0.992, 0.945, 1.000)";
-constexpr const char* kColorCamaInicial = "RGBA(0.796, 0.969, 1.000, 1.000)";
-constexpr int kEspaciosIniciales = 8;
 
 std::string Demangle(const char* name) {
     int status = 0;
@@ -340,45 +270,126 @@ void DatabaseManager::CrearConexion() {
         ResolvePath();
     }
     CerrarConexion();
+    CollectCheckpoint(false);
     // The connection of the previous operation is reused unless the file was replaced or
-    // rewritten behind its back: then it starts afresh.
-    if (connection && StampOfFile() != fileStamp) {
+    // rewritten behind its back: then it starts afresh. While our own copy of the log writes
+    // into the file, only a file put in its place shows.
+    const FileStamp now = StampOfFile();
+    const bool replaced = CheckpointRunning()
+                              ? now.device != fileStamp.device || now.inode != fileStamp.inode
+                              : now != fileStamp;
+    if (connection && replaced) {
         // Nothing of this connection's log is written into a file it no longer knows.
-        sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        sqlite3_db_config(connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         Desconectar();
     }
     operationOpen = true;
     if (connection) return;
-    const int rc =
-        sqlite3_open_v2(dbPath.c_str(), &connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                        SqliteClock::VfsName());
-    if (rc != SQLITE_OK) Fail(rc);
+    connection = sqlite::Connection::Open(dbPath, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                                          SqliteClock::VfsName());
     // A commit is written to the write-ahead log without waiting for the disk: a killed app
     // loses no committed write and the file stays whole; only a power cut can lose the last
     // commits, never the file. A file system without shared memory keeps the rollback journal.
-    sqlite3_exec(connection, "PRAGMA journal_mode=WAL;", nullptr, nullptr, nullptr);
-    sqlite3_exec(connection, "PRAGMA synchronous=NORMAL;", nullptr, nullptr, nullptr);
+    connection.ExecQuietly("PRAGMA journal_mode=WAL;");
+    connection.ExecQuietly("PRAGMA synchronous=NORMAL;");
+    // Our own hook replaces SQLite's automatic checkpoint (see Checkpoint).
+    sqlite3_wal_hook(connection.get(), &DatabaseManager::OnWalCommit, this);
+    walFrames = 0;
+    walDueAt = kWalCheckpointFrames;
+}
+
+int DatabaseManager::OnWalCommit(void* self, sqlite3* connection, const char*, int frames) {
+    auto& db = *static_cast<DatabaseManager*>(self);
+    if (frames < db.walFrames) db.walDueAt = kWalCheckpointFrames;  // the log started over
+    db.walFrames = frames;
+    try {  // nothing may leave through SQLite's own frames
+        if (frames >= kWalMostFrames) {
+            // The copies did not keep up: this commit copies the log itself, as SQLite would.
+            db.CollectCheckpoint(true);
+            int logFrames = 0, copied = 0;
+            sqlite3_wal_checkpoint_v2(connection, nullptr, SQLITE_CHECKPOINT_PASSIVE, &logFrames,
+                                      &copied);
+        } else if (frames >= db.walDueAt) {
+            db.Checkpoint();
+        }
+    } catch (...) {
+    }
+    return SQLITE_OK;  // the commit has happened whatever the copy does
+}
+
+void DatabaseManager::Checkpoint() {
+    CollectCheckpoint(false);
+    if (!connection || CheckpointRunning() || walFrames == 0) return;
+    checkpointFinished = false;
+    auto copy = [this, path = dbPath, expected = fileStamp] {
+        CheckpointRun run;
+        run.before = expected;
+        // The log is only ever copied into the file it belongs to; a file replaced or rewritten
+        // behind our back is left to the next operation, which starts afresh.
+        if (StampOf(path) == expected) {
+            try {
+                // The default file system: the engine's clock is the main thread's.
+                sqlite::Connection own = sqlite::Connection::Open(path, SQLITE_OPEN_READWRITE);
+                // A first read opens the log; until then the connection does not know of it.
+                own.Exec("PRAGMA schema_version;");
+                // Commits made while a pass copies are copied by the next pass, so the log is
+                // wholly in the file when the copy ends and the next commit starts it over.
+                for (int pass = 0, copiedBefore = -1; pass < 4; ++pass) {
+                    run.rc = sqlite3_wal_checkpoint_v2(
+                        own.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, &run.log, &run.copied);
+                    if (run.rc != SQLITE_OK || run.copied != run.log || run.copied == copiedBefore)
+                        break;
+                    copiedBefore = run.copied;
+                }
+                run.ran = true;
+            } catch (const DatabaseError& error) {
+                run.rc = error.code();
+            }
+            run.after = StampOf(path);
+        }
+        checkpointRun = run;
+        checkpointFinished.store(true, std::memory_order_release);
+    };
+    try {
+        checkpointer = std::thread(copy);
+    } catch (const std::system_error&) {
+        // No thread to be had: the log waits for the next copy, or for its bound.
+        walDueAt = walFrames + kWalCheckpointFrames;
+    }
+}
+
+void DatabaseManager::CollectCheckpoint(bool wait) {
+    if (!CheckpointRunning()) return;
+    if (!wait && !checkpointFinished.load(std::memory_order_acquire)) return;
+    checkpointer.join();
+    const CheckpointRun run = checkpointRun;
+    // The copy changed the file it found as this connection left it: that change is ours.
+    if (run.ran && fileStamp == run.before) fileStamp = run.after;
+    // Pages it could not copy (a reader of old pages, commits made meanwhile) wait until the
+    // log has grown by as much again.
+    walDueAt = walFrames + kWalCheckpointFrames;
+    if (run.rc != SQLITE_OK && run.rc != SQLITE_BUSY)
+        Log::Warning("Checkpoint of " + dbPath + " failed: " + sqlite3_errstr(run.rc));
 }
 
 void DatabaseManager::CerrarConexion() {
     // The connection and its prepared statements stay for the next operation; what one
     // operation leaves behind (a half-read result, a transaction) never reaches the next.
     if (command) {
-        sqlite3_reset(command);
-        sqlite3_clear_bindings(command);
+        command->Reset();
+        command->ClearBindings();
         command = nullptr;
     }
-    reader = false;
     if (InUnit()) return;  // the open Transaction goes on with the next operation
-    if (transaction) RollbackQuietly();
-    transaction = false;
-    if (operationOpen && connection) fileStamp = StampOfFile();
+    if (connection.InTransaction()) RollbackQuietly();
+    // While our copy of the log writes into the file, the stamp stays the one it started from.
+    if (operationOpen && connection && !CheckpointRunning()) fileStamp = StampOfFile();
     operationOpen = false;
 }
 
-DatabaseManager::FileStamp DatabaseManager::StampOfFile() const {
+DatabaseManager::FileStamp DatabaseManager::StampOf(const std::string& path) {
     struct stat info {};
-    if (dbPath.empty() || ::stat(dbPath.c_str(), &info) != 0) return {};
+    if (path.empty() || ::stat(path.c_str(), &info) != 0) return {};
     return {static_cast<uint64_t>(info.st_dev), static_cast<uint64_t>(info.st_ino),
             static_cast<int64_t>(info.st_size),
             static_cast<int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec};
@@ -386,24 +397,15 @@ DatabaseManager::FileStamp DatabaseManager::StampOfFile() const {
 
 void DatabaseManager::Desconectar() {
     CerrarConexion();
-    for (auto& [sql, statement] : statements) sqlite3_finalize(statement);
+    CollectCheckpoint(true);  // nothing writes into the file once it is let go
     statements.clear();
-    if (connection) {
-        sqlite3_close_v2(connection);
-        connection = nullptr;
-    }
+    connection.Close();
 }
 
-void DatabaseManager::Fail(int rc) {
-    std::string message = connection ? sqlite3_errmsg(connection) : sqlite3_errstr(rc);
-    throw DatabaseError(message, rc);
-}
-
-template <class F>
-auto DatabaseManager::Guarded(const char* operation, std::string_view message, F&& body)
-    -> decltype(body()) {
+void DatabaseManager::GuardedCall(const char* operation, std::string_view message,
+                                  const std::function<void()>& body) {
     try {
-        return body();
+        body();
     } catch (const std::exception& error) {
         Log::Error(std::string(message) + "\n\r" + TraceOf(&error, operation));
         RollbackQuietly();
@@ -417,12 +419,16 @@ auto DatabaseManager::Guarded(const char* operation, std::string_view message, F
     }
 }
 
+void DatabaseManager::Bind(sqlite::Statement& statement, std::initializer_list<Param> params) {
+    for (const Param& param : params)
+        std::visit([&](auto value) { statement.Bind(param.name, value); }, param.value);
+}
+
 void DatabaseManager::Run(const char* operation, std::string_view message, const char* sql,
                           std::initializer_list<Param> params) {
     Guarded(operation, message, [&] {
         CrearConexion();
-        Prepare(sql);
-        Bind(params);
+        Bind(Prepare(sql), params);
         Execute();
         CerrarConexion();
     });
@@ -430,12 +436,13 @@ void DatabaseManager::Run(const char* operation, std::string_view message, const
 
 template <class F>
 auto DatabaseManager::Query(const char* operation, std::string_view message, const char* sql,
-                            std::initializer_list<Param> params, F&& read) -> decltype(read()) {
+                            std::initializer_list<Param> params, F&& read)
+    -> decltype(read(std::declval<sqlite::Statement&>())) {
     return Guarded(operation, message, [&] {
         CrearConexion();
-        Prepare(sql);
-        Bind(params);
-        auto result = read();
+        sqlite::Statement& statement = Prepare(sql);
+        Bind(statement, params);
+        auto result = read(statement);
         CerrarConexion();
         return result;
     });
@@ -444,16 +451,16 @@ auto DatabaseManager::Query(const char* operation, std::string_view message, con
 template <class T>
 T DatabaseManager::Scalar(const char* operation, std::string_view message, const char* sql,
                           std::initializer_list<Param> params, int column) {
-    return Query(operation, message, sql, params, [&] {
+    return Query(operation, message, sql, params, [&](sqlite::Statement& row) {
         T value{};
-        while (Read()) {
+        while (row.Step()) {
             if constexpr (std::is_same_v<T, bool>)
-                value = ColumnBool(column);
+                value = row.Bool(column);
             else if constexpr (std::is_same_v<T, int>)
-                value = ColumnInt(column);
+                value = row.Int(column);
             else {
                 static_assert(std::is_same_v<T, double>);
-                value = ColumnDouble(column);
+                value = row.Double(column);
             }
         }
         return value;
@@ -465,84 +472,32 @@ void DatabaseManager::RunEach(const char* operation, std::string_view message, c
                               const List& entries, F&& bind) {
     Guarded(operation, message, [&] {
         CrearConexion();
-        BeginTransaction();
-        Prepare(sql);
+        sqlite::TransactionScope scope = BeginTransaction();
+        sqlite::Statement& statement = Prepare(sql);
         for (const auto& entry : entries) {
-            bind(entry);
+            bind(statement, entry);
             Execute();
         }
-        Commit();
+        Commit(scope);
         CerrarConexion();
     });
 }
 
-void DatabaseManager::Prepare(std::string_view sql) {
+sqlite::Statement& DatabaseManager::Prepare(std::string_view sql) {
     if (!connection || !operationOpen) throw DatabaseError("no open connection", SQLITE_MISUSE);
     if (command) {
-        sqlite3_reset(command);
-        sqlite3_clear_bindings(command);
+        command->Reset();
+        command->ClearBindings();
         command = nullptr;
     }
-    reader = false;
     // Each fixed statement is compiled once per connection and reused.
     std::string key(sql);
-    if (auto it = statements.find(key); it != statements.end()) {
-        command = it->second;
-        return;
-    }
-    sqlite3_stmt* made = nullptr;
-    const int rc =
-        sqlite3_prepare_v2(connection, sql.data(), static_cast<int>(sql.size()), &made, nullptr);
-    if (rc != SQLITE_OK) Fail(rc);
-    statements.emplace(std::move(key), made);
-    command = made;
-}
-
-namespace {
-int ParameterIndex(sqlite3_stmt* command, const char* name) {
-    const int index = sqlite3_bind_parameter_index(command, name);
-    if (index == 0)
-        throw DatabaseError(std::string("the statement has no parameter ") + name, SQLITE_RANGE);
-    return index;
-}
-}  // namespace
-
-void DatabaseManager::Bind(const char* name, int value) {
-    const int rc = sqlite3_bind_int(command, ParameterIndex(command, name), value);
-    if (rc != SQLITE_OK) Fail(rc);
-}
-
-void DatabaseManager::Bind(const char* name, double value) {
-    const int rc = sqlite3_bind_double(command, ParameterIndex(command, name), value);
-    if (rc != SQLITE_OK) Fail(rc);
-}
-
-void DatabaseManager::Bind(const char* name, std::string_view value) {
-    // An empty view may have no data pointer, which SQLite would bind as NULL: keep it text.
-    const int rc =
-        sqlite3_bind_text(command, ParameterIndex(command, name), value.data() ? value.data() : "",
-                          static_cast<int>(value.size()), SQLITE_TRANSIENT);
-    if (rc != SQLITE_OK) Fail(rc);
-}
-
-void DatabaseManager::BindNull(const char* name) {
-    const int rc = sqlite3_bind_null(command, ParameterIndex(command, name));
-    if (rc != SQLITE_OK) Fail(rc);
-}
-
-void DatabaseManager::Bind(std::initializer_list<Param> params) {
-    for (const Param& param : params)
-        std::visit([&](auto value) { Bind(param.name, value); }, param.value);
-}
-
-bool DatabaseManager::Read() {
-    const int rc = sqlite3_step(command);
-    if (rc == SQLITE_ROW) {
-        reader = true;
-        return true;
-    }
-    if (rc == SQLITE_DONE) return false;
-    Fail(rc);
+    auto it = statements.find(key);
+    if (it == statements.end())
+        it = statements.emplace(std::move(key), sqlite::Statement::Prepare(connection.get(), sql))
+                 .first;
+    command = &it->second;
+    return *command;
 }
 
 namespace {
@@ -561,66 +516,31 @@ void AfterWrite() {
 }  // namespace
 
 void DatabaseManager::Execute() {
-    int rc;
-    while ((rc = sqlite3_step(command)) == SQLITE_ROW) {
-    }
-    if (rc != SQLITE_DONE) Fail(rc);
-    const bool writes = !sqlite3_stmt_readonly(command);
-    sqlite3_reset(command);
+    const bool writes = !command->ReadOnly();
+    command->Run();
     if (writes) AfterWrite();
 }
 
-void DatabaseManager::BeginTransaction() {
-    if (InUnit()) return;  // joins the open Transaction
-    const int rc = sqlite3_exec(connection, "BEGIN;", nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK) Fail(rc);
-    transaction = true;
+sqlite::TransactionScope DatabaseManager::BeginTransaction() {
+    if (InUnit()) return {};  // joins the open Transaction
+    return connection.Begin();
 }
 
-void DatabaseManager::Commit() {
-    if (reader) {
-        sqlite3_reset(command);
-        reader = false;
-    }
-    if (InUnit()) return;  // the open Transaction commits at its end
-    const int rc = sqlite3_exec(connection, "COMMIT;", nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK) Fail(rc);
-    transaction = false;
+void DatabaseManager::Commit(sqlite::TransactionScope& scope) {
+    if (command) command->Reset();  // a half-read result does not hold the commit up
+    scope.Commit();                 // a joined Transaction commits at its end
 }
 
 void DatabaseManager::RollbackQuietly() {
-    if (!transaction || !connection) return;
-    transaction = false;
+    if (!connection.InTransaction()) return;
     // A failure inside a Transaction undoes all of it: the change is wholly before.
     if (unitDepth > 0) {
         unitFailed = true;
         afterCommit.clear();
     }
-    if (reader) {
-        sqlite3_reset(command);
-        reader = false;
-    }
+    if (command) command->Reset();
     // SQLite may already have rolled back on its own (a failed COMMIT, an I/O error).
-    if (!sqlite3_get_autocommit(connection))
-        sqlite3_exec(connection, "ROLLBACK;", nullptr, nullptr, nullptr);
-}
-
-int DatabaseManager::ColumnInt(int index) const {
-    return sqlite3_column_int(command, index);
-}
-
-double DatabaseManager::ColumnDouble(int index) const {
-    return sqlite3_column_double(command, index);
-}
-
-std::string DatabaseManager::ColumnText(int index) const {
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(command, index));
-    if (!text) return {};
-    return std::string(text, static_cast<size_t>(sqlite3_column_bytes(command, index)));
-}
-
-bool DatabaseManager::ColumnIsNull(int index) const {
-    return sqlite3_column_type(command, index) == SQLITE_NULL;
+    connection.Rollback();
 }
 
 DatabaseManager::Transaction::Transaction(DatabaseManager& db) : db_(db) {
@@ -645,9 +565,9 @@ void DatabaseManager::Transaction::Commit() {
 
 void DatabaseManager::OpenUnit() {
     if (unitDepth == 0) {
-        Guarded("Transaction", "Error al iniciar una transacción", [&] {
+        unit = Guarded("Transaction", "Error al iniciar una transacción", [&] {
             CrearConexion();
-            BeginTransaction();
+            return BeginTransaction();
         });
         unitFailed = false;
     }
@@ -681,7 +601,7 @@ void DatabaseManager::CloseUnit(bool commit) {
         return;
     }
     Guarded("Transaction", "Error al confirmar una transacción", [&] {
-        Commit();
+        Commit(unit);
         CerrarConexion();
     });
     for (auto& [key, action] : actions) action();
@@ -709,373 +629,19 @@ DateTime DatabaseManager::UtcNow() const {
 }
 
 // ---------------------------------------------------------------------------------------------
-// Start-up: tables, seed rows, process marks
-
-namespace {
-
-// Whether new files can be made in `folder` (tried, not guessed from permission bits).
-std::string ProbarEscritura(const fs::path& folder) {
-    const fs::path probe = folder / ".quillmoor-write-test";
-    const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return std::strerror(errno);
-    const bool ok = ::write(fd, "q", 1) == 1;
-    const int err = errno;
-    ::close(fd);
-    ::unlink(probe.c_str());
-    return ok ? std::string() : std::strerror(err);
-}
-
-// The problem PRAGMA quick_check or the balances show in an open database; empty when none.
-std::string ProblemaDeBaseDatos(sqlite3* db) {
-    sqlite3_stmt* st = nullptr;
-    std::string problema;
-    int rc = sqlite3_prepare_v2(db, "PRAGMA quick_check;", -1, &st, nullptr);
-    if (rc == SQLITE_OK) {
-        while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
-            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
-            const std::string linea = text ? text : "";
-            if (linea != "ok" && problema.empty()) problema = linea;
-        }
-        if (rc != SQLITE_DONE && problema.empty()) problema = sqlite3_errmsg(db);
-    } else {
-        problema = sqlite3_errmsg(db);
-    }
-    sqlite3_finalize(st);
-    if (!problema.empty()) return problema;
-
-    // A balance that is not a number would read as 0 and be saved back as 0.
-    const char* kBalances =
-        "SELECT idMoneda, typeof(cantidadMoneda) FROM MonedasJugador WHERE "
-        "typeof(cantidadMoneda) NOT IN ('real', 'integer');";
-    if (sqlite3_prepare_v2(db, kBalances, -1, &st, nullptr) != SQLITE_OK) {
-        // No MonedasJugador table yet: a file from before the first seeding.
-        sqlite3_finalize(st);
-        return {};
-    }
-    if (sqlite3_step(st) == SQLITE_ROW) {
-        const auto* id = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
-        const auto* tipo = reinterpret_cast<const char*>(sqlite3_column_text(st, 1));
-        problema = std::string("the balance of ") + (id ? id : "?") + " is not a number (" +
-                   (tipo ? tipo : "?") + ")";
-    }
-    sqlite3_finalize(st);
-    return problema;
-}
-
-bool MismosBytes(const fs::path& a, const fs::path& b) {
-    std::error_code ec;
-    if (fs::file_size(a, ec) != fs::file_size(b, ec) || ec) return false;
-    std::ifstream fa(a, std::ios::binary), fb(b, std::ios::binary);
-    return std::equal(std::istreambuf_iterator<char>(fa), {}, std::istreambuf_iterator<char>(fb));
-}
-
-// A copy of the damaged file beside it, named with the time, never over an older copy. A
-// start that finds the same damage again points at the copy it made before.
-std::string CopiarAparte(const fs::path& file, const DateTime& now) {
-    const std::string prefijo = file.stem().string() + "-damaged-";
-    std::error_code ec;
-    for (const auto& entrada : fs::directory_iterator(file.parent_path(), ec)) {
-        const std::string nombre = entrada.path().filename().string();
-        if (nombre.rfind(prefijo, 0) == 0 && entrada.path().extension() == file.extension() &&
-            MismosBytes(entrada.path(), file))
-            return entrada.path().string();
-    }
-    const std::string stem = prefijo + now.Format("yyyyMMdd-HHmmss");
-    for (int n = 1; n < 100; ++n) {
-        fs::path copy = file.parent_path() /
-                        (stem + (n > 1 ? "-" + std::to_string(n) : "") + file.extension().string());
-        std::error_code ec;
-        if (fs::exists(copy, ec)) continue;
-        if (!fs::copy_file(file, copy, ec)) return {};
-        // A journal or write-ahead log beside it belongs to the same state of the file.
-        for (const char* extra : {"-journal", "-wal"}) {
-            const fs::path beside = file.string() + extra;
-            if (fs::exists(beside, ec)) fs::copy_file(beside, copy.string() + extra, ec);
-        }
-        return copy.string();
-    }
-    return {};
-}
-
-}  // namespace
-
-RevisionGuardado DatabaseManager::RevisarGuardado() {
-    Desconectar();  // the look uses a connection of its own
-    RevisionGuardado r;
-    const std::string folder = CurrentFolder();
-    if (folder.empty()) return r;  // nowhere to look: operations will say so
-    std::error_code ec;
-    r.ruta = folder;
-    if (fs::exists(folder, ec) && !fs::is_directory(folder, ec)) {
-        r.estado = RevisionGuardado::Estado::CarpetaNoEscribible;
-        r.motivo = "it is a file, not a folder";
-    } else if (!fs::is_directory(folder, ec) && !fs::create_directories(folder, ec)) {
-        r.estado = RevisionGuardado::Estado::CarpetaNoEscribible;
-        r.motivo = ec ? ec.message() : "it cannot be made";
-    } else if (std::string error = ProbarEscritura(folder); !error.empty()) {
-        r.estado = RevisionGuardado::Estado::CarpetaNoEscribible;
-        r.motivo = error;
-    }
-    const fs::path file = fs::path(folder) / dbName;
-    if (r.bien() && fs::exists(fs::symlink_status(file, ec))) {
-        r.ruta = file.string();
-        if (!fs::is_regular_file(file, ec)) {
-            r.estado = RevisionGuardado::Estado::Danado;
-            r.motivo = "it is not a file";
-        } else {
-            sqlite3* db = nullptr;
-            // Opening may roll back a transaction a kill interrupted: that is SQLite bringing
-            // back the last committed state, not a write of ours.
-            int rc =
-                sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, SqliteClock::VfsName());
-            r.motivo = rc == SQLITE_OK ? ProblemaDeBaseDatos(db)
-                                       : std::string(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
-            sqlite3_close_v2(db);
-            if (!r.motivo.empty()) {
-                r.estado = RevisionGuardado::Estado::Danado;
-                Engine* engine = Engine::Current();
-                r.copia =
-                    CopiarAparte(file, engine ? engine->clock().UtcNow() : SystemClock().UtcNow());
-            }
-        }
-    }
-    bloqueado = !r.bien();
-    return r;
-}
-
-std::vector<std::string_view> DatabaseManager::SentenciasTablas() {
-    return {std::begin(kCreateTables), std::end(kCreateTables)};
-}
-
-void DatabaseManager::InsertarTodasTablasJuego() {
-    for (const char* sql : kCreateTables) Run(__func__, kErrorTabla, sql);
-    ActualizarProcesosBaseDatos(kInsertTablas, 1);
-}
-
-void DatabaseManager::InsertarDatosIniciales() {
-    if (VerificarEstatusProcesoBaseDatos(kInsertDatos)) return;
-    // One connection and one transaction for every seed row and the mark: either the file gets
-    // all of them or none, so a first run that is cut short simply seeds again next time.
-    const std::string firstTable = std::string(kErrorDatosTabla) + "BitacoraLogro";
-    Guarded(__func__, firstTable, [&] {
-        CrearConexion();
-        BeginTransaction();
-    });
-    InsertarDatosBitacoraLogro();
-    InsertarDatosDailyTask();
-    InsertarDatosEspacioJuego();
-    InsertarDatosLogro();
-    InsertarDatosMonedasJugador();
-    InsertarDatosNombreGato();
-    InsertarDatosObjetoDesbloqueable();
-    InsertarDatosObjetoEstetico();
-    InsertarDatosUpgrade();
-    Guarded(__func__, kErrorActualizarProceso, [&] {
-        MarcarProceso(kInsertDatos, 1);
-        Commit();
-        CerrarConexion();
-    });
-}
-
-template <class F>
-void DatabaseManager::SeedTable(const char* operation, std::string_view table, F&& body) {
-    Guarded(operation, std::string(kErrorDatosTabla) + std::string(table), [&] {
-        const bool own = !transaction;
-        if (own) {
-            CrearConexion();
-            BeginTransaction();
-        }
-        body();
-        if (own) {
-            Commit();
-            CerrarConexion();
-        }
-    });
-}
-
-void DatabaseManager::InsertarDatosBitacoraLogro() {
-    SeedTable(__func__, "BitacoraLogro", [&] {
-        Prepare(kInsertBitacoraLogro);
-        for (std::string_view id : DatosIniciales::Bitacoras()) {
-            Bind("@idBitacoraLogro", id);
-            Bind("@cantidad", 0);
-            Execute();
-        }
-    });
-}
-
-void DatabaseManager::InsertarDatosDailyTask() {
-    SeedTable(__func__, "DailyTask", [&] {
-        Prepare(kInsertDailyTask);
-        for (const auto& task : DatosIniciales::DailyTasks()) {
-            Bind("@idDailyTask", task.idDailyTask);
-            Bind("@tituloDailyTask", task.titulo);
-            Bind("@descripcionDailyTask", task.descripcion);
-            Bind("@progresoActual", 0);
-            Bind("@progresoMaximo", task.progresoMaximo);
-            Bind("@reclamado", 0);
-            Bind("@recompenzaDCC", task.recompenzaDCC);
-            Execute();
-        }
-    });
-}
-
-void DatabaseManager::InsertarDatosEspacioJuego() {
-    SeedTable(__func__, "EspacioJuego", [&] {
-        Prepare(kInsertEspacioJuego);
-        for (int posicion = 0; posicion < kEspaciosIniciales; ++posicion) {
-            Bind("@posicion", posicion);
-            Bind("@idGato", -1);
-            Bind("@numeroCasa", 0);
-            Bind("@ColorFondoCasa", std::string_view(kColorFondoCasaInicial));
-            Bind("@ColorCama", std::string_view(kColorCamaInicial));
-            // The last four slots start with castle ornament 0.
-            Bind("@numeroCastillo", posicion < 4 ? -1 : 0);
-            Execute();
-        }
-    });
-}
-
-void DatabaseManager::InsertarDatosLogro() {
-    SeedTable(__func__, "Logro", [&] {
-        Prepare(kInsertLogro);
-        for (const auto& familia : DatosIniciales::FamiliasLogro()) {
-            for (size_t i = 0; i < familia.progresoTotal.size(); ++i) {
-                Bind("@idLogro", familia.primerId + static_cast<int>(i));
-                Bind("@descripcionLogro", familia.descripcion);
-                Bind("@progresoActual", 0);
-                Bind("@progresoTotal", familia.progresoTotal[i]);
-                Bind("@idBitacoraLogro", familia.idBitacoraLogro);
-                Bind("@completado", 0);
-                Bind("@reclamado", 0);
-                Bind("@recompenzaDCC", familia.recompenzaDCC[i]);
-                Bind("@tituloLogro", std::string_view());
-                Execute();
-            }
-        }
-    });
-}
-
-void DatabaseManager::InsertarDatosMonedasJugador() {
-    SeedTable(__func__, "MonedasJugador", [&] {
-        Prepare(kInsertMonedasJugador);
-        for (std::string_view id : DatosIniciales::Monedas()) {
-            Bind("@idMoneda", id);
-            Bind("@cantidadMoneda", 0.0);
-            Execute();
-        }
-    });
-}
-
-void DatabaseManager::InsertarDatosNombreGato() {
-    SeedTable(__func__, "NombreGato", [&] {
-        Prepare(kInsertNombreGato);
-        int idGato = 0;
-        for (const auto& nombre : DatosIniciales::NombresGatos()) {
-            Bind("@idGato", idGato++);
-            Bind("@Ingles", nombre.ingles);
-            Bind("@Espanol", nombre.espanol);
-            Bind("@Portugues", nombre.portugues);
-            Bind("@Arabe", nombre.arabe);
-            Bind("@Japones", nombre.japones);
-            Bind("@Ruso", nombre.ruso);
-            Execute();
-        }
-    });
-}
-
-void DatabaseManager::InsertarDatosObjetoDesbloqueable() {
-    SeedTable(__func__, "ObjetoDesbloqueable", [&] {
-        Prepare(kInsertObjetoDesbloqueable);
-        for (int gato = 0; gato < DatosIniciales::kCantidadGatos; ++gato) {
-            for (int k = 1; k <= 3; ++k) {
-                Bind("@idObjeto", 3 * gato + k);
-                Bind("@nombreObjeto", "item_" + std::to_string(k));
-                Bind("@idGato", gato);
-                Bind("@progresoActual", 0);
-                Bind("@progresoMaximo", 4);
-                Bind("@multiplicador", 0.2);
-                Bind("@desbloqueado", 0);
-                Bind("@disponibleParaMejorar", 1);
-                Execute();
-            }
-        }
-    });
-}
-
-void DatabaseManager::InsertarDatosObjetoEstetico() {
-    struct Bloque {
-        const char* categoria;
-        int cantidad;
-        bool desbloqueado;
-    };
-    // Houses, castle ornaments and backgrounds are all available from the start; puzzle
-    // pieces are won one by one.
-    constexpr Bloque kBloques[] = {
-        {"casa", 40, true}, {"castillo", 15, true}, {"fondo", 15, true}, {"puzzle", 90, false}};
-    SeedTable(__func__, "ObjetoEstetico", [&] {
-        Prepare(kInsertObjetoEstetico);
-        int id = 0;
-        for (const Bloque& bloque : kBloques) {
-            for (int n = 0; n < bloque.cantidad; ++n) {
-                Bind("@idObjetoEstetico", id++);
-                Bind("@nombre", std::string(bloque.categoria) + "_" + std::to_string(n));
-                Bind("@desbloqueado", bloque.desbloqueado ? 1 : 0);
-                Bind("@categoria", std::string_view(bloque.categoria));
-                Execute();
-            }
-        }
-    });
-}
-
-void DatabaseManager::InsertarDatosUpgrade() {
-    SeedTable(__func__, "Upgrade", [&] {
-        Prepare(kInsertUpgrade);
-        for (int id = 0; id < 3; ++id) {
-            Bind("@idObjeto", id);
-            Bind("@progresoActual", 0);
-            Bind("@maximo", 5);
-            Bind("@desbloqueado", 0);
-            Bind("@disponibleMejora", 1);
-            Execute();
-        }
-    });
-}
-
-void DatabaseManager::MarcarProceso(const std::string& idProceso, int procesado) {
-    Prepare(kActualizarProceso);
-    Bind("@idProceso", idProceso);
-    Bind("@procesado", procesado);
-    Execute();
-}
-
-void DatabaseManager::ActualizarProcesosBaseDatos(const std::string& idProceso, int procesado) {
-    Guarded(__func__, kErrorActualizarProceso, [&] {
-        CrearConexion();
-        MarcarProceso(idProceso, procesado);
-        CerrarConexion();
-    });
-}
-
-bool DatabaseManager::VerificarEstatusProcesoBaseDatos(const std::string& idProceso) {
-    return Scalar<bool>(__func__, kErrorVerificarProceso, kVerificarProceso,
-                        {{"@idProceso", idProceso}});
-}
-
-// ---------------------------------------------------------------------------------------------
 // Currencies
 
 double DatabaseManager::ObtenerMonedasJugadorById(const std::string& idMoneda) {
     return Query(__func__, "Error al obtener las monedas jugador por ID", kObtenerMonedas,
-                 {{"@idMoneda", idMoneda}}, [&] {
+                 {{"@idMoneda", idMoneda}}, [&](sqlite::Statement& row) {
                      double value = 0;
-                     while (Read()) {
-                         const int type = sqlite3_column_type(command, 0);
+                     while (row.Step()) {
+                         const int type = row.Type(0);
                          if (type != SQLITE_FLOAT && type != SQLITE_INTEGER)
                              throw DatabaseError("the balance of " + idMoneda +
-                                                     " is not a number: \"" + ColumnText(0) + "\"",
+                                                     " is not a number: \"" + row.Text(0) + "\"",
                                                  SQLITE_MISMATCH);
-                         value = ColumnDouble(0);
+                         value = row.Double(0);
                      }
                      return value;
                  });
@@ -1085,10 +651,9 @@ void DatabaseManager::AsegurarMonedasJugador() {
     for (std::string_view id : DatosIniciales::Monedas()) {
         const bool creada = Guarded(__func__, "Error al crear una moneda que faltaba", [&] {
             CrearConexion();
-            Prepare(kAsegurarMoneda);
-            Bind("@idMoneda", id);
+            Prepare(kAsegurarMoneda).Bind("@idMoneda", id);
             Execute();
-            const bool nueva = sqlite3_changes(connection) > 0;
+            const bool nueva = sqlite3_changes(connection.get()) > 0;
             CerrarConexion();
             return nueva;
         });
@@ -1113,11 +678,12 @@ bool DatabaseManager::IsTablaCostoGatoVacia() {
 }
 
 std::map<int, double> DatabaseManager::ObtenerTodosCostoGato() {
-    return Query(__func__, "Error al obtener todos los costos gatos", kTodosCostoGato, {}, [&] {
-        std::map<int, double> costos;
-        while (Read()) costos[ColumnInt(0)] = ColumnDouble(1);
-        return costos;
-    });
+    return Query(__func__, "Error al obtener todos los costos gatos", kTodosCostoGato, {},
+                 [&](sqlite::Statement& row) {
+                     std::map<int, double> costos;
+                     while (row.Step()) costos[row.Int(0)] = row.Double(1);
+                     return costos;
+                 });
 }
 
 double DatabaseManager::ObtenerCostoGatoById(int idGato) {
@@ -1127,8 +693,8 @@ double DatabaseManager::ObtenerCostoGatoById(int idGato) {
 
 void DatabaseManager::AgregarCostosGatos(const std::map<int, double>& costosGatos) {
     RunEach(__func__, "Error al agregar los costos de los gatos", kAgregarCostoGato, costosGatos,
-            [&](const auto& par) {
-                Bind({{"@idGato", par.first}, {"@costoGato", par.second}});
+            [&](sqlite::Statement& statement, const auto& par) {
+                Bind(statement, {{"@idGato", par.first}, {"@costoGato", par.second}});
             });
 }
 
@@ -1149,8 +715,8 @@ double DatabaseManager::ObtenerGananciaGatoById(int idGato) {
 
 void DatabaseManager::AgregarGananciasGatos(const std::map<int, double>& gananciasGatos) {
     RunEach(__func__, "Error al agregar las ganancias de los gatos", kAgregarGananciaGato,
-            gananciasGatos, [&](const auto& par) {
-                Bind({{"@idGato", par.first}, {"@gananciaGato", par.second}});
+            gananciasGatos, [&](sqlite::Statement& statement, const auto& par) {
+                Bind(statement, {{"@idGato", par.first}, {"@gananciaGato", par.second}});
             });
 }
 
@@ -1160,12 +726,11 @@ void DatabaseManager::AgregarGananciasGatos(const std::map<int, double>& gananci
 void DatabaseManager::SumarUnoBitacoraLogroPorId(const std::string& idBitacoraLogro) {
     Guarded(__func__, "Error al actualizar la bitacora logro por id", [&] {
         CrearConexion();
-        BeginTransaction();
-        Prepare(kSumarUnoBitacora);
-        Bind("@idBitacoraLogro", idBitacoraLogro);
+        sqlite::TransactionScope scope = BeginTransaction();
+        Prepare(kSumarUnoBitacora).Bind("@idBitacoraLogro", idBitacoraLogro);
         Execute();
         ActualizarLogroFromBitacoraLogro();
-        Commit();
+        Commit(scope);
         CerrarConexion();
     });
 }
@@ -1185,20 +750,21 @@ void DatabaseManager::ActualizarGatoMaximo(int numGatoMaximo) {
 }
 
 std::vector<Logro> DatabaseManager::ObtenerLogrosActuales() {
-    return Query(__func__, "Error al obtener los logros actuales", kLogrosActuales, {}, [&] {
-        Log::Info("Obteniendo logros actuales");
-        std::vector<Logro> logros;
-        while (Read()) {
-            // Column 4 (the achievement's own counter id) and 9 (the row number) are not
-            // needed: the joined counter (10, 11) carries the same id.
-            logros.emplace_back(ColumnInt(0), ColumnText(1), ColumnInt(2), ColumnInt(3),
-                                BitacoraLogro(ColumnText(10), ColumnInt(11)), ColumnBool(5),
-                                ColumnBool(6), ColumnInt(7), ColumnText(8));
-            Log::Info("Logro " + std::to_string(logros.back().idLogro));
-        }
-        Log::Info("logrosActuales Count: " + std::to_string(logros.size()));
-        return logros;
-    });
+    return Query(__func__, "Error al obtener los logros actuales", kLogrosActuales, {},
+                 [&](sqlite::Statement& row) {
+                     Log::Info("Obteniendo logros actuales");
+                     std::vector<Logro> logros;
+                     while (row.Step()) {
+                         // Column 4 (the achievement's own counter id) and 9 (the row number) are
+                         // not needed: the joined counter (10, 11) carries the same id.
+                         logros.emplace_back(row.Int(0), row.Text(1), row.Int(2), row.Int(3),
+                                             BitacoraLogro(row.Text(10), row.Int(11)), row.Bool(5),
+                                             row.Bool(6), row.Int(7), row.Text(8));
+                         Log::Info("Logro " + std::to_string(logros.back().idLogro));
+                     }
+                     Log::Info("logrosActuales Count: " + std::to_string(logros.size()));
+                     return logros;
+                 });
 }
 
 void DatabaseManager::ActualizarLogroCompletado(int idLogro) {
@@ -1225,16 +791,17 @@ DateTime ParseClaimDate(const std::string& text) {
 }  // namespace
 
 std::vector<DailyTask> DatabaseManager::ObtenerTodosDailyTask() {
-    return Query(__func__, "Error al obtener todos los daily tasks", kTodosDailyTask, {}, [&] {
-        std::vector<DailyTask> tasks;
-        while (Read()) {
-            const DateTime fecha =
-                ColumnIsNull(6) ? DateTime::MinValue() : ParseClaimDate(ColumnText(6));
-            tasks.emplace_back(ColumnInt(0), ColumnText(1), ColumnText(2), ColumnInt(3),
-                               ColumnInt(4), ColumnBool(5), fecha, ColumnInt(7));
-        }
-        return tasks;
-    });
+    return Query(__func__, "Error al obtener todos los daily tasks", kTodosDailyTask, {},
+                 [&](sqlite::Statement& row) {
+                     std::vector<DailyTask> tasks;
+                     while (row.Step()) {
+                         const DateTime fecha =
+                             row.IsNull(6) ? DateTime::MinValue() : ParseClaimDate(row.Text(6));
+                         tasks.emplace_back(row.Int(0), row.Text(1), row.Text(2), row.Int(3),
+                                            row.Int(4), row.Bool(5), fecha, row.Int(7));
+                     }
+                     return tasks;
+                 });
 }
 
 void DatabaseManager::SumarUnoDailyTaskById(int idDailyTask) {
@@ -1253,10 +820,10 @@ void DatabaseManager::RestablecerDailyTasks() {
 
 DateTime DatabaseManager::ObtenerFechaReclamadoDailyTask() {
     return Query(__func__, "Error al obtener la fecha reclamado de los daily tasks",
-                 kFechaReclamado, {}, [&] {
+                 kFechaReclamado, {}, [&](sqlite::Statement& row) {
                      DateTime fecha = UtcNow();
                      // Groups come in date order, so the last one is the latest claim.
-                     while (Read()) fecha = ParseClaimDate(ColumnText(0));
+                     while (row.Step()) fecha = ParseClaimDate(row.Text(0));
                      return fecha;
                  });
 }
@@ -1264,16 +831,18 @@ DateTime DatabaseManager::ObtenerFechaReclamadoDailyTask() {
 // ---------------------------------------------------------------------------------------------
 // Cat items
 
-ObjetoDesbloqueable DatabaseManager::ReadObjetoDesbloqueable() const {
-    return ObjetoDesbloqueable(ColumnInt(0), ColumnText(1), ColumnInt(2), ColumnInt(3),
-                               ColumnInt(4), ColumnDouble(5), ColumnBool(6), ColumnBool(7));
+namespace {
+ObjetoDesbloqueable ReadObjetoDesbloqueable(const sqlite::Statement& row) {
+    return ObjetoDesbloqueable(row.Int(0), row.Text(1), row.Int(2), row.Int(3), row.Int(4),
+                               row.Double(5), row.Bool(6), row.Bool(7));
 }
 
-std::vector<ObjetoDesbloqueable> DatabaseManager::ReadObjetosDesbloqueables() {
+std::vector<ObjetoDesbloqueable> ReadObjetosDesbloqueables(sqlite::Statement& row) {
     std::vector<ObjetoDesbloqueable> objetos;
-    while (Read()) objetos.push_back(ReadObjetoDesbloqueable());
+    while (row.Step()) objetos.push_back(ReadObjetoDesbloqueable(row));
     return objetos;
 }
+}  // namespace
 
 double DatabaseManager::ObtenerMultiplicadorTotalGCC() {
     // sum() of no rows is NULL (nothing unlocked yet), which reads as 0.
@@ -1286,7 +855,7 @@ std::vector<ObjetoDesbloqueable> DatabaseManager::ObtenerObjetosByIdGato(int idG
     return Query(
         __func__,
         "Error al obtener los objectos desbloqueables por IdGato Maximo y disponibole para mejora",
-        kObjetosByIdGato, {{"@idGato", idGato}}, [&] { return ReadObjetosDesbloqueables(); });
+        kObjetosByIdGato, {{"@idGato", idGato}}, ReadObjetosDesbloqueables);
 }
 
 std::vector<ObjetoDesbloqueable> DatabaseManager::ObtenerPosiblesObjetosByIdGatoMaximo(
@@ -1295,7 +864,7 @@ std::vector<ObjetoDesbloqueable> DatabaseManager::ObtenerPosiblesObjetosByIdGato
         __func__,
         "Error al obtener los objectos desbloqueables por IdGato Maximo y disponibole para mejora",
         kPosiblesObjetos, {{"@idGato", idGatoMax}, {"@disponibleParaMejorar", 1}},
-        [&] { return ReadObjetosDesbloqueables(); });
+        ReadObjetosDesbloqueables);
 }
 
 void DatabaseManager::ActualizarObjetoDesbloqueableSumarProgresoActual(int idObjeto) {
@@ -1317,23 +886,26 @@ void DatabaseManager::ActualizarObjetoDesbloqueableDisponibleParaMejora(int idOb
 // ---------------------------------------------------------------------------------------------
 // Upgrades
 
-Upgrade DatabaseManager::ReadUpgrade() const {
-    return Upgrade(ColumnInt(0), ColumnInt(1), ColumnInt(2), ColumnBool(3), ColumnBool(4));
+namespace {
+Upgrade ReadUpgrade(const sqlite::Statement& row) {
+    return Upgrade(row.Int(0), row.Int(1), row.Int(2), row.Bool(3), row.Bool(4));
 }
+}  // namespace
 
 std::vector<Upgrade> DatabaseManager::ObtenerUpgrades() {
-    return Query(__func__, "Error al obtener Upgrades ", kUpgrades, {}, [&] {
-        std::vector<Upgrade> upgrades;
-        while (Read()) upgrades.push_back(ReadUpgrade());
-        return upgrades;
-    });
+    return Query(__func__, "Error al obtener Upgrades ", kUpgrades, {},
+                 [&](sqlite::Statement& row) {
+                     std::vector<Upgrade> upgrades;
+                     while (row.Step()) upgrades.push_back(ReadUpgrade(row));
+                     return upgrades;
+                 });
 }
 
 std::optional<Upgrade> DatabaseManager::ObtenerUpgradeById(int id) {
     return Query(__func__, "Error al obtener Upgrade by ID", kUpgradeById, {{"@idObjeto", id}},
-                 [&] {
+                 [&](sqlite::Statement& row) {
                      std::optional<Upgrade> upgrade;
-                     while (Read()) upgrade = ReadUpgrade();
+                     while (row.Step()) upgrade = ReadUpgrade(row);
                      return upgrade;
                  });
 }
@@ -1357,33 +929,35 @@ double DatabaseManager::ObtenerPorcentajeReduccionCostoGatosTienda() {
 // ---------------------------------------------------------------------------------------------
 // Cosmetic items and puzzle pieces
 
-std::vector<ObjetoEstetico> DatabaseManager::ReadObjetosEsteticos() {
+namespace {
+std::vector<ObjetoEstetico> ReadObjetosEsteticos(sqlite::Statement& row) {
     std::vector<ObjetoEstetico> objetos;
-    while (Read()) objetos.emplace_back(ColumnText(1), ColumnBool(2), ColumnText(3));
+    while (row.Step()) objetos.emplace_back(row.Text(1), row.Bool(2), row.Text(3));
     return objetos;
 }
 
-std::vector<PiezaPuzzle> DatabaseManager::ReadPiezasPuzzle() {
+std::vector<PiezaPuzzle> ReadPiezasPuzzle(sqlite::Statement& row) {
     constexpr std::string_view kPrefijo = "puzzle_";
     std::vector<PiezaPuzzle> piezas;
-    while (Read()) {
-        std::string nombre = ColumnText(0);
+    while (row.Step()) {
+        std::string nombre = row.Text(0);
         for (size_t at; (at = nombre.find(kPrefijo)) != std::string::npos;)
             nombre.erase(at, kPrefijo.size());
-        piezas.emplace_back(ToInt(nombre, "a puzzle piece number"), ColumnBool(1));
+        piezas.emplace_back(ToInt(nombre, "a puzzle piece number"), row.Bool(1));
     }
     return piezas;
 }
+}  // namespace
 
 std::vector<ObjetoEstetico> DatabaseManager::ObtenerObjetosEsteticos() {
     return Query(__func__, "Error al obtener objetos Esteticos", kObjetosEsteticos, {},
-                 [&] { return ReadObjetosEsteticos(); });
+                 ReadObjetosEsteticos);
 }
 
 std::vector<ObjetoEstetico> DatabaseManager::ObtenerObjetosEsteticosPorCategoria(
     const std::string& categoria) {
     return Query(__func__, "Error al obtener objetos Esteticos", kObjetosEsteticosCategoria,
-                 {{"@categoria", categoria}}, [&] { return ReadObjetosEsteticos(); });
+                 {{"@categoria", categoria}}, ReadObjetosEsteticos);
 }
 
 void DatabaseManager::ActualizarDesbloquearElementoEstetico(const std::string& nombre) {
@@ -1392,13 +966,12 @@ void DatabaseManager::ActualizarDesbloquearElementoEstetico(const std::string& n
 }
 
 std::vector<PiezaPuzzle> DatabaseManager::ObtenerPiezasPuzzle() {
-    return Query(__func__, "Error al obtener puzzles ", kPiezasPuzzle, {},
-                 [&] { return ReadPiezasPuzzle(); });
+    return Query(__func__, "Error al obtener puzzles ", kPiezasPuzzle, {}, ReadPiezasPuzzle);
 }
 
 std::vector<PiezaPuzzle> DatabaseManager::ObtenerPiezasPuzzleBloqueadas() {
     return Query(__func__, "Error al obtener puzzles bloqueados", kPiezasPuzzleBloqueadas, {},
-                 [&] { return ReadPiezasPuzzle(); });
+                 ReadPiezasPuzzle);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1413,9 +986,9 @@ std::array<std::string, DatosIniciales::kCantidadGatos> DatabaseManager::Obtener
         if (columna == std::end(kColumnasIdioma))
             throw std::invalid_argument("not a language column of NombreGato: \"" + idioma + "\"");
         CrearConexion();
-        Prepare(columna->sql);
+        sqlite::Statement& row = Prepare(columna->sql);
         std::array<std::string, DatosIniciales::kCantidadGatos> nombres;
-        for (size_t i = 0; i < nombres.size() && Read(); ++i) nombres[i] = ColumnText(0);
+        for (size_t i = 0; i < nombres.size() && row.Step(); ++i) nombres[i] = row.Text(0);
         CerrarConexion();
         return nombres;
     });
@@ -1425,42 +998,44 @@ std::array<std::string, DatosIniciales::kCantidadGatos> DatabaseManager::Obtener
 // Castle slots and the saved board
 
 std::vector<EspacioJuego> DatabaseManager::ObtenerEspaciosjuego() {
-    return Query(__func__, "Error al obtener objetos Esteticos", kEspaciosJuego, {}, [&] {
-        std::vector<EspacioJuego> espacios;
-        while (Read()) {
-            espacios.emplace_back(ColumnInt(1), ColumnInt(0), ColumnInt(2),
-                                  formatearColor(ColumnText(3)), formatearColor(ColumnText(4)),
-                                  ColumnInt(5));
-        }
-        return espacios;
-    });
+    return Query(__func__, "Error al obtener objetos Esteticos", kEspaciosJuego, {},
+                 [&](sqlite::Statement& row) {
+                     std::vector<EspacioJuego> espacios;
+                     while (row.Step()) {
+                         espacios.emplace_back(row.Int(1), row.Int(0), row.Int(2),
+                                               formatearColor(row.Text(3)),
+                                               formatearColor(row.Text(4)), row.Int(5));
+                     }
+                     return espacios;
+                 });
 }
 
 void DatabaseManager::InsertarEspaciojuego(const std::vector<EspacioJuego>& espaciosJuego) {
     RunEach(__func__, "Error al agregar espacio Juego ", kInsertarEspacioJuego, espaciosJuego,
-            [&](const EspacioJuego& espacio) {
-                Bind({{"@posicion", espacio.posicion},
-                      {"@idGato", espacio.idGato},
-                      {"@numeroCasa", espacio.numeroCasa},
-                      {"@ColorFondoCasa", TextoColor(espacio.colorFondoCasa())},
-                      {"@ColorCama", TextoColor(espacio.colorCama())},
-                      {"@numeroCastillo", espacio.numeroCastillo}});
+            [&](sqlite::Statement& statement, const EspacioJuego& espacio) {
+                Bind(statement, {{"@posicion", espacio.posicion},
+                                 {"@idGato", espacio.idGato},
+                                 {"@numeroCasa", espacio.numeroCasa},
+                                 {"@ColorFondoCasa", TextoColor(espacio.colorFondoCasa())},
+                                 {"@ColorCama", TextoColor(espacio.colorCama())},
+                                 {"@numeroCastillo", espacio.numeroCastillo}});
             });
 }
 
 void DatabaseManager::GuardarEspaciojuego(const std::vector<GatoMerge>& gatosMerge) {
     RunEach(__func__, "Error al guardar los espacios del Juego ", kGuardarEspacioJuego, gatosMerge,
-            [&](const GatoMerge& gato) {
-                Bind({{"@idGato", gato.numeroGato}, {"@posicion", gato.posicionGato}});
+            [&](sqlite::Statement& statement, const GatoMerge& gato) {
+                Bind(statement, {{"@idGato", gato.numeroGato}, {"@posicion", gato.posicionGato}});
             });
 }
 
 std::vector<GatoMerge> DatabaseManager::ObtenerJuegoMerge() {
-    return Query(__func__, "Error al obtener objetos Esteticos", kJuegoMerge, {}, [&] {
-        std::vector<GatoMerge> gatos;
-        while (Read()) gatos.emplace_back(ColumnInt(1), ColumnInt(0));
-        return gatos;
-    });
+    return Query(__func__, "Error al obtener objetos Esteticos", kJuegoMerge, {},
+                 [&](sqlite::Statement& row) {
+                     std::vector<GatoMerge> gatos;
+                     while (row.Step()) gatos.emplace_back(row.Int(1), row.Int(0));
+                     return gatos;
+                 });
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -12,15 +12,19 @@
 // raises the same error again (a DatabaseError for SQLite's own failures). Empty results are no
 // failure: numbers read 0, lists come back empty, a missing upgrade is std::nullopt.
 //
-// Main thread only; operations never overlap.
+// Main thread only; operations never overlap. Only the copy of the log into the file runs on a
+// thread of its own, on a connection of its own (see Checkpoint).
 
 #include <array>
+#include <atomic>
 #include <functional>
 #include <initializer_list>
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
+#include <type_traits>
 #include <unordered_map>
 #include <utility>
 #include <variant>
@@ -37,10 +41,8 @@
 #include "persistence/ObjetoEstetico.h"
 #include "persistence/PiezaPuzzle.h"
 #include "persistence/RevisionGuardado.h"
+#include "persistence/Sqlite.h"
 #include "persistence/Upgrade.h"
-
-struct sqlite3;
-struct sqlite3_stmt;
 
 namespace qm {
 
@@ -95,6 +97,20 @@ public:
     // open); a rollback drops it. A second action with the same `key` in one transaction
     // replaces the first.
     void AfterCommit(const void* key, std::function<void()> action);
+
+    // --- the write-ahead log ---
+    // Commits go to the write-ahead log; copying the log into the file (a checkpoint) waits for
+    // the disk twice, so it is made on a thread of its own, on a connection of its own, and no
+    // frame waits for it: SQLite's own checkpoint, made inside whichever commit fills the log,
+    // is off. A commit that leaves kWalCheckpointFrames pages in the log starts one; so does
+    // the game going to the background. A commit that finds kWalMostFrames pages (the copies
+    // could not keep up: another connection kept reading old pages) copies at once, so the
+    // log stays bounded.
+    static constexpr int kWalCheckpointFrames = 1000;  // about 4 MB of pages
+    static constexpr int kWalMostFrames = 4000;
+    // Starts copying the log into the file in the background, unless a copy is under way, the
+    // log is empty or no connection is open. Never throws.
+    void Checkpoint();
 
     // --- start-up ---
     // Looks at the save before anything writes to it: the data folder must take new files,
@@ -228,21 +244,28 @@ private:
         const char* name;
         std::variant<int, double, std::string_view> value;
     };
+    static void Bind(sqlite::Statement& statement, std::initializer_list<Param> params);
 
+    // Runs `body` as one operation: a failure writes the error line, rolls back, closes the
+    // connection and raises the same error again.
     template <class F>
     auto Guarded(const char* operation, std::string_view message, F&& body) -> decltype(body());
+    void GuardedCall(const char* operation, std::string_view message,
+                     const std::function<void()>& body);
     // The usual operation, guarded: open, run one fixed statement with `params`, close.
     void Run(const char* operation, std::string_view message, const char* sql,
              std::initializer_list<Param> params = {});
-    // Guarded: open, prepare `sql` with `params`, map its rows with `read`, close.
+    // Guarded: open, prepare `sql` with `params`, map its rows with `read(statement)`, close.
     template <class F>
     auto Query(const char* operation, std::string_view message, const char* sql,
-               std::initializer_list<Param> params, F&& read) -> decltype(read());
+               std::initializer_list<Param> params, F&& read)
+        -> decltype(read(std::declval<sqlite::Statement&>()));
     // Guarded: one value, from `column` of the last row; 0 (false) when there is no row.
     template <class T>
     T Scalar(const char* operation, std::string_view message, const char* sql,
              std::initializer_list<Param> params, int column = 0);
-    // Guarded, in one transaction: open, prepare `sql`, then per entry `bind(entry)` and run.
+    // Guarded, in one transaction: open, prepare `sql`, then per entry `bind(statement, entry)`
+    // and run.
     template <class List, class F>
     void RunEach(const char* operation, std::string_view message, const char* sql,
                  const List& entries, F&& bind);
@@ -256,55 +279,70 @@ private:
     void CloseUnit(bool commit);
 
     // Statement plumbing on the current connection; every failure throws a DatabaseError.
-    void Prepare(std::string_view sql);
-    void Bind(const char* name, int value);
-    void Bind(const char* name, double value);
-    void Bind(const char* name, std::string_view value);
-    void BindNull(const char* name);
-    void Bind(std::initializer_list<Param> params);
-    bool Read();
+    // Makes `sql` the current statement (compiled once per connection, then reused).
+    sqlite::Statement& Prepare(std::string_view sql);
+    // Runs the current statement to its end.
     void Execute();
-    void BeginTransaction();
-    void Commit();
+    // Begins a transaction, or joins the open Transaction (the scope then owns nothing).
+    sqlite::TransactionScope BeginTransaction();
+    void Commit(sqlite::TransactionScope& scope);
     void RollbackQuietly();
-    [[noreturn]] void Fail(int rc);
-
-    int ColumnInt(int index) const;
-    double ColumnDouble(int index) const;
-    bool ColumnBool(int index) const { return ColumnInt(index) != 0; }
-    std::string ColumnText(int index) const;
-    bool ColumnIsNull(int index) const;
 
     void MarcarProceso(const std::string& idProceso, int procesado);
-    ObjetoDesbloqueable ReadObjetoDesbloqueable() const;
-    std::vector<ObjetoDesbloqueable> ReadObjetosDesbloqueables();
-    std::vector<ObjetoEstetico> ReadObjetosEsteticos();
-    std::vector<PiezaPuzzle> ReadPiezasPuzzle();
-    Upgrade ReadUpgrade() const;
     DateTime UtcNow() const;
 
     const std::string dbName = "QuillmoorDB.db";
     std::string dataFolder;
     std::string dbPath;
     std::string resolvedFolder;  // the folder dbPath was resolved for
-    sqlite3* connection = nullptr;
-    sqlite3_stmt* command = nullptr;
-    bool reader = false;       // a result is being read from `command`
-    bool transaction = false;  // a transaction is open on `connection`
-    bool bloqueado = false;    // the start-up look found the save unusable
-    std::unordered_map<std::string, sqlite3_stmt*> statements;  // compiled, by statement text
-    bool operationOpen = false;  // between CrearConexion and CerrarConexion
+    sqlite::Connection connection;
+    // Compiled, by statement text; they go before the connection they were compiled on.
+    std::unordered_map<std::string, sqlite::Statement> statements;
+    sqlite::Statement* command = nullptr;  // the current operation's statement, in `statements`
+    sqlite::TransactionScope unit;         // the outermost Transaction's
+    bool bloqueado = false;                // the start-up look found the save unusable
+    bool operationOpen = false;            // between CrearConexion and CerrarConexion
     // What the file looked like when this connection last finished with it.
     struct FileStamp {
         uint64_t device = 0, inode = 0;
         int64_t size = -1, modified = 0;
         bool operator==(const FileStamp&) const = default;
     };
-    FileStamp StampOfFile() const;
+    FileStamp StampOfFile() const { return StampOf(dbPath); }
+    static FileStamp StampOf(const std::string& path);
     FileStamp fileStamp;
-    int unitDepth = 0;         // open Transaction objects
-    bool unitFailed = false;   // an operation inside them failed and rolled them back
+    // Told by SQLite after every commit: the pages in the log.
+    static int OnWalCommit(void* self, sqlite3* connection, const char* database, int frames);
+    // Collects a background copy that has finished (`wait`: waits for one under way).
+    void CollectCheckpoint(bool wait);
+    bool CheckpointRunning() const { return checkpointer.joinable(); }
+    int walFrames = 0;                    // pages in the log after the last commit
+    int walDueAt = kWalCheckpointFrames;  // a commit leaving this many starts a copy
+    // The background copy: its thread, and what it found (read after joining it).
+    struct CheckpointRun {
+        FileStamp before, after;  // the file as the copy expected it, and as it left it
+        bool ran = false;         // the file was still the expected one
+        int rc = 0, log = 0, copied = 0;
+    };
+    std::thread checkpointer;
+    std::atomic<bool> checkpointFinished{false};
+    CheckpointRun checkpointRun;
+    int unitDepth = 0;        // open Transaction objects
+    bool unitFailed = false;  // an operation inside them failed and rolled them back
     std::vector<std::pair<const void*, std::function<void()>>> afterCommit;
 };
+
+template <class F>
+auto DatabaseManager::Guarded(const char* operation, std::string_view message, F&& body)
+    -> decltype(body()) {
+    using Result = decltype(body());
+    if constexpr (std::is_void_v<Result>) {
+        GuardedCall(operation, message, [&] { body(); });
+    } else {
+        std::optional<Result> result;
+        GuardedCall(operation, message, [&] { result.emplace(body()); });
+        return std::move(*result);
+    }
+}
 
 }  // namespace qm

@@ -348,18 +348,20 @@ TEST_F(CaptureTest, PressesWhileRecordingOrSavingAreIgnored) {
     EXPECT_EQ(TextoGif(), "2") << "the count goes on";
     Seconds(2.2);
     ASSERT_TRUE(recorder->saving());
-    for (int i = 0; i < 5; ++i) {
+    // The worker gets each frame only once it waits for it, so five frames in it has surely
+    // reported a percentage, however the threads are scheduled.
+    const auto unCuadro = [this] {
+        waiting.acquire();
         gate.release();
         Frames(1);
-    }
+    };
+    for (int i = 0; i < 5; ++i) unCuadro();
     PulsarGif();
     Frames(1);
     EXPECT_FALSE(record().contando) << "no new count over the save";
     EXPECT_TRUE(std::regex_match(TextoGif(), std::regex(R"(\d+\.\d\d%)"))) << TextoGif();
-    for (int i = 0; i < 100 && recorder->saving(); ++i) {
-        gate.release();
-        Frames(1);
-    }
+    for (int i = 5; i < 40; ++i) unCuadro();
+    for (int i = 0; i < 100000 && recorder->saving(); ++i) Frames(1);  // the file's trailer
     Frames(1);
     EXPECT_EQ(TextoGif(), Record::kGuardado);
     EXPECT_EQ(Album().size(), 1u);

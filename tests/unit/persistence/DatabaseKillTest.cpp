@@ -38,8 +38,9 @@ TEST_F(DatabaseKillTest, AKillDuringPaydaysLosesNoCommittedCoinAndLeavesASoundFi
     }
     close(pipeFds[1]);
     int64_t committed = 0, value = 0;
-    // Kill it in the middle of a payday, after a good number of them.
-    while (committed < 16 * 40 + 7 && read(pipeFds[0], &value, sizeof value) == sizeof value)
+    // Kill it in the middle of a payday, after enough of them that a copy of the log into the
+    // file has begun in the background (one page of log a payment).
+    while (committed < 16 * 70 + 7 && read(pipeFds[0], &value, sizeof value) == sizeof value)
         committed = value;
     kill(child, SIGKILL);
     int status = 0;
