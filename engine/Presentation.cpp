@@ -14,6 +14,10 @@ namespace qm {
 
 void InstallPresentation(Engine& engine, RenderTarget* target) {
     auto resources = std::make_unique<Resources>(engine.app().assetsDir());
+    // A window keeps decoded pictures in the data folder for its next start; headless runs
+    // (tests, scripts) decode afresh and leave the data folder as the game wrote it.
+    if (target && !engine.app().dataDir().empty())
+        resources->SetPixelCacheDir(engine.app().dataDir() + "/pixels");
     const auto fonts = resources->Find("Fonts/NotoSans-Regular.ttf");
     std::string folder = engine.app().assetsDir() + "/Fonts";
     if (fonts) folder = fonts->substr(0, fonts->find_last_of('/'));

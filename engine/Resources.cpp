@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "engine/Log.h"
+#include "engine/PixelCache.h"
 #include "engine/PngFile.h"
 #include "engine/Text.h"
 
@@ -40,11 +41,13 @@ void Resources::BuildIndex() const {
     index_.clear();
     std::error_code ec;
     if (assetsDir_.empty() || !fs::is_directory(assetsDir_, ec)) return;
+    // Every path the walk gives starts with the folder as written, so the relative part is
+    // the rest of the string (fs::relative would resolve both paths on the disk, per file).
     for (auto it = fs::recursive_directory_iterator(assetsDir_, ec);
          !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
         if (!it->is_regular_file(ec)) continue;
-        std::string rel = fs::relative(it->path(), assetsDir_, ec).generic_string();
-        index_.emplace(Key(rel), it->path().string());
+        std::string full = it->path().string();
+        index_.emplace(Key(std::string_view(full).substr(assetsDir_.size())), std::move(full));
     }
 }
 
@@ -68,10 +71,23 @@ std::shared_ptr<Bitmap> Resources::LoadBitmap(const std::string& key) {
     int w = 0, h = 0;
     if (PngFile::ReadSize(*file, w, h)) {
         // Decoded when first drawn: most starts draw a small part of what the scene names.
-        bmp = Bitmap::Deferred(w, h, [path = *file] {
+        // One cache file per picture, named by its key ('/' cannot be part of a file name).
+        std::string entry;
+        if (!pixelCacheDir_.empty()) {
+            entry = key;
+            for (char& c : entry)
+                if (c == '/') c = '+';
+            entry = pixelCacheDir_ + "/" + entry + ".argb";
+        }
+        bmp = Bitmap::Deferred(w, h, [path = *file, entry = std::move(entry), w, h] {
+            if (!entry.empty())
+                if (SDL_Surface* kept = PixelCache::Read(entry, path, w, h)) return kept;
             std::string error;
             SDL_Surface* s = PngFile::Decode(path, error);
-            if (!s) Log::Error("Resources: cannot read " + path + ": " + error);
+            if (!s)
+                Log::Error("Resources: cannot read " + path + ": " + error);
+            else if (!entry.empty())
+                PixelCache::Write(entry, path, s);
             return s;
         });
     } else {
@@ -112,9 +128,20 @@ const std::vector<Resources::SheetEntry>* Resources::LoadSheet(const std::string
     return &(sheets_[key] = std::move(entries));
 }
 
-Sprite Resources::Make(const std::shared_ptr<Bitmap>& bmp, const SheetEntry& e) const {
+Sprite Resources::Make(const std::string& sheet, const std::shared_ptr<Bitmap>& bmp,
+                       const SheetEntry& e) {
     Sprite s;
     s.name = e.name;
+    // A sheet may come with each sprite alone in "<sheet>_cells/<name>.png" (the same pixels
+    // as its rectangle): drawing one then decodes that one, not the whole sheet.
+    if (auto cell = LoadBitmap(sheet + "_cells/" + ToLowerAscii(e.name));
+        cell && cell->width() == e.w && cell->height() == e.h) {
+        s.bitmap = cell;
+        s.width = e.w;
+        s.height = e.h;
+        s.pivot = e.pivot;
+        return s;
+    }
     s.bitmap = bmp;
     s.x = e.x;
     s.y = e.y;
@@ -141,7 +168,7 @@ std::optional<Sprite> Resources::LoadSprite(std::string_view path) {
         if (const auto* entries = LoadSheet(sheet)) {
             auto bmp = LoadBitmap(sheet);
             for (const auto& e : *entries)
-                if (bmp && ToLowerAscii(e.name) == name) return Make(bmp, e);
+                if (bmp && ToLowerAscii(e.name) == name) return Make(sheet, bmp, e);
         }
     }
     if (!warned_[key]) {
@@ -160,7 +187,7 @@ std::vector<Sprite> Resources::LoadAll(std::string_view path) {
         return out;
     }
     if (const auto* entries = LoadSheet(key)) {
-        for (const auto& e : *entries) out.push_back(Make(bmp, e));
+        for (const auto& e : *entries) out.push_back(Make(key, bmp, e));
         return out;
     }
     if (auto s = LoadSprite(path)) out.push_back(*s);

@@ -42,6 +42,10 @@ public:
     // Registers a sprite made in code under a path (generated art, tests).
     void AddSprite(std::string_view path, Sprite sprite);
 
+    // Keeps decoded pictures in `dir` (in the data folder) and reads them back from there
+    // when the packaged file has not changed since; empty: every picture is decoded.
+    void SetPixelCacheDir(std::string dir) { pixelCacheDir_ = std::move(dir); }
+
     // Drops cached pictures nothing else uses. Returns how many were dropped.
     int ReleaseUnused();
     size_t cachedCount() const { return bitmaps_.size(); }
@@ -55,9 +59,10 @@ private:
     void BuildIndex() const;
     std::shared_ptr<Bitmap> LoadBitmap(const std::string& key);
     const std::vector<SheetEntry>* LoadSheet(const std::string& key);
-    Sprite Make(const std::shared_ptr<Bitmap>& bmp, const SheetEntry& e) const;
+    Sprite Make(const std::string& sheet, const std::shared_ptr<Bitmap>& bmp, const SheetEntry& e);
 
     std::string assetsDir_;
+    std::string pixelCacheDir_;
     mutable bool indexed_ = false;
     mutable std::unordered_map<std::string, std::string> index_;  // lower-case path -> file
     std::map<std::string, std::shared_ptr<Bitmap>> bitmaps_;      // by lower-case path

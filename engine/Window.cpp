@@ -3,12 +3,32 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <filesystem>
 #include <tuple>
 
 #include "engine/Input.h"
 #include "engine/Log.h"
 
 namespace qm {
+
+namespace {
+// Whether the machine has a graphics device OpenGL could draw on (a DRM node, or the
+// vendor's own device). Elsewhere than Linux it is taken to have one.
+bool HasGraphicsDevice() {
+#ifdef __linux__
+    std::error_code ec;
+    if (std::filesystem::exists("/dev/nvidia0", ec)) return true;
+    for (auto it = std::filesystem::directory_iterator("/dev/dri", ec);
+         !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.rfind("renderD", 0) == 0 || name.rfind("card", 0) == 0) return true;
+    }
+    return false;
+#else
+    return true;
+#endif
+}
+}  // namespace
 
 std::pair<int, int> WindowSystem::FittedSize(int usableWidth, int usableHeight) {
     int height = usableHeight - kTitleBarAllowance;
@@ -58,8 +78,41 @@ std::unique_ptr<WindowSystem> WindowSystem::Open(const char* title, const std::s
     auto softwareShowsItsOwnPixels = [] { SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0"); };
     const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
     if (driver && SDL_strcasecmp(driver, "software") == 0) softwareShowsItsOwnPixels();
-    SDL_Renderer* renderer =
-        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    // Without a graphics device node OpenGL can only be drawn on the CPU: the software
+    // renderer is chosen without first making an OpenGL renderer to ask (loading Mesa's
+    // compiler and building its shaders costs a start a few tenths of a second).
+    SDL_Renderer* renderer = nullptr;
+    if (!(driver && *driver) && !HasGraphicsDevice()) {
+        Log::Info("Window: no graphics device here; drawing with the software renderer");
+        softwareShowsItsOwnPixels();
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!renderer)
+        renderer =
+            SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    // OpenGL drawn on the CPU (Mesa's llvmpipe or softpipe: no graphics card, a virtual or
+    // remote display) draws the whole window again for every frame shown; SDL's software
+    // renderer does the drawing on the CPU anyway and shows only its own pixels. A renderer
+    // the player chose (SDL_RENDER_DRIVER) is kept.
+    if (renderer && !(driver && *driver)) {
+        SDL_RendererInfo info{};
+        if (SDL_GetRendererInfo(renderer, &info) == 0 && info.name &&
+            SDL_strncmp(info.name, "opengl", 6) == 0) {
+            using GetString = const unsigned char* (*)(unsigned int);
+            constexpr unsigned int kGlRenderer = 0x1F01;
+            auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+            const char* name =
+                getString ? reinterpret_cast<const char*>(getString(kGlRenderer)) : nullptr;
+            if (name && (SDL_strstr(name, "llvmpipe") || SDL_strstr(name, "softpipe") ||
+                         SDL_strstr(name, "Software Rasterizer"))) {
+                Log::Info(std::string("Window: OpenGL is drawn on the CPU here (") + name +
+                          "); drawing with the software renderer");
+                SDL_DestroyRenderer(renderer);
+                softwareShowsItsOwnPixels();
+                renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+            }
+        }
+    }
     if (!renderer) {
         softwareShowsItsOwnPixels();
         renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);

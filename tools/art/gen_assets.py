@@ -51,7 +51,8 @@ def p(out, rel):
 
 def task_cats(out):
     write_sheet(p(out, 'Sprites/AtlasGatos/Gatos'),
-                [('Gatos_%d' % i, cats.cat_surface(i)) for i in range(50)], cols=10)
+                [('Gatos_%d' % i, cats.cat_surface(i)) for i in range(50)], cols=10,
+                cells=True)
 
 
 def task_items(out, part):
@@ -62,7 +63,7 @@ def task_items(out, part):
     for k in range(50):
         for j in (1, 2, 3):
             sprites.append(('Item_%d_%d' % (k, j), cats.item_surface(k, j)))
-    write_sheet(p(out, 'Sprites/Items/Items'), sprites, cols=13)
+    write_sheet(p(out, 'Sprites/Items/Items'), sprites, cols=13, cells=True)
 
 
 def task_houses(out):

@@ -5,10 +5,12 @@ import os
 from draw import surface, save, blit
 
 
-def write_sheet(path_noext, sprites, cols=None, pad=2, pivots=None):
+def write_sheet(path_noext, sprites, cols=None, pad=2, pivots=None, cells=False):
     """sprites: list of (name, surface) in stored order, all cells the size of the largest.
 
-    Writes path_noext.png and path_noext.sheet ('name x y w h [px py]' per line)."""
+    Writes path_noext.png and path_noext.sheet ('name x y w h [px py]' per line). With cells,
+    each sprite is also written alone as path_noext_cells/<name>.png, the same pixels as its
+    rectangle of the sheet, so the loader decodes only the sprites a frame draws."""
     cw = max(s.get_width() for _, s in sprites)
     ch = max(s.get_height() for _, s in sprites)
     n = len(sprites)
@@ -25,6 +27,8 @@ def write_sheet(path_noext, sprites, cols=None, pad=2, pivots=None):
         if pivots and name in pivots:
             line += ' %.3f %.3f' % pivots[name]
         lines.append(line)
+        if cells:
+            save(s, os.path.join(path_noext + '_cells', name + '.png'))
     save(sheet, path_noext + '.png')
     with open(path_noext + '.sheet', 'w', encoding='utf-8', newline='\n') as f:
         f.write('# %d sprites, %dx%d cells\n' % (n, cw, ch))

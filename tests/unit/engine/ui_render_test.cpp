@@ -6,9 +6,15 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <unistd.h>
+
+#include <chrono>
+#include <cstring>
 #include <fstream>
+#include <functional>
 
 #include "engine/Log.h"
+#include "engine/PixelCache.h"
 #include "engine/ui/SpriteRenderer.h"
 #include "ui_fixture.h"
 
@@ -200,6 +206,132 @@ TEST_F(RenderTest, SpriteSheetsLoadInStoredOrderWithoutRegardToCase) {
     plain.reset();
     EXPECT_EQ(res.ReleaseUnused(), 1);
     EXPECT_EQ(res.cachedCount(), 0u);
+}
+
+TEST_F(RenderTest, ASheetSpriteUsesItsPackagedCellOnlyWhenTheCellHasItsSize) {
+    std::filesystem::create_directories(dataDir + "/Sprites/Gatos/Sheet_cells");
+    WritePng(dataDir + "/Sprites/Gatos/Sheet.png", 64, 32);
+    std::ofstream(dataDir + "/Sprites/Gatos/Sheet.sheet") << "gato_0 0 0 32 32 0.5 0\n"
+                                                             "gato_1 32 0 32 32\n";
+    WritePng(dataDir + "/Sprites/Gatos/Sheet_cells/Gato_0.png", 32, 32);
+    WritePng(dataDir + "/Sprites/Gatos/Sheet_cells/gato_1.png", 16, 32);  // not its size
+    Resources& res = *Resources::Of(*engine);
+    std::vector<Sprite> all = res.LoadAll("Sprites/Gatos/Sheet");
+    ASSERT_EQ(all.size(), 2u);
+    EXPECT_EQ(all[0].name, "gato_0");
+    EXPECT_EQ(all[0].x, 0);
+    EXPECT_EQ(all[0].width, 32);
+    EXPECT_EQ(all[0].bitmap->width(), 32);  // the cell, not the sheet
+    EXPECT_EQ(all[0].pivot, (Vec2{0.5f, 0}));
+    EXPECT_EQ(all[1].x, 32);
+    EXPECT_EQ(all[1].bitmap->width(), 64);  // the sheet: the cell of the wrong size is ignored
+    auto one = res.LoadSprite("Sprites/Gatos/Sheet/gato_0");
+    ASSERT_TRUE(one);
+    EXPECT_EQ(one->bitmap, all[0].bitmap);
+    ASSERT_TRUE(one->bitmap->surface());
+    EXPECT_FALSE(all[1].bitmap->decoded());  // drawing the cell leaves the sheet undecoded
+}
+
+// The packaged cells hold exactly the pixels of their sheet rectangles, so a cat drawn from its
+// cell looks as it did drawn from the sheet.
+TEST(PackagedCells, EveryCellHasThePixelsOfItsSheetRectangle) {
+    for (const char* sheet : {"Sprites/AtlasGatos/Gatos", "Sprites/Items/Items"}) {
+        SCOPED_TRACE(sheet);
+        Resources cells(QM_ASSETS_DIR);
+        std::vector<Sprite> fromCells = cells.LoadAll(sheet);
+        ASSERT_FALSE(fromCells.empty());
+        {
+            // The same sheet without its cells folder: sprites cut from the whole picture.
+            const std::string dir = testing::TempDir() + "/qm-cells-" + std::to_string(::getpid());
+            const std::string base = std::string(QM_ASSETS_DIR) + "/" + sheet;
+            std::filesystem::create_directories(dir);
+            std::filesystem::copy_file(base + ".png", dir + "/s.png",
+                                       std::filesystem::copy_options::overwrite_existing);
+            std::filesystem::copy_file(base + ".sheet", dir + "/s.sheet",
+                                       std::filesystem::copy_options::overwrite_existing);
+            Resources plain(dir);
+            std::vector<Sprite> fromSheet = plain.LoadAll("s");
+            ASSERT_EQ(fromSheet.size(), fromCells.size());
+            for (size_t i = 0; i < fromCells.size(); ++i) {
+                const Sprite& c = fromCells[i];
+                const Sprite& w = fromSheet[i];
+                ASSERT_NE(c.bitmap, w.bitmap) << c.name << " has no cell";
+                ASSERT_EQ(c.x, 0);
+                ASSERT_EQ(c.width, w.width);
+                ASSERT_EQ(c.height, w.height);
+                SDL_Surface* cs = c.bitmap->surface();
+                SDL_Surface* ws = w.bitmap->surface();
+                for (int y = 0; y < c.height; ++y) {
+                    const auto* a = static_cast<const uint8_t*>(cs->pixels) + y * cs->pitch;
+                    const auto* b =
+                        static_cast<const uint8_t*>(ws->pixels) + (w.y + y) * ws->pitch + w.x * 4;
+                    ASSERT_EQ(std::memcmp(a, b, static_cast<size_t>(c.width) * 4), 0)
+                        << c.name << " row " << y;
+                }
+            }
+            std::filesystem::remove_all(dir);
+        }
+    }
+}
+
+// A warm start reads pictures back from the data folder; an entry that no longer matches its
+// packaged file, or that was cut short or damaged, must never reach the screen.
+TEST_F(RenderTest, KeptPixelsAreUsedOnlyWhileWholeAndAsNewAsThePackagedPicture) {
+    std::filesystem::create_directories(dataDir + "/Sprites");
+    const std::string png = dataDir + "/Sprites/Azul.png", cache = dataDir + "/pixels";
+    const std::string entry = cache + "/sprites+azul.argb";
+    WritePng(png, 6, 3);
+    auto pixelsOf = [](SDL_Surface* s) {
+        std::vector<Uint32> v;
+        if (s)
+            for (int y = 0; y < s->h; ++y) {
+                const auto* row = reinterpret_cast<const Uint32*>(
+                    static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
+                v.insert(v.end(), row, row + s->w);
+            }
+        return v;
+    };
+    auto load = [&] {
+        Resources r(dataDir);
+        r.SetPixelCacheDir(cache);
+        auto sprite = r.LoadSprite("Sprites/Azul");
+        return sprite ? pixelsOf(sprite->bitmap->surface()) : std::vector<Uint32>{};
+    };
+    const std::vector<Uint32> fresh = load();
+    ASSERT_EQ(fresh, std::vector<Uint32>(18, 0xFF336699u));
+    ASSERT_TRUE(std::filesystem::exists(entry));
+    // Other pixels planted as a valid entry for the packaged file are what the next start sees.
+    SDL_Surface* other = SDL_CreateRGBSurfaceWithFormat(0, 6, 3, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(other, nullptr, 0xFF00FF00u);
+    auto plant = [&] { ASSERT_TRUE(PixelCache::Write(entry, png, other)); };
+    plant();
+    EXPECT_EQ(load(), std::vector<Uint32>(18, 0xFF00FF00u));
+
+    const std::vector<std::pair<const char*, std::function<void()>>> spoilers = {
+        {"cut short", [&] { std::filesystem::resize_file(entry, 40); }},
+        {"one pixel byte changed",
+         [&] {
+             std::fstream f(entry, std::ios::in | std::ios::out | std::ios::binary);
+             f.seekp(-5, std::ios::end);
+             f.put('\x7f');
+         }},
+        {"longer than its picture", [&] { std::ofstream(entry, std::ios::app) << "xx"; }},
+        {"older than the packaged file",
+         [&] {
+             std::filesystem::last_write_time(
+                 png, std::filesystem::last_write_time(png) + std::chrono::hours(1));
+         }},
+    };
+    for (const auto& [what, spoil] : spoilers) {
+        SCOPED_TRACE(what);
+        plant();
+        spoil();
+        EXPECT_EQ(load(), fresh);  // decoded afresh, not the planted pixels
+        SDL_Surface* kept = PixelCache::Read(entry, png, 6, 3);
+        EXPECT_EQ(pixelsOf(kept), fresh);  // and written again
+        if (kept) SDL_FreeSurface(kept);
+    }
+    SDL_FreeSurface(other);
 }
 
 TEST_F(RenderTest, PicturesAreDecodedWhenFirstDrawnWithTheirOwnPixels) {
