@@ -62,6 +62,7 @@ void BM_FrameWith16EarningCatsAndA50EntryShop(benchmark::State& state) {
     if (static_cast<int>(qm::CatShopManager::Instance()->listaGatosEnLaTienda.size()) != 50)
         state.SkipWithError("the shop should list 50 cats");
     qm::UIManager::Instance()->AbrirCatShopContent();
+    for (int i = 0; i < 60; ++i) board.engine->Frame(1.0 / 60.0);  // the panel has opened
     qm::RenderSystem* render = qm::RenderSystem::Of(*board.engine);
     render->DrawFrame();  // pictures are decoded when first drawn: not part of a frame's cost
     // Each frame moves the spawn fill and, once in 180 frames, pays every cat.

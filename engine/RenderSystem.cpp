@@ -359,6 +359,17 @@ bool RenderSystem::DrawChanges() {
         last = j;
         anyKept = true;
     };
+    // Most items changed (a panel opening, a scroll): the whole frame, without measuring.
+    size_t changed = 0;
+    for (const DrawItem& it : items_) {
+        auto at = byKey.find(it.key);
+        changed += at == byKey.end() || at->second == SIZE_MAX;
+    }
+    if (changed * 2 > items_.size()) {
+        target_->EndDraw();
+        DrawFrame();
+        return true;
+    }
     for (size_t i = 0; i < items_.size(); ++i) {
         auto at = byKey.find(items_[i].key);
         if (at != byKey.end() && at->second != SIZE_MAX && !kept[at->second]) {

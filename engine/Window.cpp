@@ -60,6 +60,29 @@ std::unique_ptr<WindowSystem> WindowSystem::Open(const char* title, const std::s
     if (driver && SDL_strcasecmp(driver, "software") == 0) softwareShowsItsOwnPixels();
     SDL_Renderer* renderer =
         SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    // OpenGL drawn on the CPU (Mesa's llvmpipe or softpipe: no graphics card, a virtual or
+    // remote display) draws the whole window again for every frame shown; SDL's software
+    // renderer does the drawing on the CPU anyway and shows only its own pixels. A renderer
+    // the player chose (SDL_RENDER_DRIVER) is kept.
+    if (renderer && !(driver && *driver)) {
+        SDL_RendererInfo info{};
+        if (SDL_GetRendererInfo(renderer, &info) == 0 && info.name &&
+            SDL_strncmp(info.name, "opengl", 6) == 0) {
+            using GetString = const unsigned char* (*)(unsigned int);
+            constexpr unsigned int kGlRenderer = 0x1F01;
+            auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+            const char* name =
+                getString ? reinterpret_cast<const char*>(getString(kGlRenderer)) : nullptr;
+            if (name && (SDL_strstr(name, "llvmpipe") || SDL_strstr(name, "softpipe") ||
+                         SDL_strstr(name, "Software Rasterizer"))) {
+                Log::Info(std::string("Window: OpenGL is drawn on the CPU here (") + name +
+                          "); drawing with the software renderer");
+                SDL_DestroyRenderer(renderer);
+                softwareShowsItsOwnPixels();
+                renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+            }
+        }
+    }
     if (!renderer) {
         softwareShowsItsOwnPixels();
         renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);

@@ -64,6 +64,22 @@ protected:
         input().PointerUp(0, p);
         Paso();
     }
+    // Taps the topmost shown object of that name (panels share "CloseButton").
+    void TapShown(const std::string& nombre) {
+        SceneObject* hallado = nullptr;
+        engine->ForEachObject([&](SceneObject& o) {
+            if (o.name() == nombre && o.activeInHierarchy() && o.GetComponent<RectTransform>())
+                hallado = &o;
+        });
+        ASSERT_NE(hallado, nullptr) << nombre;
+        Tap(Centro(*hallado));
+    }
+    void FromTheMenu(const std::string& boton) {
+        TapShown("MenuButton");
+        Pasos(20);
+        TapShown(boton);
+        Pasos(30);
+    }
     void Tap(const std::string& nombre) {
         SceneObject* o = engine->Find(nombre);
         ASSERT_NE(o, nullptr) << nombre;
@@ -111,6 +127,112 @@ TEST_F(DrawingTest, DrawingOnlyWhatChangedGivesTheFramesOfAWholeRedraw) {
     Tap(Centro(*cerrar));
     Pasos(40);
     EXPECT_GT(compared, 70);
+}
+
+// The settings panel through all six languages: no text of the language before is left in
+// the kept frame, in the panel or behind it.
+TEST_F(DrawingTest, EveryLanguageGivesTheFramesOfAWholeRedraw) {
+    Tablero({{0, 0}, {0, 1}, {3, 4}}, 4);
+    compareEvery = 3;
+    Pasos(4);
+    FromTheMenu("SettingsButton");
+    for (int idioma : {1, 2, 3, 4, 5, 0}) {
+        TapShown("LanguageDropdown");
+        Pasos(12);
+        TapShown("Option_" + std::to_string(idioma));
+        Pasos(12);
+    }
+    TapShown("SettingsCloseButton");
+    Pasos(40);
+    EXPECT_GT(compared, 50);
+}
+
+// The panels of the menu and the bar, opened, used and closed as a player does: the kept
+// frame never holds pixels of a panel that closed or of a prize that went.
+TEST_F(DrawingTest, ThePanelsGiveTheFramesOfAWholeRedraw) {
+    Tablero({{0, 0}, {0, 1}, {3, 4}}, 4);
+    db().ActualizarMonedasJugadorById("DiamondCatCoin", 500);
+    compareEvery = 4;
+    Pasos(4);
+    for (const char* boton :
+         {"AchievementsButton", "AlbumButton", "DailyRewardButton", "PuzzleButton"}) {
+        SCOPED_TRACE(boton);
+        FromTheMenu(boton);
+        TapShown("CloseButton");
+        Pasos(40);
+    }
+    TapShown("DailyTaskButton");
+    Pasos(30);
+    TapShown("CloseButton");
+    Pasos(40);
+    TapShown("UpgradeButton");
+    Pasos(30);
+    TapShown("UpgradesCloseButton");
+    Pasos(40);
+    FromTheMenu("LuckyMachineButton");
+    TapShown("SpinOneButton");
+    Pasos(40);
+    TapShown("BtnClaim");
+    Pasos(30);
+    TapShown("BtnClaim");
+    Pasos(40);
+    EXPECT_GT(compared, 100);
+}
+
+TEST_F(DrawingTest, TheCastleEditorGivesTheFramesOfAWholeRedraw) {
+    Tablero({{0, 0}, {2, 2}}, 2);
+    compareEvery = 3;
+    Pasos(4);
+    TapShown("MenuButton");
+    Pasos(20);
+    TapShown("EditCastleButton");
+    Pasos(30);
+    TapShown("Espacio_2");
+    Pasos(6);
+    TapShown("EditorItem_3");
+    Pasos(20);
+    TapShown("EditorCategory_fondo");
+    Pasos(10);
+    TapShown("EditorItem_2");
+    Pasos(20);
+    TapShown("EditorCategory_color");
+    Pasos(20);
+    TapShown("BedTargetButton");
+    Pasos(6);
+    TapShown("ColorHexField");
+    Pasos(4);
+    input().TextInput("3366CCFF");
+    Pasos(6);
+    TapShown("ColorAddButton");
+    Pasos(10);
+    TapShown("PaletteColor_0");
+    Pasos(10);
+    TapShown("EditorCloseButton");
+    Pasos(40);
+    EXPECT_GT(compared, 40);
+}
+
+// Into a minigame and back: a scene change keeps no pixel of the scene before, and the
+// minigame's moving pieces leave no trail.
+TEST_F(DrawingTest, AMinigameAndTheWayBackGiveTheFramesOfAWholeRedraw) {
+    Tablero({{0, 0}, {1, 1}}, 1);
+    compareEvery = 3;
+    Pasos(4);
+    TapShown("MenuButton");
+    Pasos(20);
+    TapShown("MinigamesButton");
+    Pasos(30);
+    TapShown("FloatingCatButton");
+    Pasos(30);
+    ASSERT_EQ(engine->activeSceneIndex(), 2);
+    Tap(Vec2{540, 960});
+    Pasos(120);
+    Seconds(40);
+    Pasos(20);
+    TapShown("MinigameExitButton");
+    Pasos(150);
+    ASSERT_EQ(engine->activeSceneIndex(), 1);
+    EXPECT_GT(compared, 100);
 }
 
 }  // namespace
