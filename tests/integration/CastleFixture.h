@@ -131,6 +131,9 @@ protected:
     void Sql(const std::string& statement) {
         sqlite3* handle = nullptr;
         ASSERT_EQ(sqlite3_open((dataDir + "/QuillmoorDB.db").c_str(), &handle), SQLITE_OK);
+        // The game's log copier closes its own connection now and then, and a closing
+        // connection briefly locks the file: wait for it as a second writer should.
+        sqlite3_busy_timeout(handle, 10000);
         char* error = nullptr;
         EXPECT_EQ(sqlite3_exec(handle, statement.c_str(), nullptr, nullptr, &error), SQLITE_OK)
             << (error ? error : "");

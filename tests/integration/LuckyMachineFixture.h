@@ -58,6 +58,7 @@ protected:
         sqlite3* handle = nullptr;
         double valor = -1;
         if (sqlite3_open((dataDir + "/QuillmoorDB.db").c_str(), &handle) == SQLITE_OK) {
+            sqlite3_busy_timeout(handle, 10000);  // the game's log copier may be closing
             sqlite3_stmt* st = nullptr;
             if (sqlite3_prepare_v2(handle, sql.c_str(), -1, &st, nullptr) == SQLITE_OK &&
                 sqlite3_step(st) == SQLITE_ROW)

@@ -83,6 +83,7 @@ protected:
         sqlite3* handle = nullptr;
         int valor = -1;
         if (sqlite3_open((dataDir + "/QuillmoorDB.db").c_str(), &handle) == SQLITE_OK) {
+            sqlite3_busy_timeout(handle, 10000);  // the game's log copier may be closing
             sqlite3_stmt* st = nullptr;
             sqlite3_prepare_v2(handle,
                                "SELECT cantidad FROM BitacoraLogro WHERE idBitacoraLogro = ?", -1,

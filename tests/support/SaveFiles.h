@@ -29,6 +29,7 @@ inline std::string Query(const std::filesystem::path& db, const std::string& sql
     sqlite3* h = nullptr;
     std::string out = "<none>";
     if (sqlite3_open_v2(db.c_str(), &h, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_busy_timeout(h, 10000);  // the game's log copier may be closing
         sqlite3_stmt* st = nullptr;
         if (sqlite3_prepare_v2(h, sql.c_str(), -1, &st, nullptr) == SQLITE_OK &&
             sqlite3_step(st) == SQLITE_ROW) {
