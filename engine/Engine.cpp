@@ -8,6 +8,7 @@ namespace qm {
 
 namespace {
 Engine* gCurrent = nullptr;
+uint64_t gFramesRun = 0;  // of every engine, so no two frames share a serial
 constexpr double kTimeEpsilon = 1e-9;
 constexpr int kMaxFixedStepsPerFrame = 10;
 constexpr int kMaxFlushPasses = 32;
@@ -476,6 +477,7 @@ void Engine::Frame(double dt) {
         return;
     }
     inFrame_ = true;
+    frameSerial_ = ++gFramesRun;
     if (framesStarted_) {
         ++time_.frameCount;
         time_.unscaledDeltaTime = dt;

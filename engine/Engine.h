@@ -76,6 +76,9 @@ public:
 
     // --- services ---
     const Time& time() const { return time_; }
+    // A number no other frame of any engine of this process shares while this frame runs, and
+    // 0 between frames: what a service may remember "for the rest of this frame" by.
+    uint64_t frameSerial() const { return inFrame_ ? frameSerial_ : 0; }
     void setTimeScale(double scale) { time_.timeScale = scale < 0 ? 0 : scale; }
     Clock& clock() { return *clock_; }
     Random& random() { return random_; }
@@ -236,6 +239,7 @@ private:
     double fixedAccumulator_ = 0;
     bool paused_ = false;
     bool inFrame_ = false;
+    uint64_t frameSerial_ = 0;
     bool framesStarted_ = false;
     bool quitRequested_ = false;
     int exitStatus_ = 0;

@@ -201,6 +201,19 @@ int ToInt(std::string_view text, std::string_view what) {
     return value;
 }
 
+bool JournalIsWal(sqlite3* connection) {
+    sqlite3_stmt* statement = nullptr;
+    bool wal = false;
+    if (sqlite3_prepare_v2(connection, "PRAGMA journal_mode;", -1, &statement, nullptr) ==
+            SQLITE_OK &&
+        sqlite3_step(statement) == SQLITE_ROW) {
+        const unsigned char* mode = sqlite3_column_text(statement, 0);
+        wal = mode && std::string_view(reinterpret_cast<const char*>(mode)) == "wal";
+    }
+    sqlite3_finalize(statement);
+    return wal;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -274,24 +287,35 @@ void DatabaseManager::CrearConexion() {
     CollectCheckpoint(false);
     // The connection of the previous operation is reused unless the file was replaced or
     // rewritten behind its back: then it starts afresh. While our own copy of the log writes
-    // into the file, only a file put in its place shows.
-    const FileStamp now = StampOfFile();
-    const bool replaced = CheckpointRunning()
-                              ? now.device != fileStamp.device || now.inode != fileStamp.inode
-                              : now != fileStamp;
-    if (connection && replaced) {
-        // Nothing of this connection's log is written into a file it no longer knows.
-        sqlite3_db_config(connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-        Desconectar();
+    // into the file, only a file put in its place shows. A connection writing to its log
+    // looks once per frame (a file replaced during a frame shows in the next one); between
+    // frames, in rollback-journal mode and without an engine, every operation looks.
+    const Engine* engine = Engine::Current();
+    const uint64_t frame = engine ? engine->frameSerial() : 0;
+    checkedThisOp = !connection || !walMode || stampStale || frame == 0 || frame != checkedFrame;
+    if (checkedThisOp) {
+        checkedFrame = frame;
+        const FileStamp now = StampOfFile();
+        const bool replaced = CheckpointRunning()
+                                  ? now.device != fileStamp.device || now.inode != fileStamp.inode
+                                  : now != fileStamp;
+        if (connection && replaced) {
+            // Nothing of this connection's log is written into a file it no longer knows.
+            sqlite3_db_config(connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+            Desconectar();
+        }
     }
     operationOpen = true;
     if (connection) return;
+    checkedThisOp = true;
+    stampStale = true;  // opening it may write the file's header
     connection = sqlite::Connection::Open(dbPath, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
                                           SqliteClock::VfsName());
     // A commit is written to the write-ahead log without waiting for the disk: a killed app
     // loses no committed write and the file stays whole; only a power cut can lose the last
     // commits, never the file. A file system without shared memory keeps the rollback journal.
     connection.ExecQuietly("PRAGMA journal_mode=WAL;");
+    walMode = JournalIsWal(connection.get());
     connection.ExecQuietly("PRAGMA synchronous=NORMAL;");
     // Our own hook replaces SQLite's automatic checkpoint (see Checkpoint).
     sqlite3_wal_hook(connection.get(), &DatabaseManager::OnWalCommit, this);
@@ -307,6 +331,7 @@ int DatabaseManager::OnWalCommit(void* self, sqlite3* connection, const char*, i
         if (frames >= kWalMostFrames) {
             // The copies did not keep up: this commit copies the log itself, as SQLite would.
             db.CollectCheckpoint(true);
+            db.stampStale = true;
             int logFrames = 0, copied = 0;
             sqlite3_wal_checkpoint_v2(connection, nullptr, SQLITE_CHECKPOINT_PASSIVE, &logFrames,
                                       &copied);
@@ -384,7 +409,13 @@ void DatabaseManager::CerrarConexion() {
     if (InUnit()) return;  // the open Transaction goes on with the next operation
     if (connection.InTransaction()) RollbackQuietly();
     // While our copy of the log writes into the file, the stamp stays the one it started from.
-    if (operationOpen && connection && !CheckpointRunning()) fileStamp = StampOfFile();
+    // An operation that did not look at the file, on a connection writing to its log, left the
+    // file as it found it.
+    if (operationOpen && connection && !CheckpointRunning() &&
+        (checkedThisOp || stampStale || !walMode)) {
+        fileStamp = StampOfFile();
+        stampStale = false;
+    }
     operationOpen = false;
 }
 

@@ -311,6 +311,13 @@ private:
     FileStamp StampOfFile() const { return StampOf(dbPath); }
     static FileStamp StampOf(const std::string& path);
     FileStamp fileStamp;
+    // The file is looked at once per frame while the connection writes to a log: then only a
+    // copy of the log changes the file, and the copies keep the stamp. `stampStale`: this
+    // connection changed the file itself (opening it, a copy inside a commit).
+    bool walMode = false;
+    bool stampStale = false;
+    uint64_t checkedFrame = 0;   // the engine frame the file was last looked at in
+    bool checkedThisOp = false;  // this operation looked at the file
     // Told by SQLite after every commit: the pages in the log.
     static int OnWalCommit(void* self, sqlite3* connection, const char* database, int frames);
     // Collects a background copy that has finished (`wait`: waits for one under way).
