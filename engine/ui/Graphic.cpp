@@ -21,6 +21,16 @@ namespace {
 Uint8 Channel(float v) {
     return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
 }
+// The screen corners of a turned quad, whose pixel box the frame records as touched.
+void TurnedCorners(DrawContext& c, Vec2 p0, Vec2 p1, Vec2 (&screen)[4]) {
+    const Vec2 corners[4] = {{p0.x, p1.y}, {p1.x, p1.y}, {p1.x, p0.y}, {p0.x, p0.y}};
+    for (int i = 0; i < 4; ++i) screen[i] = c.toScreen.Apply(corners[i]);
+    if (c.touched) {
+        PixelBox box;
+        for (const Vec2& s : screen) box.AddFloat(s.x, s.y, s.x + 1e-3f, s.y + 1e-3f);
+        c.touched->Add(box);
+    }
+}
 }  // namespace
 
 RectTransform* Graphic::rectTransform() const {
@@ -89,14 +99,8 @@ void Graphic::DrawQuad(DrawContext& c, const std::shared_ptr<Bitmap>& bitmap, fl
         SDL_RenderCopy(c.renderer, texture, from, &out);
         return;
     }
-    const Vec2 corners[4] = {{p0.x, p1.y}, {p1.x, p1.y}, {p1.x, p0.y}, {p0.x, p0.y}};
     Vec2 screen[4];
-    for (int i = 0; i < 4; ++i) screen[i] = c.toScreen.Apply(corners[i]);
-    if (c.touched) {
-        PixelBox box;
-        for (const Vec2& s : screen) box.AddFloat(s.x, s.y, s.x + 1e-3f, s.y + 1e-3f);
-        c.touched->Add(box);
-    }
+    TurnedCorners(c, p0, p1, screen);
     if (c.ops) {
         c.ops->Add(uint64_t{2} << 60 | bitmap->id());
         for (const Vec2& s : screen) c.ops->Add(s);
@@ -148,14 +152,8 @@ void Graphic::FillQuad(DrawContext& c, Vec2 p0, Vec2 p1, Color color) {
         SDL_RenderFillRect(c.renderer, &out);
         return;
     }
-    const Vec2 corners[4] = {{p0.x, p1.y}, {p1.x, p1.y}, {p1.x, p0.y}, {p0.x, p0.y}};
     Vec2 screen[4];
-    for (int i = 0; i < 4; ++i) screen[i] = c.toScreen.Apply(corners[i]);
-    if (c.touched) {
-        PixelBox box;
-        for (const Vec2& s : screen) box.AddFloat(s.x, s.y, s.x + 1e-3f, s.y + 1e-3f);
-        c.touched->Add(box);
-    }
+    TurnedCorners(c, p0, p1, screen);
     if (c.ops) {
         c.ops->Add(uint64_t{4} << 60);
         for (const Vec2& s : screen) c.ops->Add(s);

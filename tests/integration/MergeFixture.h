@@ -33,6 +33,16 @@ protected:
     Input& input() { return *Input::Of(*engine); }
 
     Vec2 Centro(SceneObject& o) { return o.GetComponent<RectTransform>()->screenRect().Center(); }
+    // The shop's own close button (the first shown "CloseButton" under its content).
+    SceneObject* CerrarTienda() {
+        SceneObject* cerrar = nullptr;
+        std::function<void(SceneObject&)> buscar = [&](SceneObject& o) {
+            if (!cerrar && o.name() == "CloseButton" && o.activeInHierarchy()) cerrar = &o;
+            for (auto& child : o.children()) buscar(*child);
+        };
+        buscar(*engine->Find("catShopContent"));
+        return cerrar;
+    }
     SceneObject* GatoDe(int espacio) {
         SceneObject& e = Espacio(espacio);
         return e.childCount() > SpawnCatManager::kHijosPropiosEspacio ? e.GetChild(5) : nullptr;

@@ -85,12 +85,7 @@ TEST_F(LayoutTest, SkippingUnchangedSubtreesLaysOutAsAFullLayoutDoes) {
     ASSERT_TRUE(Activo("catShopContent"));
     engine->FindComponent<ScrollView>()->setVerticalNormalizedPosition(0.3f);
     Pasos(5);
-    SceneObject* cerrar = nullptr;
-    std::function<void(SceneObject&)> buscar = [&](SceneObject& o) {
-        if (!cerrar && o.name() == "CloseButton" && o.activeInHierarchy()) cerrar = &o;
-        for (auto& child : o.children()) buscar(*child);
-    };
-    buscar(*engine->Find("catShopContent"));
+    SceneObject* cerrar = CerrarTienda();
     ASSERT_NE(cerrar, nullptr);
     Tap(Centro(*cerrar));
     Pasos(40);
