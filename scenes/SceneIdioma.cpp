@@ -23,8 +23,6 @@ namespace {
 
 using namespace kit;
 
-constexpr Color kTitulo{0.42f, 0.22f, 0.62f, 1};
-
 Text* Etiqueta(SceneObject& canvas, const std::string& ruta) {
     SceneObject* o = canvas.FindChild(ruta);
     Text* t = o ? o->GetComponent<Text>() : nullptr;
