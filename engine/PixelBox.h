@@ -1,6 +1,6 @@
 #pragma once
 // A box of whole screen pixels, [x0, x1) × [y0, y1): what a graphic touched when it was drawn,
-// and the parts of a frame that must be drawn again.
+// and the regions of a frame that must be drawn again.
 
 #include <algorithm>
 #include <cmath>

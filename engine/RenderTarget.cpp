@@ -29,7 +29,7 @@ void RenderTarget::OutputSize(int& width, int& height) const {
 }
 
 namespace {
-// Whether every pixel of the part `r` of an ARGB8888 surface has full alpha.
+// Whether every pixel of the rectangle `r` of an ARGB8888 surface has full alpha.
 bool AllOpaque(SDL_Surface* s, SDL_Rect r) {
     const SDL_Rect whole{0, 0, s ? s->w : 0, s ? s->h : 0};
     if (!s || s->format->format != SDL_PIXELFORMAT_ARGB8888 || !SDL_IntersectRect(&r, &whole, &r))
@@ -65,15 +65,15 @@ SDL_Texture* RenderTarget::TextureFor(const std::shared_ptr<Bitmap>& bitmap) {
     return t;
 }
 
-bool RenderTarget::PartOpaque(const std::shared_ptr<Bitmap>& bitmap, const SDL_Rect& source) {
+bool RenderTarget::RegionOpaque(const std::shared_ptr<Bitmap>& bitmap, const SDL_Rect& source) {
     if (!TextureFor(bitmap)) return false;
-    auto& parts = textures_[bitmap->id()].opaqueParts;
+    auto& regions = textures_[bitmap->id()].opaqueRegions;
     const uint64_t key = (static_cast<uint64_t>(source.x & 0xFFFF) << 48) |
                          (static_cast<uint64_t>(source.y & 0xFFFF) << 32) |
                          (static_cast<uint64_t>(source.w & 0xFFFF) << 16) |
                          static_cast<uint64_t>(source.h & 0xFFFF);
-    if (auto at = parts.find(key); at != parts.end()) return at->second;
-    return parts[key] = AllOpaque(bitmap->surface(), source);
+    if (auto at = regions.find(key); at != regions.end()) return at->second;
+    return regions[key] = AllOpaque(bitmap->surface(), source);
 }
 
 size_t RenderTarget::ScaledKeyHash::operator()(const ScaledKey& k) const {
@@ -97,19 +97,19 @@ SDL_Texture* RenderTarget::ScaledTextureFor(const std::shared_ptr<Bitmap>& bitma
     }
     SDL_Surface* pixels = bitmap->surface();
     if (!pixels) return nullptr;
-    // A part reaching outside the picture is cut to it and still fills the whole size, as a
-    // renderer's copy of such a part does.
-    SDL_Rect part = source;
+    // A rectangle reaching outside the picture is cut to it and still fills the whole size, as a
+    // renderer's copy of such a rectangle does.
+    SDL_Rect region = source;
     const SDL_Rect whole{0, 0, pixels->w, pixels->h};
-    if (!SDL_IntersectRect(&part, &whole, &part)) return nullptr;
+    if (!SDL_IntersectRect(&region, &whole, &region)) return nullptr;
     SDL_Surface* out =
         SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!out) return nullptr;
     SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
     SDL_GetSurfaceBlendMode(pixels, &mode);
     SDL_SetSurfaceBlendMode(pixels, SDL_BLENDMODE_NONE);
-    const int scaledOk = smoothScaling_ ? SDL_SoftStretchLinear(pixels, &part, out, nullptr)
-                                        : SDL_BlitScaled(pixels, &part, out, nullptr);
+    const int scaledOk = smoothScaling_ ? SDL_SoftStretchLinear(pixels, &region, out, nullptr)
+                                        : SDL_BlitScaled(pixels, &region, out, nullptr);
     SDL_SetSurfaceBlendMode(pixels, mode);
     if (scaledOk != 0) {
         Log::Error(std::string("Renderer: cannot scale a picture: ") + SDL_GetError());

@@ -1,7 +1,7 @@
 #pragma once
 // Where frames are drawn: an SDL renderer (the window's accelerated one, or a software
 // renderer on an off-screen surface) with a texture per bitmap drawn on it, and one per size a
-// part of a bitmap is drawn at (scaled once, so every copy on screen is 1:1). Textures are
+// rectangle of a bitmap is drawn at (scaled once, so every copy on screen is 1:1). Textures are
 // made on first use and dropped once their bitmap is gone; the scaled ones also when they
 // were not used for the longest time and their memory is over a budget. The frame is kept
 // between presents (the off-screen surface, or a window's own frame texture), so a frame may
@@ -35,10 +35,10 @@ public:
 
     // The texture of `bitmap` on this renderer, made on first use.
     SDL_Texture* TextureFor(const std::shared_ptr<Bitmap>& bitmap);
-    // Whether every pixel of the part `source` of `bitmap` is opaque (a copy of it then needs
-    // no blending); found once per part.
-    bool PartOpaque(const std::shared_ptr<Bitmap>& bitmap, const SDL_Rect& source);
-    // The part `source` of `bitmap` scaled to `width` × `height` (linear filtering or the
+    // Whether every pixel of the rectangle `source` of `bitmap` is opaque (a copy of it then needs
+    // no blending); found once per rectangle.
+    bool RegionOpaque(const std::shared_ptr<Bitmap>& bitmap, const SDL_Rect& source);
+    // The rectangle `source` of `bitmap` scaled to `width` × `height` (linear filtering or the
     // nearest pixel, as the target scales), mirrored as asked, as a texture of exactly that
     // size; made on first use.
     SDL_Texture* ScaledTextureFor(const std::shared_ptr<Bitmap>& bitmap, const SDL_Rect& source,
@@ -87,7 +87,7 @@ private:
         std::weak_ptr<Bitmap> bitmap;
         SDL_Texture* texture = nullptr;
         // Parts asked about (packed x, y, w, h) and whether they are opaque.
-        std::unordered_map<uint64_t, bool> opaqueParts;
+        std::unordered_map<uint64_t, bool> opaqueRegions;
     };
     struct ScaledKey {
         uint64_t bitmap;

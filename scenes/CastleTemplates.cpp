@@ -23,7 +23,7 @@ using namespace kit;
 
 constexpr Vec2 kCentro{0.5f, 0.5f};
 
-// The house picture and the parts drawn with it share one 256 x 256 frame (the art's own),
+// The house picture and the pieces drawn with it share one 256 x 256 frame (the art's own),
 // scaled into the cell; the group sits a little high so that the door, where the cat sits,
 // is at the slot's centre.
 constexpr float kLadoCasa = 256;

@@ -85,7 +85,7 @@ void Graphic::DrawQuad(DrawContext& c, const std::shared_ptr<Bitmap>& bitmap, fl
         bool opaque = false;
         if (src.w == out.w && src.h == out.h && !flipH && !flipV) {
             texture = c.target.TextureFor(bitmap);
-            opaque = a == 255 && c.target.PartOpaque(bitmap, src);
+            opaque = a == 255 && c.target.RegionOpaque(bitmap, src);
             from = &src;
         } else {
             texture = c.target.ScaledTextureFor(bitmap, src, out.w, out.h, flipH, flipV, &opaque);

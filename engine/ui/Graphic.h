@@ -33,8 +33,8 @@ struct DrawContext {
     // drawn, so a graphic's box is known before the frame that draws it.
     PixelBox* touched = nullptr;
     bool measureOnly = false;
-    // When set, every primitive adds what decides its pixels (picture, parts, whole-pixel
-    // rectangles, colour), so two draws with equal sums give equal pixels.
+    // When set, every primitive adds what decides its pixels (picture, source rectangles,
+    // whole-pixel rectangles, colour), so two draws with equal sums give equal pixels.
     FrameHash* ops = nullptr;
 };
 
@@ -55,13 +55,13 @@ public:
     // Adds everything that decides how this graphic looks.
     virtual void AddToHash(FrameHash& hash) const;
 
-    // Drawing helpers: a rectangle of local units (x0, y0)-(x1, y1), textured with a part of
+    // Drawing helpers: a rectangle of local units (x0, y0)-(x1, y1), textured with a rectangle of
     // `texture` (pixels, top left origin) or filled with `color`. With `snap`, an unrotated
     // quad's edges land on whole pixels, so quads that share an edge (the nine slices of a
     // frame) meet without a gap or an overlap at any position and scale. An unrotated copy
     // lands on whole pixels and is always 1:1: a picture drawn at another size is copied from
     // a texture scaled once to that size (RenderTarget::ScaledTextureFor), so drawing only a
-    // part of the screen (a clip) gives exactly the pixels of drawing all of it.
+    // region of the screen (a clip) gives exactly the pixels of drawing all of it.
     static void DrawQuad(DrawContext& c, const std::shared_ptr<Bitmap>& bitmap, float sx, float sy,
                          float sw, float sh, Vec2 p0, Vec2 p1, Color color, bool snap = false);
     static void FillQuad(DrawContext& c, Vec2 p0, Vec2 p1, Color color);
