@@ -1,18 +1,17 @@
 """The web packer's PNG recompression: the chunks keep their order around the image data (a
 chunk that must come before it, such as bKGD, stays before it) and the pixels stay the same."""
 
-import importlib.util
 import os
 import struct
+import sys
 import tempfile
 import unittest
 import zlib
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-spec = importlib.util.spec_from_file_location(
-    "pack_assets", os.path.join(HERE, "..", "..", "web", "pack_assets.py"))
-pack_assets = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(pack_assets)
+sys.dont_write_bytecode = True  # nothing written into the source tree
+sys.path.insert(0, os.path.join(HERE, "..", "..", "web"))
+import pack_assets  # noqa: E402  (found through the path above)
 
 
 def chunks(data):
