@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <filesystem>
+#include <mutex>
 
 #include "engine/AudioSource.h"
 #include "engine/Log.h"
@@ -30,25 +32,54 @@ int MixerVolume(const AudioSource& source, bool allMuted) {
 
 }  // namespace
 
-AudioSystem::AudioSystem(std::string assetsDir, bool audible) : assetsDir_(std::move(assetsDir)) {
-    if (!audible) return;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Log::Warning(std::string("No sound device, playing silently: ") + SDL_GetError());
-        return;
-    }
+// Opens the mixer on the sound device; runs on a thread of its own. SDL's audio is started once
+// for the whole process and never stopped: stopping it joins the thread with which SDL watches
+// for sound cards, which looks only every tenth of a second, so every start without a device and
+// every exit would wait for it.
+AudioSystem::DeviceOpen AudioSystem::OpenDevice() {
+    static std::once_flag started;
+    static std::string startError;
+    std::call_once(started, [] {
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) startError = SDL_GetError();
+    });
+    if (!startError.empty()) return {false, startError};
     Mix_Init(MIX_INIT_OGG);
     // The mixer keeps 44100 Hz stereo whatever the device runs at: SDL converts the mixed
     // output as one continuous stream. Letting the device's rate through would resample each
     // clip on its own when it loads, and a looping clip resampled alone rings at both ends,
     // so it clicks where it joins.
     if (Mix_OpenAudioDevice(kRate, MIX_DEFAULT_FORMAT, 2, 1024, nullptr, 0) != 0) {
-        Log::Warning(std::string("No sound device, playing silently: ") + Mix_GetError());
+        DeviceOpen failed{false, Mix_GetError()};
         Mix_Quit();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return;
+        return failed;
     }
     Mix_AllocateChannels(kChannels);
+    return {true, {}};
+}
+
+AudioSystem::AudioSystem(std::string assetsDir, bool audible) : assetsDir_(std::move(assetsDir)) {
+    // Looking for a sound device can take a tenth of a second (sound servers, every sound card
+    // slot): it goes on beside the first frames, and what plays meanwhile is heard from where it
+    // has got to once the device is there (TakeDevice).
+    if (audible) opening_ = std::async(std::launch::async, &AudioSystem::OpenDevice);
+}
+
+bool AudioSystem::outputOpen() {
+    TakeDevice(true);
+    return open_;
+}
+
+void AudioSystem::TakeDevice(bool wait) {
+    if (!opening_.valid()) return;
+    if (!wait && opening_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+    const DeviceOpen result = opening_.get();
+    if (!result.open) {
+        Log::Warning("No sound device, playing silently: " + result.error);
+        return;
+    }
     open_ = true;
+    for (auto& h : sources_)
+        if (AudioSource* s = h.get(); s && s->isPlaying()) StartOnDevice(*s);
 }
 
 AudioSystem::~AudioSystem() {
@@ -57,14 +88,15 @@ AudioSystem::~AudioSystem() {
             s->system_ = nullptr;
             s->channel_ = -1;
         }
-    if (!open_) return;
+    // A device still being opened is waited for, and closed when it opened.
+    const bool opened = opening_.valid() ? opening_.get().open : open_;
+    if (!opened) return;
     Mix_HaltChannel(-1);
     for (auto& [ch, chunk] : partial_) Mix_FreeChunk(chunk);
     for (auto& [path, chunk] : chunks_)
         if (chunk) Mix_FreeChunk(chunk);
     Mix_CloseAudio();
     Mix_Quit();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 std::shared_ptr<AudioClip> AudioSystem::LoadClip(std::string_view name) {
@@ -111,8 +143,13 @@ std::vector<AudioSource*> AudioSystem::Audible() const {
     return out;
 }
 
+bool AudioSystem::OnDevice(const AudioSource& source) const {
+    return open_ && Owns(source) && Mix_Playing(source.channel_);
+}
+
 void AudioSystem::BeginFrame(Engine& engine) {
     now_ = engine.time().unscaledTime;
+    TakeDevice(false);
 }
 
 void AudioSystem::LateUpdate(Engine& engine) {
@@ -172,6 +209,11 @@ void AudioSystem::Started(AudioSource& source, bool resumed) {
         Mix_Resume(source.channel_);
         return;
     }
+    StartOnDevice(source);
+}
+
+void AudioSystem::StartOnDevice(AudioSource& source) {
+    if (!source.clip()) return;
     Halt(source);
     Mix_Chunk* chunk = ChunkOf(*source.clip());
     if (!chunk) return;

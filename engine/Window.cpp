@@ -147,6 +147,7 @@ void WindowSystem::Present() {
         SDL_RenderCopy(renderer_, frame, nullptr, nullptr);
     }
     SDL_RenderPresent(renderer_);
+    ++presented_;
 }
 
 Vec2 WindowSystem::ToPixels(int x, int y) const {

@@ -44,7 +44,7 @@ bool DesktopGallery::SaveImageToGallery(const std::vector<uint8_t>& bytes, const
         Log::Error("Gallery: refused file name " + album + "/" + fileName);
         return false;
     }
-    const fs::path dir = fs::path(folder_) / album;
+    const fs::path dir = fs::path(folder()) / album;
     std::error_code ec;
     fs::create_directories(dir, ec);
     const fs::path target = dir / fileName;
