@@ -41,6 +41,13 @@ inline __m128i Lanes(Rgba c) {
 const __m128i kAlphaLane255 = _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0);
 const __m128i kColourLanes = _mm_set_epi16(0, -1, -1, -1, 0, -1, -1, -1);
 
+inline __m128i Load(const uint32_t* p) {
+    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+}
+inline void Store(uint32_t* p, __m128i v) {
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v);
+}
+
 // A blended fill: the colour premultiplied by its alpha, plus each channel of the pixel
 // times (255 - alpha) / 255 (alpha too), each product rounded down.
 struct FillBlend {
@@ -90,20 +97,21 @@ struct CopyBlend {
         return _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(s, k), 8),
                              _mm_srli_epi16(_mm_mullo_epi16(d, inv), 8));
     }
-    static __m128i Four(__m128i d, __m128i s) {
+    // Four pixels of the frame at `d`, written only where the copy changes them.
+    static void Four(uint32_t* d, __m128i s) {
         const __m128i zero = _mm_setzero_si128();
         const __m128i alpha = _mm_srli_epi32(s, 24);
         const __m128i opaque = _mm_cmpeq_epi32(alpha, _mm_set1_epi32(255));
         const __m128i clear = _mm_cmpeq_epi32(alpha, zero);
-        const int opaqueMask = _mm_movemask_epi8(opaque), clearMask = _mm_movemask_epi8(clear);
-        if (opaqueMask == 0xFFFF) return s;
-        if (clearMask == 0xFFFF) return d;
+        if (_mm_movemask_epi8(clear) == 0xFFFF) return;
+        if (_mm_movemask_epi8(opaque) == 0xFFFF) return Store(d, s);
+        const __m128i f = Load(d);
         const __m128i mixed =
-            _mm_packus_epi16(Half(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero)),
-                             Half(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero)));
+            _mm_packus_epi16(Half(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(f, zero)),
+                             Half(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(f, zero)));
         const __m128i kept =
             _mm_or_si128(_mm_and_si128(opaque, s), _mm_andnot_si128(opaque, mixed));
-        return _mm_or_si128(_mm_and_si128(clear, d), _mm_andnot_si128(clear, kept));
+        Store(d, _mm_or_si128(_mm_and_si128(clear, f), _mm_andnot_si128(clear, kept)));
     }
 };
 
@@ -127,28 +135,32 @@ struct CopyTinted {
         return Pack(a + Div255(inv * Channel(d, 24)), r + Div255(inv * Channel(d, 16)),
                     g + Div255(inv * Channel(d, 8)), b + Div255(inv * Channel(d, 0)));
     }
-    __m128i Half(__m128i s, __m128i d) const {
+    __m128i Half(__m128i s, __m128i d, bool mix) const {
         const __m128i tinted = Div255(_mm_mullo_epi16(s, tint));
-        if (!blend) return tinted;
+        if (!mix) return tinted;
         const __m128i a = SpreadAlpha(tinted);
         const __m128i k = _mm_or_si128(_mm_and_si128(a, kColourLanes), kAlphaLane255);
         const __m128i premul = Div255(_mm_mullo_epi16(tinted, k));
         const __m128i inv = _mm_sub_epi16(_mm_set1_epi16(255), a);
         return _mm_add_epi16(premul, Div255(_mm_mullo_epi16(d, inv)));
     }
-    __m128i Four(__m128i d, __m128i s) const {
+    void Four(uint32_t* d, __m128i s) const {
         const __m128i zero = _mm_setzero_si128();
-        return _mm_packus_epi16(Half(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero)),
-                                Half(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero)));
+        bool mix = blend;
+        if (blend) {
+            // Four clear pixels leave the frame as it was (text is mostly clear); four opaque
+            // ones drawn unfaded replace it, their premultiplied colour being the tinted one.
+            const __m128i alpha = _mm_srli_epi32(s, 24);
+            if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, zero)) == 0xFFFF) return;
+            mix = !(t.a == 255 &&
+                    _mm_movemask_epi8(_mm_cmpeq_epi32(alpha, _mm_set1_epi32(255))) == 0xFFFF);
+        }
+        const __m128i f = mix ? Load(d) : zero;
+        Store(d,
+              _mm_packus_epi16(Half(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(f, zero), mix),
+                               Half(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(f, zero), mix)));
     }
 };
-
-inline __m128i Load(const uint32_t* p) {
-    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-}
-inline void Store(uint32_t* p, __m128i v) {
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v);
-}
 
 template <class Op>
 void CopyRows(const Frame& f, const Source& src, int sx, int sy, const PixelBox& box,
@@ -159,7 +171,7 @@ void CopyRows(const Frame& f, const Source& src, int sx, int sy, const PixelBox&
         const uint32_t* s =
             src.pixels + static_cast<std::ptrdiff_t>(sy + y - box.y0) * src.stride + sx;
         int i = 0;
-        for (; i + 4 <= w; i += 4) Store(d + i, op.Four(Load(d + i), Load(s + i)));
+        for (; i + 4 <= w; i += 4) op.Four(d + i, Load(s + i));
         for (; i < w; ++i) d[i] = op.One(d[i], s[i]);
     }
 }
