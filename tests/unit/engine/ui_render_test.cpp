@@ -70,6 +70,30 @@ TEST_F(RenderTest, TheSameSceneGivesIdenticalPixelsTwice) {
     EXPECT_NE(first.At(780, 1800), 0x00FF00u);
 }
 
+// Outside the canvas area the frame shows the bars' colour, inside it the background, whether
+// the area's edges fall on whole pixels or not.
+TEST_F(RenderTest, TheBarsAndTheCanvasAreaHaveTheirColours) {
+    struct Size {
+        int w, h;
+        int barX, barY;  // a pixel of a bar (-1: no bars)
+    };
+    for (const Size& s : {Size{720, 1600, 360, 100}, Size{1920, 1080, 1500, 540},
+                          Size{1000, 1000, 100, 500}, Size{1080, 1920, -1, -1}}) {
+        SCOPED_TRACE(std::to_string(s.w) + "x" + std::to_string(s.h));
+        engine.reset();
+        engine = MakeEngine();
+        Install(s.w, s.h);
+        MakeCanvas();
+        Frames(1);
+        const Picture p = render->Capture(*engine);
+        ASSERT_EQ(p.width, s.w);
+        EXPECT_EQ(p.At(s.w / 2, s.h / 2), 0xE8DDF7u);
+        if (s.barX >= 0) {
+            EXPECT_EQ(p.At(s.barX, s.barY), 0x14101Cu);
+        }
+    }
+}
+
 TEST_F(RenderTest, NothingIsDrawnWhenNothingChanged) {
     BuildScene(*engine);
     Frames(1);
