@@ -1,7 +1,6 @@
 #include "engine/AudioSystem.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cctype>
@@ -11,6 +10,7 @@
 
 #include "engine/AudioSource.h"
 #include "engine/Log.h"
+#include "engine/MixerLibrary.h"
 
 namespace qm {
 
@@ -43,18 +43,21 @@ AudioSystem::DeviceOpen AudioSystem::OpenDevice() {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) startError = SDL_GetError();
     });
     if (!startError.empty()) return {false, startError};
-    Mix_Init(MIX_INIT_OGG);
+    std::string error;
+    const MixerLibrary* mix = MixerLibrary::Load(error);
+    if (!mix) return {false, error};
+    mix->Init(MIX_INIT_OGG);
     // The mixer keeps 44100 Hz stereo whatever the device runs at: SDL converts the mixed
     // output as one continuous stream. Letting the device's rate through would resample each
     // clip on its own when it loads, and a looping clip resampled alone rings at both ends,
     // so it clicks where it joins.
-    if (Mix_OpenAudioDevice(kRate, MIX_DEFAULT_FORMAT, 2, 1024, nullptr, 0) != 0) {
-        DeviceOpen failed{false, Mix_GetError()};
-        Mix_Quit();
+    if (mix->OpenAudioDevice(kRate, MIX_DEFAULT_FORMAT, 2, 1024, nullptr, 0) != 0) {
+        DeviceOpen failed{false, SDL_GetError()};
+        mix->Quit();
         return failed;
     }
-    Mix_AllocateChannels(kChannels);
-    return {true, {}};
+    mix->AllocateChannels(kChannels);
+    return {true, {}, mix};
 }
 
 AudioSystem::AudioSystem(std::string assetsDir, bool audible) : assetsDir_(std::move(assetsDir)) {
@@ -78,6 +81,7 @@ void AudioSystem::TakeDevice(bool wait) {
         return;
     }
     open_ = true;
+    mix_ = result.mix;
     for (auto& h : sources_)
         if (AudioSource* s = h.get(); s && s->isPlaying()) StartOnDevice(*s);
 }
@@ -89,14 +93,15 @@ AudioSystem::~AudioSystem() {
             s->channel_ = -1;
         }
     // A device still being opened is waited for, and closed when it opened.
-    const bool opened = opening_.valid() ? opening_.get().open : open_;
-    if (!opened) return;
-    Mix_HaltChannel(-1);
-    for (auto& [ch, chunk] : partial_) Mix_FreeChunk(chunk);
+    const DeviceOpen device = opening_.valid() ? opening_.get() : DeviceOpen{open_, {}, mix_};
+    if (!device.open) return;
+    mix_ = device.mix;
+    mix_->HaltChannel(-1);
+    for (auto& [ch, chunk] : partial_) mix_->FreeChunk(chunk);
     for (auto& [path, chunk] : chunks_)
-        if (chunk) Mix_FreeChunk(chunk);
-    Mix_CloseAudio();
-    Mix_Quit();
+        if (chunk) mix_->FreeChunk(chunk);
+    mix_->CloseAudio();
+    mix_->Quit();
 }
 
 std::shared_ptr<AudioClip> AudioSystem::LoadClip(std::string_view name) {
@@ -144,7 +149,7 @@ std::vector<AudioSource*> AudioSystem::Audible() const {
 }
 
 bool AudioSystem::OnDevice(const AudioSource& source) const {
-    return open_ && Owns(source) && Mix_Playing(source.channel_);
+    return open_ && Owns(source) && mix_->Playing(source.channel_);
 }
 
 void AudioSystem::BeginFrame(Engine& engine) {
@@ -174,8 +179,8 @@ Mix_Chunk* AudioSystem::ChunkOf(const AudioClip& clip) {
     if (clip.path().empty()) return nullptr;
     auto it = chunks_.find(clip.path());
     if (it != chunks_.end()) return it->second;
-    Mix_Chunk* chunk = Mix_LoadWAV(clip.path().c_str());
-    if (!chunk) Log::Error("Cannot decode audio clip " + clip.path() + ": " + Mix_GetError());
+    Mix_Chunk* chunk = mix_->LoadWAV(clip.path().c_str());
+    if (!chunk) Log::Error("Cannot decode audio clip " + clip.path() + ": " + SDL_GetError());
     chunks_[clip.path()] = chunk;
     return chunk;
 }
@@ -188,9 +193,9 @@ bool AudioSystem::Owns(const AudioSource& source) const {
 void AudioSystem::Halt(AudioSource& source) {
     if (open_ && Owns(source)) {
         const int ch = source.channel_;
-        Mix_HaltChannel(ch);
+        mix_->HaltChannel(ch);
         if (auto p = partial_.find(ch); p != partial_.end()) {
-            Mix_FreeChunk(p->second);
+            mix_->FreeChunk(p->second);
             partial_.erase(p);
         }
         channelOwner_.erase(ch);
@@ -204,9 +209,9 @@ void AudioSystem::Started(AudioSource& source, bool resumed) {
         if (history_.size() > kHistory) history_.pop_front();
     }
     if (!open_ || !source.clip()) return;
-    if (resumed && Owns(source) && Mix_Paused(source.channel_)) {
-        Mix_Volume(source.channel_, MixerVolume(source, muted_));
-        Mix_Resume(source.channel_);
+    if (resumed && Owns(source) && mix_->Paused(source.channel_)) {
+        mix_->Volume(source.channel_, MixerVolume(source, muted_));
+        mix_->Resume(source.channel_);
         return;
     }
     StartOnDevice(source);
@@ -223,30 +228,30 @@ void AudioSystem::StartOnDevice(AudioSource& source) {
         // Resumed on a fresh channel: play the rest of the clip from the paused point.
         int freq = 0, channels = 0;
         Uint16 format = 0;
-        Mix_QuerySpec(&freq, &format, &channels);
+        mix_->QuerySpec(&freq, &format, &channels);
         const Uint32 frame = static_cast<Uint32>(channels * (SDL_AUDIO_BITSIZE(format) / 8));
         const Uint32 offset = static_cast<Uint32>(source.time() * freq) * frame;
         if (frame == 0 || offset >= chunk->alen) return;
-        partial = Mix_QuickLoad_RAW(chunk->abuf + offset, chunk->alen - offset);
+        partial = mix_->QuickLoad_RAW(chunk->abuf + offset, chunk->alen - offset);
         if (partial) play = partial;
     }
-    const int ch = Mix_PlayChannel(-1, play, source.loop() ? -1 : 0);
+    const int ch = mix_->PlayChannel(-1, play, source.loop() ? -1 : 0);
     if (ch < 0) {
-        if (partial) Mix_FreeChunk(partial);
+        if (partial) mix_->FreeChunk(partial);
         return;
     }
     if (auto p = partial_.find(ch); p != partial_.end()) {
-        Mix_FreeChunk(p->second);  // left by a source whose clip had ended on this channel
+        mix_->FreeChunk(p->second);  // left by a source whose clip had ended on this channel
         partial_.erase(p);
     }
     if (partial) partial_[ch] = partial;
-    Mix_Volume(ch, MixerVolume(source, muted_));
+    mix_->Volume(ch, MixerVolume(source, muted_));
     channelOwner_[ch] = &source;
     source.channel_ = ch;
 }
 
 void AudioSystem::Paused(AudioSource& source) {
-    if (open_ && Owns(source)) Mix_Pause(source.channel_);
+    if (open_ && Owns(source)) mix_->Pause(source.channel_);
 }
 
 void AudioSystem::Halted(AudioSource& source) {
@@ -256,13 +261,13 @@ void AudioSystem::Halted(AudioSource& source) {
 void AudioSystem::AppPaused(AudioSource& source, bool paused) {
     if (!open_ || !Owns(source)) return;
     if (paused)
-        Mix_Pause(source.channel_);
+        mix_->Pause(source.channel_);
     else
-        Mix_Resume(source.channel_);
+        mix_->Resume(source.channel_);
 }
 
 void AudioSystem::VolumeChanged(AudioSource& source) {
-    if (open_ && Owns(source)) Mix_Volume(source.channel_, MixerVolume(source, muted_));
+    if (open_ && Owns(source)) mix_->Volume(source.channel_, MixerVolume(source, muted_));
 }
 
 }  // namespace qm

@@ -22,6 +22,7 @@ struct Mix_Chunk;
 
 namespace qm {
 
+struct MixerLibrary;
 class AudioSource;
 
 class AudioSystem final : public EngineSystem {
@@ -74,6 +75,7 @@ private:
     struct DeviceOpen {
         bool open = false;
         std::string error;
+        const MixerLibrary* mix = nullptr;
     };
     static DeviceOpen OpenDevice();
     // Takes the opened device (waiting for it when asked to): sources playing by then start on
@@ -87,6 +89,7 @@ private:
     std::string assetsDir_;
     std::future<DeviceOpen> opening_;
     bool open_ = false;
+    const MixerLibrary* mix_ = nullptr;  // SDL_mixer's functions once the device is open
     bool muted_ = false;
     double now_ = 0;
     std::vector<Handle<AudioSource>> sources_;

@@ -1,7 +1,6 @@
 #include "engine/Resources.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <filesystem>
 #include <fstream>
@@ -97,11 +96,8 @@ std::shared_ptr<Bitmap> Resources::LoadBitmap(const std::string& key) {
             },
             std::move(kept));
     } else {
-        bmp = Bitmap::FromSurface(IMG_Load(file->c_str()));
-        if (!bmp) {
-            Log::Error("Resources: cannot read " + *file + ": " + IMG_GetError());
-            return nullptr;
-        }
+        Log::Error("Resources: cannot read " + *file + ": not a PNG picture it can take");
+        return nullptr;
     }
     bitmaps_[key] = bmp;
     return bmp;
