@@ -107,7 +107,7 @@ void RenderSystem::Collect(SceneObject& o, const Affine& parentToScreen, bool cl
     for (auto& c : o.components()) {
         auto* g = Component::As<Graphic>(c.get());
         if (!g || !g->enabled() || g->destroyed()) continue;
-        items_.push_back({g, g, toScreen, min, size, pixelScale, clipped, clip});
+        items_.push_back({g, g->handleIndex(), toScreen, min, size, pixelScale, clipped, clip});
     }
     if (rt && rt->clipChildren()) {
         const ScreenRect mine = Snap(rt->screenRect());
@@ -151,7 +151,7 @@ void RenderSystem::Layout(Engine& engine) {
             if (sr->flipX()) toScreen = m * Affine::Scale({-1, 1});
             world.push_back({sr->sortingOrder(),
                              {sr,
-                              sr,
+                              sr->handleIndex(),
                               toScreen,
                               {-size.x * pivot.x, -size.y * pivot.y},
                               size,
@@ -183,7 +183,7 @@ void RenderSystem::Layout(Engine& engine) {
         for (auto& c : root->components())
             if (auto* g = Component::As<Graphic>(c.get()); g && g->enabled())
                 items_.push_back({g,
-                                  g,
+                                  g->handleIndex(),
                                   toScreen,
                                   refMin,
                                   refSize,
@@ -199,12 +199,22 @@ void RenderSystem::Layout(Engine& engine) {
     frame.Add(Vec2{vp.x, vp.y});
     frame.Add(Vec2{vp.w, vp.h});
     frameKey_ = frame.value;
-    FrameHash hash = frame;
-    // Every item was collected from a live graphic just now: nothing is freed during layout.
+    hashed_ = false;
+    laidOut_ = true;
+}
+
+void RenderSystem::Hash() const {
+    if (hashed_) return;
+    FrameHash hash;
+    hash.value = frameKey_;
     for (DrawItem& it : items_) {
-        const Graphic* g = it.live;
+        const Graphic* g = it.graphic.get();
+        if (!g) {
+            it.key = 0;
+            continue;
+        }
         FrameHash item;
-        item.Add(static_cast<uint64_t>(g->handleIndex()));
+        item.Add(static_cast<uint64_t>(it.graphicIndex));
         const Affine& m = it.toScreen;
         for (float f : {m.a, m.b, m.c, m.d, m.tx, m.ty}) item.Add(f);
         item.Add(it.rectMin);
@@ -218,7 +228,7 @@ void RenderSystem::Layout(Engine& engine) {
         hash.Add(it.key);
     }
     hash_ = hash.value;
-    laidOut_ = true;
+    hashed_ = true;
 }
 
 PixelBox RenderSystem::Screen() const {
@@ -311,7 +321,7 @@ void RenderSystem::Paint(const PixelBox& area, std::vector<Look>& looks, bool me
 void RenderSystem::Remember(const std::vector<Look>& looks, bool painted) {
     drawn_.resize(items_.size());
     for (size_t i = 0; i < items_.size(); ++i)
-        drawn_[i] = {items_[i].key, items_[i].live ? items_[i].live->handleIndex() : 0, looks[i]};
+        drawn_[i] = {items_[i].key, items_[i].graphicIndex, looks[i]};
     drawnHash_ = hash_;
     drawnFrameKey_ = frameKey_;
     drawnValid_ = true;
@@ -320,6 +330,7 @@ void RenderSystem::Remember(const std::vector<Look>& looks, bool painted) {
 
 void RenderSystem::DrawFrame() {
     if (!target_->renderer()) return;
+    Hash();
     target_->BeginDraw();
     std::vector<Look> looks(items_.size());
     const PixelBox screen = Screen();
@@ -331,6 +342,7 @@ void RenderSystem::DrawFrame() {
 
 bool RenderSystem::DrawChanges() {
     if (!target_->renderer()) return false;
+    Hash();
     const bool frameKept = target_->BeginDraw();
     if (!incremental_ || !frameKept || !drawnValid_ || drawnFrameKey_ != frameKey_) {
         target_->EndDraw();
@@ -378,7 +390,7 @@ bool RenderSystem::DrawChanges() {
         }
         // A new key: the same graphic drawing the very same primitives changes no pixel.
         looks[i] = Measure(items_[i]);
-        const uint32_t graphic = items_[i].live ? items_[i].live->handleIndex() : 0;
+        const uint32_t graphic = items_[i].graphicIndex;
         auto same = byGraphic.find(graphic);
         if (same != byGraphic.end() && same->second != SIZE_MAX && !kept[same->second] &&
             drawn_[same->second].look.ops == looks[i].ops &&
@@ -450,6 +462,7 @@ long long RenderSystem::lastRedrawnArea() const {
 bool RenderSystem::DrawIfChanged(Engine& engine) {
     Layout(engine);
     const bool invalid = target_->TakeInvalid();
+    Hash();
     if (drawnValid_ && drawnHash_ == hash_ && !invalid) return false;
     if (invalid) {
         DrawFrame();

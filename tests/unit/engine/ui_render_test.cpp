@@ -87,6 +87,31 @@ TEST_F(RenderTest, NothingIsDrawnWhenNothingChanged) {
     EXPECT_FALSE(render->DrawIfChanged(*engine));
 }
 
+// Destroys its object after the frame is drawn, so it is freed after the frame's layout.
+class GoneAfterDrawing final : public Component {
+public:
+    void Start() override { StartRoutine(Go()); }
+
+private:
+    Routine Go() {
+        co_await EndOfFrame();
+        engine().Destroy(&object());
+    }
+};
+
+TEST_F(RenderTest, AGraphicFreedAfterTheLayoutIsDrawnAndHashedAsGone) {
+    BuildScene(*engine);
+    Frames(1);
+    engine->Find("Bar")->AddComponent<GoneAfterDrawing>();
+    Frames(1);  // laid out with the bar, which is freed at the end of the frame
+    ASSERT_EQ(engine->Find("Bar"), nullptr);
+    const uint64_t hash = render->frameHash();
+    render->DrawFrame();
+    EXPECT_NE(render->target().ReadPixels().At(300, 1800), 0x00FF00u);
+    render->Layout(*engine);
+    EXPECT_EQ(render->frameHash(), hash);
+}
+
 TEST_F(RenderTest, RenderedTextIsCachedUntilItChanges) {
     BuildScene(*engine);
     Text* text = engine->Find("Label")->GetComponent<Text>();
