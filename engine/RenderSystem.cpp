@@ -22,6 +22,7 @@ ScreenRect Intersect(ScreenRect a, ScreenRect b) {
     const float x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
     return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
+uint64_t gLayouts = 0;  // of every render system, so no two layouts share a number
 ScreenRect Snap(ScreenRect r) {
     const float x0 = std::round(r.x), y0 = std::round(r.y);
     return {x0, y0, std::round(r.x + r.w) - x0, std::round(r.y + r.h) - y0};
@@ -50,6 +51,7 @@ void RenderSystem::LayoutNode(SceneObject& o, Vec2 parentMin, Vec2 parentSize,
     Affine toScreen;
     std::vector<LayoutController*> controllers;
     if (rt) {
+        rt->drawSpan().laidOut = layoutSerial_;
         rt->Layout(parentMin, parentSize, parentToScreen);
         for (auto& c : o.components())
             if (c->kinds() & kKindLayoutController && c->enabled())
@@ -92,6 +94,24 @@ void RenderSystem::Collect(SceneObject& o, const Affine& parentToScreen, bool cl
                            ScreenRect clip) {
     if (!o.activeSelf() || o.destroyed()) return;
     RectTransform* rt = o.GetComponent<RectTransform>();
+    const auto first = static_cast<uint32_t>(items_.size());
+    const bool clippedIn = clipped;
+    const ScreenRect clipIn = clip;
+    if (rt) {
+        // This layout left the subtree as it was (everything its items are made of marks the
+        // object when it changes), and the previous draw list holds it under the same clip:
+        // its items are those again.
+        RectTransform::DrawSpan& span = rt->drawSpan();
+        if (span.laidOut != layoutSerial_ && previousSerial_ != 0 &&
+            span.collected == previousSerial_ && span.clipped == clipped &&
+            (!clipped || span.clip == clip)) {
+            const auto from = previous_.begin() + span.first;
+            items_.insert(items_.end(), from, from + span.count);
+            span.first = first;
+            span.collected = layoutSerial_;
+            return;
+        }
+    }
     Affine toScreen = parentToScreen;
     Vec2 min{}, size{};
     if (rt) {
@@ -115,6 +135,14 @@ void RenderSystem::Collect(SceneObject& o, const Affine& parentToScreen, bool cl
         clipped = true;
     }
     for (auto& child : o.children()) Collect(*child, toScreen, clipped, clip);
+    if (rt) {
+        RectTransform::DrawSpan& span = rt->drawSpan();
+        span.collected = layoutSerial_;
+        span.first = first;
+        span.count = static_cast<uint32_t>(items_.size()) - first;
+        span.clipped = clippedIn;
+        span.clip = clipIn;
+    }
 }
 
 void RenderSystem::Layout(Engine& engine) {
@@ -129,6 +157,9 @@ void RenderSystem::Layout(Engine& engine) {
     }
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
+    previousSerial_ = layoutSerial_;
+    layoutSerial_ = ++gLayouts;
+    previous_.swap(items_);
     items_.clear();
     // World sprites first (behind every canvas), by sorting order, then hierarchy order.
     struct WorldItem {

@@ -125,6 +125,11 @@ private:
     Camera camera_;
     Color background_{0.91f, 0.87f, 0.97f, 1};
     mutable std::vector<DrawItem> items_;  // keys found by Hash
+    // The draw list of the previous layout, whose spans an unchanged subtree copies; the number
+    // of this layout and of the previous one (RectTransform::DrawSpan).
+    std::vector<DrawItem> previous_;
+    uint64_t layoutSerial_ = 0;
+    uint64_t previousSerial_ = 0;
     mutable uint64_t hash_ = 0;
     mutable bool hashed_ = false;
     uint64_t frameKey_ = 0;  // output size, background, viewport
