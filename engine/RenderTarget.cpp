@@ -16,9 +16,10 @@ RenderTarget::~RenderTarget() {
 }
 
 void RenderTarget::ReleaseTextures() {
-    for (auto& [id, entry] : textures_) SDL_DestroyTexture(entry.texture);
+    for (auto& [id, entry] : textures_)
+        if (entry.texture) SDL_DestroyTexture(entry.texture);
     textures_.clear();
-    for (auto& [key, entry] : scaled_) SDL_DestroyTexture(entry.texture);
+    for (auto& [key, entry] : scaled_) DropScaled(entry);
     scaled_.clear();
     scaledBytes_ = 0;
     if (frame_) SDL_DestroyTexture(frame_);
@@ -95,21 +96,27 @@ SDL_Surface* ScaledPart(SDL_Surface* pixels, const SDL_Rect& source, int width, 
 
 SDL_Texture* RenderTarget::TextureFor(const std::shared_ptr<Bitmap>& bitmap) {
     if (!bitmap || !renderer_) return nullptr;
-    auto it = textures_.find(bitmap->id());
-    if (it != textures_.end()) return it->second.texture;
+    Entry& entry = EntryFor(bitmap);
+    if (entry.texture) return entry.texture;
     SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, bitmap->surface());
     if (!t) {
         Log::Error(std::string("Renderer: cannot make a texture: ") + SDL_GetError());
         return nullptr;
     }
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    textures_[bitmap->id()] = {bitmap, t, {}};
+    entry.texture = t;
     return t;
 }
 
+RenderTarget::Entry& RenderTarget::EntryFor(const std::shared_ptr<Bitmap>& bitmap) {
+    Entry& entry = textures_[bitmap->id()];
+    if (entry.bitmap.expired()) entry.bitmap = bitmap;
+    return entry;
+}
+
 bool RenderTarget::RegionOpaque(const std::shared_ptr<Bitmap>& bitmap, const SDL_Rect& source) {
-    if (!TextureFor(bitmap)) return false;
-    auto& regions = textures_[bitmap->id()].opaqueRegions;
+    if (!bitmap || !renderer_) return false;
+    auto& regions = EntryFor(bitmap).opaqueRegions;
     const uint64_t key = (static_cast<uint64_t>(source.x & 0xFFFF) << 48) |
                          (static_cast<uint64_t>(source.y & 0xFFFF) << 32) |
                          (static_cast<uint64_t>(source.w & 0xFFFF) << 16) |
@@ -128,14 +135,29 @@ size_t RenderTarget::ScaledKeyHash::operator()(const ScaledKey& k) const {
 SDL_Texture* RenderTarget::ScaledTextureFor(const std::shared_ptr<Bitmap>& bitmap,
                                             const SDL_Rect& source, int width, int height,
                                             bool flipH, bool flipV, bool* opaque) {
+    const ScaledEntry* e = Scaled(bitmap, source, width, height, flipH, flipV, false);
+    if (opaque) *opaque = e && e->opaque;
+    return e ? e->texture : nullptr;
+}
+
+SDL_Surface* RenderTarget::ScaledPixelsFor(const std::shared_ptr<Bitmap>& bitmap,
+                                           const SDL_Rect& source, int width, int height,
+                                           bool flipH, bool flipV, bool* opaque) {
+    const ScaledEntry* e = Scaled(bitmap, source, width, height, flipH, flipV, true);
+    if (opaque) *opaque = e && e->opaque;
+    return e ? e->pixels : nullptr;
+}
+
+const RenderTarget::ScaledEntry* RenderTarget::Scaled(const std::shared_ptr<Bitmap>& bitmap,
+                                                      const SDL_Rect& source, int width, int height,
+                                                      bool flipH, bool flipV, bool keepPixels) {
     if (!bitmap || !renderer_ || width <= 0 || height <= 0) return nullptr;
     const ScaledKey key{bitmap->id(), source.x, source.y, source.w,
-                        source.h,     width,    height,   flipH + 2 * flipV};
+                        source.h,     width,    height,   flipH + 2 * flipV + 4 * keepPixels};
     ++useCount_;
     if (auto it = scaled_.find(key); it != scaled_.end()) {
         it->second.lastUse = useCount_;
-        if (opaque) *opaque = it->second.opaque;
-        return it->second.texture;
+        return &it->second;
     }
     // The first frame a window shows keeps the copies it scales, so the next start reads them
     // at the size they are drawn instead of reading and scaling whole pictures; later frames
@@ -155,19 +177,28 @@ SDL_Texture* RenderTarget::ScaledTextureFor(const std::shared_ptr<Bitmap>& bitma
         if (keep) PixelCache::Write(entry, kept.source, out);
     }
     const bool full = AllOpaque(out);
-    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, out);
-    SDL_FreeSurface(out);
-    if (!t) {
-        Log::Error(std::string("Renderer: cannot make a texture: ") + SDL_GetError());
-        return nullptr;
+    SDL_Texture* t = nullptr;
+    if (!keepPixels) {
+        t = SDL_CreateTextureFromSurface(renderer_, out);
+        SDL_FreeSurface(out);
+        out = nullptr;
+        if (!t) {
+            Log::Error(std::string("Renderer: cannot make a texture: ") + SDL_GetError());
+            return nullptr;
+        }
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     }
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     const size_t bytes = static_cast<size_t>(width) * height * 4;
-    scaled_[key] = {bitmap, t, bytes, useCount_, full};
-    if (opaque) *opaque = full;
+    ScaledEntry& made = scaled_[key] = {bitmap, t, out, bytes, useCount_, full};
     scaledBytes_ += bytes;
     TrimScaled();
-    return t;
+    return &made;
+}
+
+void RenderTarget::DropScaled(ScaledEntry& e) {
+    if (e.texture) SDL_DestroyTexture(e.texture);
+    if (e.pixels) SDL_FreeSurface(e.pixels);
+    scaledBytes_ -= e.bytes;
 }
 
 void RenderTarget::TrimScaled() {
@@ -176,8 +207,7 @@ void RenderTarget::TrimScaled() {
         auto oldest = scaled_.begin();
         for (auto it = scaled_.begin(); it != scaled_.end(); ++it)
             if (it->second.lastUse < oldest->second.lastUse) oldest = it;
-        SDL_DestroyTexture(oldest->second.texture);
-        scaledBytes_ -= oldest->second.bytes;
+        DropScaled(oldest->second);
         scaled_.erase(oldest);
     }
 }
@@ -185,7 +215,7 @@ void RenderTarget::TrimScaled() {
 void RenderTarget::SweepTextures() {
     for (auto it = textures_.begin(); it != textures_.end();) {
         if (it->second.bitmap.expired()) {
-            SDL_DestroyTexture(it->second.texture);
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
             it = textures_.erase(it);
         } else {
             ++it;
@@ -193,8 +223,7 @@ void RenderTarget::SweepTextures() {
     }
     for (auto it = scaled_.begin(); it != scaled_.end();) {
         if (it->second.bitmap.expired()) {
-            SDL_DestroyTexture(it->second.texture);
-            scaledBytes_ -= it->second.bytes;
+            DropScaled(it->second);
             it = scaled_.erase(it);
         } else {
             ++it;

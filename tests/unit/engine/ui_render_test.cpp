@@ -71,6 +71,30 @@ TEST_F(RenderTest, TheSameSceneGivesIdenticalPixelsTwice) {
     EXPECT_NE(first.At(780, 1800), 0x00FF00u);
 }
 
+// Outside the canvas area the frame shows the bars' colour, inside it the background, whether
+// the area's edges fall on whole pixels or not.
+TEST_F(RenderTest, TheBarsAndTheCanvasAreaHaveTheirColours) {
+    struct Size {
+        int w, h;
+        int barX, barY;  // a pixel of a bar (-1: no bars)
+    };
+    for (const Size& s : {Size{720, 1600, 360, 100}, Size{1920, 1080, 1500, 540},
+                          Size{1000, 1000, 100, 500}, Size{1080, 1920, -1, -1}}) {
+        SCOPED_TRACE(std::to_string(s.w) + "x" + std::to_string(s.h));
+        engine.reset();
+        engine = MakeEngine();
+        Install(s.w, s.h);
+        MakeCanvas();
+        Frames(1);
+        const Picture p = render->Capture(*engine);
+        ASSERT_EQ(p.width, s.w);
+        EXPECT_EQ(p.At(s.w / 2, s.h / 2), 0xE8DDF7u);
+        if (s.barX >= 0) {
+            EXPECT_EQ(p.At(s.barX, s.barY), 0x14101Cu);
+        }
+    }
+}
+
 TEST_F(RenderTest, NothingIsDrawnWhenNothingChanged) {
     BuildScene(*engine);
     Frames(1);
@@ -86,6 +110,97 @@ TEST_F(RenderTest, NothingIsDrawnWhenNothingChanged) {
     engine->Find("Label")->SetActive(false);
     EXPECT_TRUE(render->DrawIfChanged(*engine));
     EXPECT_FALSE(render->DrawIfChanged(*engine));
+}
+
+// Destroys its object after the frame is drawn, so it is freed after the frame's layout.
+class GoneAfterDrawing final : public Component {
+public:
+    void Start() override { StartRoutine(Go()); }
+
+private:
+    Routine Go() {
+        co_await EndOfFrame();
+        engine().Destroy(&object());
+    }
+};
+
+TEST_F(RenderTest, AGraphicFreedAfterTheLayoutIsDrawnAndHashedAsGone) {
+    BuildScene(*engine);
+    Frames(1);
+    engine->Find("Bar")->AddComponent<GoneAfterDrawing>();
+    Frames(1);  // laid out with the bar, which is freed at the end of the frame
+    ASSERT_EQ(engine->Find("Bar"), nullptr);
+    const uint64_t hash = render->frameHash();
+    render->DrawFrame();
+    EXPECT_NE(render->target().ReadPixels().At(300, 1800), 0x00FF00u);
+    render->Layout(*engine);
+    EXPECT_EQ(render->frameHash(), hash);
+}
+
+// What a frame's draw list is made of: each item's graphic, screen map, rectangle and clip.
+std::vector<float> DrawListOf(RenderSystem& render) {
+    std::vector<float> out;
+    for (const DrawItem& it : render.drawList()) {
+        const Affine& m = it.toScreen;
+        out.insert(out.end(), {static_cast<float>(it.graphicIndex), m.a, m.b, m.c, m.d, m.tx, m.ty,
+                               it.rectMin.x, it.rectMin.y, it.size.x, it.size.y, it.pixelScale,
+                               it.clipped ? 1.0f : 0.0f});
+        if (it.clipped) out.insert(out.end(), {it.clip.x, it.clip.y, it.clip.w, it.clip.h});
+    }
+    return out;
+}
+
+TEST_F(RenderTest, ADrawListKeptWhereNothingChangedEqualsOneMadeAfresh) {
+    SceneObject& canvas = MakeCanvas();
+    SceneObject& panel = Node("Panel", canvas, {0.5f, 0.5f}, {0, 0}, {800, 600});
+    panel.AddComponent<Image>();
+    SceneObject& frame = Node("Frame", panel, {0.5f, 0.5f}, {0, 0}, {400, 300});
+    SceneObject& icon = Node("Icon", frame, {0.5f, 0.5f}, {-150, 0}, {100, 100});
+    icon.AddComponent<Image>();
+    Node("Label", frame, {0.5f, 0.5f}, {50, 0}, {300, 80}).AddComponent<Text>().setText("Hola");
+    Node("Bar", canvas, {0.5f, 0}, {0, 100}, {600, 40}).AddComponent<Image>();
+    SceneObject& side = Node("Side", canvas, {1, 1}, {-100, -100}, {150, 150});
+    side.AddComponent<Image>();
+    Node("Dot", side, {0.5f, 0.5f}, {0, 0}, {20, 20}).AddComponent<Image>();
+    auto* panelRect = panel.GetComponent<RectTransform>();
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        {"nothing changed", [] {}},
+        {"the panel clips its children", [&] { panelRect->setClipChildren(true); }},
+        // The frame keeps its rectangle, so the icon is not laid out again, but its clip grew.
+        {"the clipping panel grows",
+         [&] {
+             panelRect->SetSizeDelta({900, 700});
+         }},
+        {"a graphic is turned off", [&] { icon.GetComponent<Image>()->setEnabled(false); }},
+        {"and on again", [&] { icon.GetComponent<Image>()->setEnabled(true); }},
+        {"an object is hidden", [&] { side.SetActive(false); }},
+        {"and shown again", [&] { side.SetActive(true); }},
+        {"a graphic is added",
+         [&] {
+             Node("Extra", side, {0, 0}, {0, 0}, {10, 10}).AddComponent<Image>();
+         }},
+        {"a graphic is destroyed",
+         [&] { engine->Destroy(engine->Find("Dot")->GetComponent<Image>()); }},
+        {"siblings change places", [&] { engine->Find("Bar")->SetAsFirstSibling(); }},
+        {"an object moves",
+         [&] {
+             side.GetComponent<RectTransform>()->SetAnchoredPosition({-120, -90});
+         }},
+        {"the panel stops clipping", [&] { panelRect->setClipChildren(false); }},
+    };
+    Frames(1);
+    for (const Case& c : cases) {
+        c.change();
+        Frames(1);
+        const std::vector<float> kept = DrawListOf(*render);
+        engine->ForEachObject([](SceneObject& o) { o.MarkLayoutDirty(); });
+        render->Layout(*engine);
+        EXPECT_EQ(kept, DrawListOf(*render)) << c.what;
+    }
 }
 
 TEST_F(RenderTest, RenderedTextIsCachedUntilItChanges) {

@@ -377,8 +377,13 @@ TEST(DesktopGallery, SavesIntoTheAlbumFolderAndRefusesNamesThatLeaveIt) {
     EXPECT_EQ(ReadFileBytes((dir.path / "Quillmoor" / "screenShot_0.JPG").string()), bytes);
     for (const char* bad : {"../x.JPG", "a/b.JPG", "", ".."})
         EXPECT_FALSE(gallery.SaveImageToGallery(bytes, "Quillmoor", bad)) << bad;
-    EXPECT_FALSE(gallery.SaveImageToGallery(bytes, "../elsewhere", "x.JPG"));
     EXPECT_FALSE(fs::exists(dir.path / "x.JPG"));
+    // Nor may the album leave the pictures folder.
+    DesktopGallery inner((dir.path / "Pictures").string());
+    for (const char* bad : {"../elsewhere", "..", "a/b"})
+        EXPECT_FALSE(inner.SaveImageToGallery(bytes, bad, "x.JPG")) << bad;
+    EXPECT_FALSE(fs::exists(dir.path / "x.JPG"));
+    EXPECT_FALSE(fs::exists(dir.path / "elsewhere"));
 
     TestGallery refused(dir.path.string(), false);
     refused.RequestWritePermission();
