@@ -45,6 +45,14 @@ struct ComponentKind {
     static constexpr uint32_t bit = 0;
 };
 
+// The per-frame hooks a component's class overrides. They are read from the class when the
+// component is added (SceneObject::AddComponent), so the engine's per-frame lists hold only
+// the components that do something in that hook, not every component of every active object.
+enum ComponentHookBit : uint32_t {
+    kHookUpdate = 1u << 0,
+    kHookFixedUpdate = 1u << 1,
+};
+
 class Component : public EngineObject {
 public:
     Component() = default;
@@ -103,6 +111,20 @@ public:
 
     // The ComponentKindBit bits of this component's class and its bases.
     uint32_t kinds() const { return kinds_; }
+    // The ComponentHookBit bits of the hooks this component's class (or a base between it and
+    // Component) overrides.
+    uint32_t hooks() const { return hooks_; }
+    template <class T>
+    static constexpr uint32_t HooksOf() {
+        // Naming a hook through T gives a member of the nearest class that declares it; the
+        // hook is overridden unless that class is Component itself.
+        uint32_t bits = 0;
+        if constexpr (!std::is_same_v<decltype(&T::Update), void (Component::*)()>)
+            bits |= kHookUpdate;
+        if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>)
+            bits |= kHookFixedUpdate;
+        return bits;
+    }
     // `c` as a T, or nullptr: a flag test for a kind with a bit, a dynamic_cast otherwise.
     template <class T>
     static T* As(Component* c) {
@@ -131,6 +153,7 @@ private:
     bool destroyed_ = false;
     bool queuedForStart_ = false;
     uint32_t kinds_ = 0;
+    uint32_t hooks_ = 0;
 
     // The kind bits of `c`'s class (ComponentKinds.cpp).
     static uint32_t KindsOf(Component& c);

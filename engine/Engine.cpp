@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "engine/Log.h"
 
@@ -375,6 +376,13 @@ void Engine::CollectComponents(SceneObject& object, std::vector<Component*>& out
     for (auto& child : object.children_) CollectComponents(*child, out, activeOnly);
 }
 
+void Engine::CollectRunning(SceneObject& object, std::vector<Component*>& out, uint32_t hookBit) {
+    if (!object.activeSelf_ || object.destroyed_) return;
+    for (auto& c : object.components_)
+        if (c->hooks_ & hookBit) out.push_back(c.get());
+    for (auto& child : object.children_) CollectRunning(*child, out, hookBit);
+}
+
 void Engine::SortByExecutionOrder(std::vector<Component*>& components) {
     std::stable_sort(components.begin(), components.end(),
                      [](Component* a, Component* b) { return a->order_ < b->order_; });
@@ -507,12 +515,12 @@ void Engine::Frame(double dt) {
             break;
         }
         time_.fixedTime += time_.fixedDeltaTime;
-        ForEachRunning("FixedUpdate", [](Component& c) { c.FixedUpdate(); });
+        ForEachRunning(kHookFixedUpdate, "FixedUpdate", [](Component& c) { c.FixedUpdate(); });
         for (auto& s : systems_) s->FixedStep(*this, time_.fixedDeltaTime);
     }
 
     StartPending();
-    ForEachRunning("Update", [](Component& c) { c.Update(); });
+    ForEachRunning(kHookUpdate, "Update", [](Component& c) { c.Update(); });
 
     scheduler_.RunDue();
     for (auto& s : systems_) s->LateUpdate(*this);
@@ -528,36 +536,36 @@ void Engine::Frame(double dt) {
     for (auto& s : systems_) s->EndFrame(*this);
 }
 
-void Engine::ForEachRunning(const char* callback, void (*hook)(Component&)) {
+void Engine::ForEachRunning(uint32_t hookBit, const char* callback, void (*hook)(Component&)) {
     // The list is the one of the last call while nothing that decides it changed (a change
     // made by a hook takes part from the next call, as a fresh list would). Its pointers stay
     // valid through the frame: objects and components are freed only at the end of the frame,
     // and freeing one changes the hierarchy version. A hook may destroy or deactivate
     // components that come later in the list, so those are checked again once the version
     // moved.
+    RunningList& running = running_[std::countr_zero(hookBit)];
     std::vector<Component*> fresh;
-    std::vector<Component*>* list = &running_;
-    if (iteratingRunning_ || runningVersion_ != hierarchyVersion_) {
-        fresh.clear();
-        for (auto& root : roots_) CollectComponents(*root, fresh, true);
+    std::vector<Component*>* list = &running.components;
+    if (running.iterating || running.version != hierarchyVersion_) {
+        for (auto& root : roots_) CollectRunning(*root, fresh, hookBit);
         SortByExecutionOrder(fresh);
-        if (!iteratingRunning_) {
-            running_ = std::move(fresh);
-            runningVersion_ = hierarchyVersion_;
+        if (!running.iterating) {
+            running.components = std::move(fresh);
+            running.version = hierarchyVersion_;
         } else {
             list = &fresh;
         }
     }
-    const uint64_t built = list == &running_ ? runningVersion_ : hierarchyVersion_;
-    const bool outer = !iteratingRunning_ && list == &running_;
-    if (outer) iteratingRunning_ = true;
+    const uint64_t built = list == &running.components ? running.version : hierarchyVersion_;
+    const bool outer = !running.iterating && list == &running.components;
+    if (outer) running.iterating = true;
     for (size_t i = 0; i < list->size(); ++i) {
         Component* c = (*list)[i];
         if (!c->started_ || !c->enabled_ || c->destroyed_) continue;
         if (hierarchyVersion_ != built && !c->object_->activeInHierarchy()) continue;
         GuardCall(c, callback, [c, hook] { hook(*c); });
     }
-    if (outer) iteratingRunning_ = false;
+    if (outer) running.iterating = false;
 }
 
 void Engine::SendPause(bool paused) {

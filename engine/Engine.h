@@ -5,8 +5,9 @@
 //
 // Frame order (Frame):
 //   1. systems' BeginFrame (input)
-//   2. fixed steps: FixedUpdate of every component, then systems' FixedStep (physics, triggers)
-//   3. Start of components that have not started, then Update of every component
+//   2. fixed steps: FixedUpdate of every component that has one, then systems' FixedStep
+//      (physics, triggers)
+//   3. Start of components that have not started, then Update of every component that has one
 //   4. the scheduler: delayed calls, repeating timers and timed sequences that are due, in the
 //      order they became due
 //   5. systems' LateUpdate (animation, particles, layout), then Render
@@ -217,6 +218,8 @@ private:
     void DisableComponent(Component& c);
     void StartPending();
     void CollectComponents(SceneObject& object, std::vector<Component*>& out, bool activeOnly);
+    // The components of active objects whose class overrides the hook `hookBit`.
+    void CollectRunning(SceneObject& object, std::vector<Component*>& out, uint32_t hookBit);
     void SortByExecutionOrder(std::vector<Component*>& components);
     int OrderOf(const Component& c) const;
     void MarkDestroyed(SceneObject& object);
@@ -224,8 +227,9 @@ private:
     bool Flush();
     void DestroyAllExcept(bool keepSurvivors);
     void SendPause(bool paused);
-    // Runs a per-frame hook on every started, enabled, active component in execution order.
-    void ForEachRunning(const char* callback, void (*hook)(Component&));
+    // Runs a per-frame hook on every started, enabled, active component whose class overrides
+    // it (`hookBit`, a ComponentHookBit), in execution order.
+    void ForEachRunning(uint32_t hookBit, const char* callback, void (*hook)(Component&));
     std::vector<std::unique_ptr<SceneObject>>& ContainerOf(SceneObject& object);
 
     EngineConfig config_;
@@ -276,13 +280,17 @@ private:
 
     Scheduler scheduler_{*this};
     std::vector<Component*> scratch_;
-    // The components of active objects in execution order, kept until the set of objects,
-    // their activation, order or components changes (HierarchyChanged).
+    // Per hook (Update, FixedUpdate), the components of active objects that override it, in
+    // execution order, kept until the set of objects, their activation, order or components
+    // changes (HierarchyChanged).
     void HierarchyChanged() { ++hierarchyVersion_; }
     uint64_t hierarchyVersion_ = 1;
-    uint64_t runningVersion_ = 0;
-    std::vector<Component*> running_;
-    bool iteratingRunning_ = false;
+    struct RunningList {
+        uint64_t version = 0;
+        std::vector<Component*> components;
+        bool iterating = false;
+    };
+    RunningList running_[2];  // by the hook bit's index (std::countr_zero)
 };
 
 // Logs misuse of the engine API with what to do instead.

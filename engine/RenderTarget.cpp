@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 
 #include "engine/Log.h"
+#include "engine/PixelCache.h"
 
 namespace qm {
 
@@ -49,6 +51,46 @@ bool AllOpaque(SDL_Surface* s, SDL_Rect r) {
 }
 bool AllOpaque(SDL_Surface* s) {
     return s && AllOpaque(s, {0, 0, s->w, s->h});
+}
+// The rectangle `source` of `pixels` scaled to `width` x `height` and mirrored, as a new
+// surface; nullptr (logged) when it cannot be made.
+SDL_Surface* ScaledPart(SDL_Surface* pixels, const SDL_Rect& source, int width, int height,
+                        bool flipH, bool flipV, bool linear) {
+    if (!pixels) return nullptr;
+    // A rectangle reaching outside the picture is cut to it and still fills the whole size, as a
+    // renderer's copy of such a rectangle does.
+    SDL_Rect region = source;
+    const SDL_Rect whole{0, 0, pixels->w, pixels->h};
+    if (!SDL_IntersectRect(&region, &whole, &region)) return nullptr;
+    SDL_Surface* out =
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!out) return nullptr;
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    SDL_GetSurfaceBlendMode(pixels, &mode);
+    SDL_SetSurfaceBlendMode(pixels, SDL_BLENDMODE_NONE);
+    const int scaledOk = linear ? SDL_SoftStretchLinear(pixels, &region, out, nullptr)
+                                : SDL_BlitScaled(pixels, &region, out, nullptr);
+    SDL_SetSurfaceBlendMode(pixels, mode);
+    if (scaledOk != 0) {
+        Log::Error(std::string("Renderer: cannot scale a picture: ") + SDL_GetError());
+        SDL_FreeSurface(out);
+        return nullptr;
+    }
+    if (flipH || flipV) {
+        auto* base = static_cast<uint8_t*>(out->pixels);
+        if (flipV)
+            for (int y = 0; y < height / 2; ++y) {
+                uint8_t* a = base + y * out->pitch;
+                uint8_t* b = base + (height - 1 - y) * out->pitch;
+                for (int i = 0; i < width * 4; ++i) std::swap(a[i], b[i]);
+            }
+        if (flipH)
+            for (int y = 0; y < height; ++y) {
+                auto* row = reinterpret_cast<uint32_t*>(base + y * out->pitch);
+                std::reverse(row, row + width);
+            }
+    }
+    return out;
 }
 }  // namespace
 
@@ -117,40 +159,22 @@ const RenderTarget::ScaledEntry* RenderTarget::Scaled(const std::shared_ptr<Bitm
         it->second.lastUse = useCount_;
         return &it->second;
     }
-    SDL_Surface* pixels = bitmap->surface();
-    if (!pixels) return nullptr;
-    // A rectangle reaching outside the picture is cut to it and still fills the whole size, as a
-    // renderer's copy of such a rectangle does.
-    SDL_Rect region = source;
-    const SDL_Rect whole{0, 0, pixels->w, pixels->h};
-    if (!SDL_IntersectRect(&region, &whole, &region)) return nullptr;
-    SDL_Surface* out =
-        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!out) return nullptr;
-    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
-    SDL_GetSurfaceBlendMode(pixels, &mode);
-    SDL_SetSurfaceBlendMode(pixels, SDL_BLENDMODE_NONE);
-    const int scaledOk = smoothScaling_ ? SDL_SoftStretchLinear(pixels, &region, out, nullptr)
-                                        : SDL_BlitScaled(pixels, &region, out, nullptr);
-    SDL_SetSurfaceBlendMode(pixels, mode);
-    if (scaledOk != 0) {
-        Log::Error(std::string("Renderer: cannot scale a picture: ") + SDL_GetError());
-        SDL_FreeSurface(out);
-        return nullptr;
+    // The first frame a window shows keeps the copies it scales, so the next start reads them
+    // at the size they are drawn instead of reading and scaling whole pictures; later frames
+    // (panels, a window being resized) keep nothing.
+    const KeptPixels& kept = bitmap->kept();
+    const bool keep = presented_ == 0 && !kept.empty();
+    std::string entry;
+    SDL_Surface* out = nullptr;
+    if (keep) {
+        entry = PixelCache::ScaledEntry(kept.entryStem, source.x, source.y, source.w, source.h,
+                                        flipH + 2 * flipV, smoothScaling_);
+        out = PixelCache::Read(entry, kept.source, width, height);
     }
-    if (flipH || flipV) {
-        auto* base = static_cast<uint8_t*>(out->pixels);
-        if (flipV)
-            for (int y = 0; y < height / 2; ++y) {
-                uint8_t* a = base + y * out->pitch;
-                uint8_t* b = base + (height - 1 - y) * out->pitch;
-                for (int i = 0; i < width * 4; ++i) std::swap(a[i], b[i]);
-            }
-        if (flipH)
-            for (int y = 0; y < height; ++y) {
-                auto* row = reinterpret_cast<uint32_t*>(base + y * out->pitch);
-                std::reverse(row, row + width);
-            }
+    if (!out) {
+        out = ScaledPart(bitmap->surface(), source, width, height, flipH, flipV, smoothScaling_);
+        if (!out) return nullptr;
+        if (keep) PixelCache::Write(entry, kept.source, out);
     }
     const bool full = AllOpaque(out);
     SDL_Texture* t = nullptr;

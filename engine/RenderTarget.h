@@ -93,6 +93,8 @@ protected:
     // its renderer for it) instead of taking the nearest pixel (the off-screen target).
     bool smoothScaling_ = false;
     SDL_Renderer* renderer_ = nullptr;
+    // Frames shown so far (a window counts them in Present).
+    int presented_ = 0;
 
 private:
     struct Entry {

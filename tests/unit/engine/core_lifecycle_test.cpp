@@ -281,6 +281,45 @@ TEST_F(LifecycleTest, AnExceptionEndsOnlyThatCallback) {
         log.Has(LogLevel::Error, "the cat fell off the castle [tower/cat, Thrower.Update]"));
 }
 
+// Steps with the physics, and runs every frame through its base.
+class Stepper final : public Recorder {
+public:
+    void FixedUpdate() override { Add("FixedUpdate"); }
+};
+class Walker : public Component {
+public:
+    void Update() override { gEvents.push_back(object().name() + ".Update"); }
+};
+class QuietWalker final : public Walker {};
+class Idle final : public Component {};
+
+TEST_F(LifecycleTest, EachPerFrameHookReachesTheComponentsWhoseClassOverridesIt) {
+    struct Case {
+        const char* what;
+        uint32_t hooks, expected;
+    };
+    for (const Case& c : {
+             Case{"neither", Component::HooksOf<Idle>(), 0},
+             Case{"Update", Component::HooksOf<Walker>(), kHookUpdate},
+             Case{"Update from its base", Component::HooksOf<QuietWalker>(), kHookUpdate},
+             Case{"both, Update from its base", Component::HooksOf<Stepper>(),
+                  kHookUpdate | kHookFixedUpdate},
+         }) {
+        EXPECT_EQ(c.hooks, c.expected) << c.what;
+    }
+    Load([](Engine& e) {
+        e.CreateObject("idle").AddComponent<Idle>();
+        e.CreateObject("walker").AddComponent<QuietWalker>();
+        e.CreateObject("stepper").AddComponent<Stepper>();
+    });
+    gEvents.clear();
+    engine->Frame(0.02);  // frame 0: game time starts at 0, no fixed step yet
+    engine->Frame(0.04);  // two fixed steps
+    EXPECT_EQ(gEvents, (std::vector<std::string>{"walker.Update", "stepper.Update@0",
+                                                 "stepper.FixedUpdate", "stepper.FixedUpdate",
+                                                 "walker.Update", "stepper.Update@1"}));
+}
+
 class Manager final : public Component, public SceneSingleton<Manager> {
 public:
     void Awake() override { claimed = ClaimInstance(); }
