@@ -302,9 +302,15 @@ void RenderSystem::Paint(const PixelBox& area, std::vector<Look>& looks, bool me
     const SDL_Rect all{area.x0, area.y0, area.x1 - area.x0, area.y1 - area.y0};
     SDL_RenderSetClipRect(r, &all);
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(r, 0x14, 0x10, 0x1C, 0xFF);
-    SDL_RenderFillRect(r, &all);
     const ScreenRect& vp = camera_.viewport();
+    // The bars show only outside a canvas area of whole pixels that covers the region.
+    const bool whole = vp.x == std::floor(vp.x) && vp.y == std::floor(vp.y) &&
+                       vp.w == std::floor(vp.w) && vp.h == std::floor(vp.h);
+    if (!whole || vp.x > area.x0 || vp.y > area.y0 || vp.x + vp.w < area.x1 ||
+        vp.y + vp.h < area.y1) {
+        SDL_SetRenderDrawColor(r, 0x14, 0x10, 0x1C, 0xFF);
+        SDL_RenderFillRect(r, &all);
+    }
     const SDL_FRect bg{vp.x, vp.y, vp.w, vp.h};
     SDL_SetRenderDrawColor(r, static_cast<Uint8>(background_.r * 255),
                            static_cast<Uint8>(background_.g * 255),

@@ -70,6 +70,30 @@ TEST_F(RenderTest, TheSameSceneGivesIdenticalPixelsTwice) {
     EXPECT_NE(first.At(780, 1800), 0x00FF00u);
 }
 
+// Outside the canvas area the frame shows the bars' colour, inside it the background, whether
+// the area's edges fall on whole pixels or not.
+TEST_F(RenderTest, TheBarsAndTheCanvasAreaHaveTheirColours) {
+    struct Size {
+        int w, h;
+        int barX, barY;  // a pixel of a bar (-1: no bars)
+    };
+    for (const Size& s : {Size{720, 1600, 360, 100}, Size{1920, 1080, 1500, 540},
+                          Size{1000, 1000, 100, 500}, Size{1080, 1920, -1, -1}}) {
+        SCOPED_TRACE(std::to_string(s.w) + "x" + std::to_string(s.h));
+        engine.reset();
+        engine = MakeEngine();
+        Install(s.w, s.h);
+        MakeCanvas();
+        Frames(1);
+        const Picture p = render->Capture(*engine);
+        ASSERT_EQ(p.width, s.w);
+        EXPECT_EQ(p.At(s.w / 2, s.h / 2), 0xE8DDF7u);
+        if (s.barX >= 0) {
+            EXPECT_EQ(p.At(s.barX, s.barY), 0x14101Cu);
+        }
+    }
+}
+
 TEST_F(RenderTest, NothingIsDrawnWhenNothingChanged) {
     BuildScene(*engine);
     Frames(1);
@@ -456,6 +480,105 @@ TEST_F(RenderTest, PicturesAreDecodedWhenFirstDrawnWithTheirOwnPixels) {
     EXPECT_EQ(blank->w, 4);
     EXPECT_EQ(static_cast<const Uint32*>(blank->pixels)[0], 0u);  // drawn as nothing
     EXPECT_TRUE(log.Contains("cannot read"));
+}
+
+// A window's target in miniature: SDL's software renderer on a surface of its own, scaling with
+// linear filtering as a window does, counting the frames it shows.
+class ShownTarget final : public RenderTarget {
+public:
+    ShownTarget(int width, int height) {
+        surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+        renderer_ = SDL_CreateSoftwareRenderer(surface_);
+        smoothScaling_ = true;
+    }
+    ~ShownTarget() override {
+        ReleaseTextures();
+        SDL_DestroyRenderer(renderer_);
+        renderer_ = nullptr;
+        SDL_FreeSurface(surface_);
+    }
+    bool offscreen() const override { return true; }
+    void Present() override { ++presented_; }
+    // The pixels of `texture` copied over the whole surface.
+    std::vector<Uint32> Copied(SDL_Texture* texture) {
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(renderer_, texture, nullptr, nullptr);
+        std::vector<Uint32> out(static_cast<size_t>(surface_->w) * surface_->h);
+        SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, out.data(),
+                             surface_->w * 4);
+        return out;
+    }
+
+private:
+    SDL_Surface* surface_ = nullptr;
+};
+
+TEST_F(RenderTest, AWindowsFirstFrameKeepsTheCopiesItScalesAndTheNextStartReadsThemBack) {
+    std::filesystem::create_directories(dataDir + "/Sprites");
+    const std::string png = dataDir + "/Sprites/Azul.png", cache = dataDir + "/pixels";
+    WritePng(png, 6, 3);
+    const SDL_Rect whole{0, 0, 6, 3};
+    const std::string entry = PixelCache::ScaledEntry(cache + "/sprites+azul", 0, 0, 6, 3, 0, true);
+    struct Start {
+        std::unique_ptr<Resources> resources;
+        std::shared_ptr<Bitmap> bitmap;
+    };
+    auto start = [&] {
+        Start s{std::make_unique<Resources>(dataDir), nullptr};
+        s.resources->SetPixelCacheDir(cache);
+        s.bitmap = s.resources->LoadSprite("Sprites/Azul")->bitmap;
+        return s;
+    };
+    {
+        Start first = start();
+        ShownTarget window(12, 6);
+        SDL_Texture* t = window.ScaledTextureFor(first.bitmap, whole, 12, 6, false, false);
+        ASSERT_TRUE(t);
+        EXPECT_EQ(window.Copied(t), std::vector<Uint32>(72, 0xFF336699u));
+        ASSERT_TRUE(std::filesystem::exists(entry));
+        window.Present();
+        // Copies scaled after the first frame shown (a resize, a panel) are not kept.
+        ASSERT_TRUE(window.ScaledTextureFor(first.bitmap, whole, 18, 9, false, true));
+        EXPECT_FALSE(std::filesystem::exists(
+            PixelCache::ScaledEntry(cache + "/sprites+azul", 0, 0, 6, 3, 2, true)));
+    }
+    // The next start reads the kept copy (here planted with other pixels) and never decodes.
+    auto plant = [&] {
+        SDL_Surface* green = SDL_CreateRGBSurfaceWithFormat(0, 12, 6, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_FillRect(green, nullptr, 0xFF00FF00u);
+        ASSERT_TRUE(PixelCache::Write(entry, png, green));
+        SDL_FreeSurface(green);
+    };
+    plant();
+    {
+        Start next = start();
+        ShownTarget window(12, 6);
+        SDL_Texture* t = window.ScaledTextureFor(next.bitmap, whole, 12, 6, false, false);
+        ASSERT_TRUE(t);
+        EXPECT_EQ(window.Copied(t), std::vector<Uint32>(72, 0xFF00FF00u));
+        EXPECT_FALSE(next.bitmap->decoded());
+    }
+    // Drawn at another size, or once the packaged picture is newer, it is scaled afresh.
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"another size", [] {}},
+        {"a newer packaged picture",
+         [&] {
+             std::filesystem::last_write_time(
+                 png, std::filesystem::last_write_time(png) + std::chrono::hours(1));
+         }},
+    };
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        plant();
+        change();
+        const int w = std::string(what) == "another size" ? 24 : 12;
+        Start again = start();
+        ShownTarget window(w, 6);
+        SDL_Texture* t = window.ScaledTextureFor(again.bitmap, whole, w, 6, false, false);
+        ASSERT_TRUE(t);
+        EXPECT_EQ(window.Copied(t), std::vector<Uint32>(static_cast<size_t>(w) * 6, 0xFF336699u));
+        EXPECT_TRUE(again.bitmap->decoded());
+    }
 }
 
 }  // namespace
