@@ -11,7 +11,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/Bitmap.h"
 #include "engine/Picture.h"
@@ -95,6 +97,9 @@ protected:
     SDL_Renderer* renderer_ = nullptr;
     // Frames shown so far (a window counts them in Present).
     int presented_ = 0;
+    // The cache entries the first frame shown has read or written: a picture part it draws at
+    // two sizes keeps the first one.
+    std::unordered_set<std::string> keptEntries_;
 
 private:
     struct Entry {
