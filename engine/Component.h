@@ -45,6 +45,15 @@ struct ComponentKind {
     static constexpr uint32_t bit = 0;
 };
 
+// The per-frame hooks a component's class overrides, so the engine calls a hook only on the
+// components that define it (the base hooks do nothing). Found from the type when the component
+// is made (SceneObject::AddComponent); a class overrides a hook when it or a base between it
+// and Component declares it.
+enum ComponentHookBit : uint32_t {
+    kHookUpdate = 1u << 0,
+    kHookFixedUpdate = 1u << 1,
+};
+
 class Component : public EngineObject {
 public:
     Component() = default;
@@ -103,6 +112,27 @@ public:
 
     // The ComponentKindBit bits of this component's class and its bases.
     uint32_t kinds() const { return kinds_; }
+    // Whether this component's class overrides the hooks of `hooks` (ComponentHookBit bits).
+    bool overrides(uint32_t hooks) const { return (hooks_ & hooks) == hooks; }
+    // The ComponentHookBit bits of class T.
+    // A hook T's class declares out of reach (private or protected) is one it overrides.
+    template <class T>
+    static constexpr uint32_t HooksOf() {
+        uint32_t hooks = 0;
+        if constexpr (requires { &T::Update; }) {
+            if constexpr (!std::is_same_v<decltype(&T::Update), void (Component::*)()>)
+                hooks |= kHookUpdate;
+        } else {
+            hooks |= kHookUpdate;
+        }
+        if constexpr (requires { &T::FixedUpdate; }) {
+            if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>)
+                hooks |= kHookFixedUpdate;
+        } else {
+            hooks |= kHookFixedUpdate;
+        }
+        return hooks;
+    }
     // `c` as a T, or nullptr: a flag test for a kind with a bit, a dynamic_cast otherwise.
     template <class T>
     static T* As(Component* c) {
@@ -131,6 +161,7 @@ private:
     bool destroyed_ = false;
     bool queuedForStart_ = false;
     uint32_t kinds_ = 0;
+    uint32_t hooks_ = 0;
 
     // The kind bits of `c`'s class (ComponentKinds.cpp).
     static uint32_t KindsOf(Component& c);

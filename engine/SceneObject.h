@@ -96,6 +96,7 @@ public:
         static_assert(std::is_base_of_v<Component, T>);
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *component;
+        component->hooks_ = Component::HooksOf<T>();
         Attach(std::move(component));
         return ref;
     }

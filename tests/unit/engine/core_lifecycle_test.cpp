@@ -359,5 +359,51 @@ TEST_F(LifecycleTest, WorldPositionGoesThroughParents) {
     EXPECT_EQ(child->siblingIndex(), 1);
 }
 
+class NoHooks final : public Component {
+    void Awake() override {}
+};
+class UpdateOnly : public Component {
+public:
+    void Update() override {}
+};
+class FixedOnly : public Component {
+public:
+    void FixedUpdate() override {}
+};
+class BothHooks final : public Component {
+    // Overrides need not be public for the engine to find them.
+    void Update() override {}
+    void FixedUpdate() override {}
+};
+class InheritsFixed final : public FixedOnly {};
+class AddsUpdateToFixed final : public FixedOnly {
+public:
+    void Update() override {}
+};
+
+TEST_F(LifecycleTest, AComponentKnowsWhichFrameHooksItsClassOverrides) {
+    struct Case {
+        const char* name;
+        Component* component;
+        bool update, fixed;
+    };
+    Load([](Engine&) {});
+    SceneObject& o = engine->CreateObject("o");
+    const Case cases[] = {
+        {"none", &o.AddComponent<NoHooks>(), false, false},
+        {"update", &o.AddComponent<UpdateOnly>(), true, false},
+        {"fixed", &o.AddComponent<FixedOnly>(), false, true},
+        {"both", &o.AddComponent<BothHooks>(), true, true},
+        {"inherited", &o.AddComponent<InheritsFixed>(), false, true},
+        {"inherited and own", &o.AddComponent<AddsUpdateToFixed>(), true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.component->overrides(kHookUpdate), c.update);
+        EXPECT_EQ(c.component->overrides(kHookFixedUpdate), c.fixed);
+        EXPECT_EQ(c.component->overrides(kHookUpdate | kHookFixedUpdate), c.update && c.fixed);
+    }
+}
+
 }  // namespace
 }  // namespace qm
