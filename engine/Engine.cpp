@@ -507,7 +507,8 @@ void Engine::Frame(double dt) {
             break;
         }
         time_.fixedTime += time_.fixedDeltaTime;
-        ForEachRunning("FixedUpdate", [](Component& c) { c.FixedUpdate(); });
+        ForEachRunning(
+            "FixedUpdate", [](Component& c) { c.FixedUpdate(); }, kHookFixedUpdate);
         for (auto& s : systems_) s->FixedStep(*this, time_.fixedDeltaTime);
     }
 
@@ -528,28 +529,42 @@ void Engine::Frame(double dt) {
     for (auto& s : systems_) s->EndFrame(*this);
 }
 
-void Engine::ForEachRunning(const char* callback, void (*hook)(Component&)) {
+void Engine::ForEachRunning(const char* callback, void (*hook)(Component&), uint32_t only) {
     // The list is the one of the last call while nothing that decides it changed (a change
     // made by a hook takes part from the next call, as a fresh list would). Its pointers stay
     // valid through the frame: objects and components are freed only at the end of the frame,
     // and freeing one changes the hierarchy version. A hook may destroy or deactivate
     // components that come later in the list, so those are checked again once the version
     // moved.
+    // A component whose class leaves the hook as the base's, which does nothing, is left out;
+    // the rest keep their order, so a hook's list is the list of all with those taken out.
+    auto drop = [only](std::vector<Component*>& from) {
+        if (only) std::erase_if(from, [only](Component* c) { return !c->overrides(only); });
+    };
+    RunningList& all = running_[0];
+    RunningList& kept = running_[RunningIndex(only)];
     std::vector<Component*> fresh;
-    std::vector<Component*>* list = &running_;
-    if (iteratingRunning_ || runningVersion_ != hierarchyVersion_) {
-        fresh.clear();
+    std::vector<Component*>* list = &kept.components;
+    if (iteratingRunning_) {
         for (auto& root : roots_) CollectComponents(*root, fresh, true);
         SortByExecutionOrder(fresh);
-        if (!iteratingRunning_) {
-            running_ = std::move(fresh);
-            runningVersion_ = hierarchyVersion_;
-        } else {
-            list = &fresh;
+        drop(fresh);
+        list = &fresh;
+    } else {
+        if (all.version != hierarchyVersion_) {
+            all.components.clear();
+            for (auto& root : roots_) CollectComponents(*root, all.components, true);
+            SortByExecutionOrder(all.components);
+            all.version = hierarchyVersion_;
+        }
+        if (kept.version != hierarchyVersion_) {
+            kept.components = all.components;
+            drop(kept.components);
+            kept.version = hierarchyVersion_;
         }
     }
-    const uint64_t built = list == &running_ ? runningVersion_ : hierarchyVersion_;
-    const bool outer = !iteratingRunning_ && list == &running_;
+    const uint64_t built = list == &kept.components ? kept.version : hierarchyVersion_;
+    const bool outer = !iteratingRunning_ && list == &kept.components;
     if (outer) iteratingRunning_ = true;
     for (size_t i = 0; i < list->size(); ++i) {
         Component* c = (*list)[i];

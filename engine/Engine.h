@@ -224,8 +224,9 @@ private:
     bool Flush();
     void DestroyAllExcept(bool keepSurvivors);
     void SendPause(bool paused);
-    // Runs a per-frame hook on every started, enabled, active component in execution order.
-    void ForEachRunning(const char* callback, void (*hook)(Component&));
+    // Runs a per-frame hook on every started, enabled, active component in execution order;
+    // with `only` (a ComponentHookBit), on those of them whose class overrides that hook.
+    void ForEachRunning(const char* callback, void (*hook)(Component&), uint32_t only = 0);
     std::vector<std::unique_ptr<SceneObject>>& ContainerOf(SceneObject& object);
 
     EngineConfig config_;
@@ -277,11 +278,18 @@ private:
     Scheduler scheduler_{*this};
     std::vector<Component*> scratch_;
     // The components of active objects in execution order, kept until the set of objects,
-    // their activation, order or components changes (HierarchyChanged).
+    // their activation, order or components changes (HierarchyChanged): one list of them all
+    // and one for each frame hook of those whose class overrides it.
     void HierarchyChanged() { ++hierarchyVersion_; }
     uint64_t hierarchyVersion_ = 1;
-    uint64_t runningVersion_ = 0;
-    std::vector<Component*> running_;
+    struct RunningList {
+        uint64_t version = 0;
+        std::vector<Component*> components;
+    };
+    RunningList running_[3];  // every component, then by ComponentHookBit (RunningIndex)
+    static size_t RunningIndex(uint32_t only) {
+        return only == 0 ? 0 : only == kHookUpdate ? 1 : 2;
+    }
     bool iteratingRunning_ = false;
 };
 
