@@ -62,6 +62,7 @@ constexpr const char* kLogroFromBitacora =
     "BitacoraLogro WHERE BitacoraLogro.idBitacoraLogro = Logro.idBitacoraLogro);";
 constexpr const char* kIdGatoMaximo =
     "SELECT * FROM BitacoraLogro WHERE idBitacoraLogro = 'GatoMaximoDesbloqueado';";
+constexpr const char* kCantidadesBitacora = "SELECT idBitacoraLogro, cantidad FROM BitacoraLogro;";
 constexpr const char* kActualizarGatoMaximo =
     "UPDATE BitacoraLogro SET cantidad = @numGatoMaximo  WHERE idBitacoraLogro = "
     "'GatoMaximoDesbloqueado';";
@@ -305,8 +306,12 @@ void DatabaseManager::CrearConexion() {
             Desconectar();
         }
     }
+    if (connection) {
+        AdjustLocking();
+        operationOpen = true;
+        return;
+    }
     operationOpen = true;
-    if (connection) return;
     checkedThisOp = true;
     stampStale = true;  // opening it may write the file's header
     connection = sqlite::Connection::Open(dbPath, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
@@ -321,12 +326,42 @@ void DatabaseManager::CrearConexion() {
     sqlite3_wal_hook(connection.get(), &DatabaseManager::OnWalCommit, this);
     walFrames = 0;
     walDueAt = kWalCheckpointFrames;
+    exclusiveHeld = false;
+    checkpointWanted = false;
+    // The log's index must be in shared memory before the mode changes (a first read opens
+    // it), or the connection could never let the file go for the background copy.
+    if (exclusiveLocking && walMode) connection.ExecQuietly("SELECT count(*) FROM sqlite_master;");
+    AdjustLocking();
+}
+
+void DatabaseManager::SetExclusiveLocking(bool exclusive) {
+    Desconectar();
+    exclusiveLocking = exclusive;
+}
+
+void DatabaseManager::AdjustLocking() {
+    if (!exclusiveLocking || !walMode || !connection || InUnit() || connection.InTransaction())
+        return;
+    if (checkpointWanted) {
+        checkpointWanted = false;
+        Checkpoint();
+    }
+    if (!exclusiveHeld && !CheckpointRunning()) {
+        // Taken at the next write and kept.
+        connection.ExecQuietly("PRAGMA locking_mode=EXCLUSIVE;");
+        exclusiveHeld = true;
+    }
 }
 
 int DatabaseManager::OnWalCommit(void* self, sqlite3* connection, const char*, int frames) {
     auto& db = *static_cast<DatabaseManager*>(self);
     if (frames < db.walFrames) db.walDueAt = kWalCheckpointFrames;  // the log started over
     db.walFrames = frames;
+    db.inWalHook = true;
+    struct Leave {
+        bool& flag;
+        ~Leave() { flag = false; }
+    } leave{db.inWalHook};
     try {  // nothing may leave through SQLite's own frames
         if (frames >= kWalMostFrames) {
             // The copies did not keep up: this commit copies the log itself, as SQLite would.
@@ -346,6 +381,18 @@ int DatabaseManager::OnWalCommit(void* self, sqlite3* connection, const char*, i
 void DatabaseManager::Checkpoint() {
     CollectCheckpoint(false);
     if (!connection || CheckpointRunning() || walFrames == 0) return;
+    if (exclusiveHeld) {
+        // The copy's own connection cannot open a file this one holds. Inside a commit or a
+        // transaction the file cannot be let go: the next operation starts the copy.
+        if (inWalHook || operationOpen || connection.InTransaction()) {
+            checkpointWanted = true;
+            return;
+        }
+        // The mode changes back at once; the lock goes with the next read.
+        connection.ExecQuietly("PRAGMA locking_mode=NORMAL;");
+        connection.ExecQuietly("SELECT count(*) FROM sqlite_master;");
+        exclusiveHeld = false;
+    }
     checkpointFinished = false;
     auto copy = [this, path = dbPath, expected = fileStamp] {
         CheckpointRun run;
@@ -774,6 +821,16 @@ void DatabaseManager::ActualizarLogroFromBitacoraLogro() {
 
 int DatabaseManager::ObtenerIdGatoMaximo() {
     return Scalar<int>(__func__, "Error al obtener el id del gato Maxinmo", kIdGatoMaximo, {}, 1);
+}
+
+std::map<std::string, long long> DatabaseManager::ObtenerCantidadesBitacoraLogro() {
+    return Query(__func__, "Error al obtener las cantidades de la bitacora logro",
+                 kCantidadesBitacora, {}, [&](sqlite::Statement& row) {
+                     std::map<std::string, long long> cantidades;
+                     while (row.Step())
+                         cantidades[row.Text(0)] = sqlite3_column_int64(row.get(), 1);
+                     return cantidades;
+                 });
 }
 
 void DatabaseManager::ActualizarGatoMaximo(int numGatoMaximo) {
