@@ -9,6 +9,7 @@
 
 #include <cxxabi.h>
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <charconv>
 #include <cstdlib>
@@ -477,6 +478,7 @@ DatabaseManager::FileStamp DatabaseManager::StampOf(const std::string& path) {
 void DatabaseManager::Desconectar() {
     CerrarConexion();
     CollectCheckpoint(true);  // nothing writes into the file once it is let go
+    multiplicadorTotal.reset();
     statements.clear();
     connection.Close();
 }
@@ -596,6 +598,15 @@ void AfterWrite() {
 
 void DatabaseManager::Execute() {
     const bool writes = !command->ReadOnly();
+    if (writes && multiplicadorTotal) {
+        const std::string_view sql = sqlite3_sql(command->get());
+        constexpr std::string_view table = "objetodesbloqueable";
+        const bool mentions =
+            std::search(sql.begin(), sql.end(), table.begin(), table.end(), [](char a, char b) {
+                return std::tolower(static_cast<unsigned char>(a)) == b;
+            }) != sql.end();
+        if (mentions) multiplicadorTotal.reset();
+    }
     command->Run();
     if (writes) AfterWrite();
 }
@@ -618,6 +629,7 @@ void DatabaseManager::RollbackQuietly() {
         afterCommit.clear();
     }
     if (command) command->Reset();
+    multiplicadorTotal.reset();
     // SQLite may already have rolled back on its own (a failed COMMIT, an I/O error).
     connection.Rollback();
 }
@@ -934,10 +946,29 @@ std::vector<ObjetoDesbloqueable> ReadObjetosDesbloqueables(sqlite::Statement& ro
 }  // namespace
 
 double DatabaseManager::ObtenerMultiplicadorTotalGCC() {
-    // sum() of no rows is NULL (nothing unlocked yet), which reads as 0.
-    return Scalar<double>(
-        __func__, "Error al obtener el multiplicador total gcc de la tabla objeto desbloqueable",
-        kMultiplicadorTotal, {});
+    if (!exclusiveLocking) {
+        // sum() of no rows is NULL (nothing unlocked yet), which reads as 0.
+        return Scalar<double>(
+            __func__,
+            "Error al obtener el multiplicador total gcc de la tabla objeto desbloqueable",
+            kMultiplicadorTotal, {});
+    }
+    // The same read, but a kept sum saves the statement; the connection and the file are
+    // looked at as for any operation.
+    return Guarded(__func__,
+                   "Error al obtener el multiplicador total gcc de la tabla objeto desbloqueable",
+                   [&] {
+                       CrearConexion();
+                       if (!multiplicadorTotal) {
+                           sqlite::Statement& row = Prepare(kMultiplicadorTotal);
+                           double value = 0;
+                           while (row.Step()) value = row.Double(0);
+                           multiplicadorTotal = value;
+                       }
+                       const double value = *multiplicadorTotal;
+                       CerrarConexion();
+                       return value;
+                   });
 }
 
 std::vector<ObjetoDesbloqueable> DatabaseManager::ObtenerObjetosByIdGato(int idGato) {

@@ -339,6 +339,10 @@ private:
     bool exclusiveHeld = false;
     bool checkpointWanted = false;
     bool inWalHook = false;
+    // The sum of the unlocked items' multipliers, read at every payment: kept while the
+    // process owns the save (exclusive locking: no other connection writes it) until a
+    // statement of ours writes ObjetoDesbloqueable, a rollback or another connection.
+    std::optional<double> multiplicadorTotal;
     // Between operations: starts a copy that waited for the file and takes the file again
     // once no copy runs.
     void AdjustLocking();
