@@ -61,7 +61,7 @@ void GameOptions::InstallAds(Engine& engine) const {
 
 void GameOptions::InstallCapture(Engine& engine) const {
     InstallDesktopCaptureServices(engine, picturesDir);
-    DocumentsFolder::Install(engine, ResolveDocumentsFolder(documentsDir));
+    DocumentsFolder::InstallFound(engine, documentsDir);
 }
 
 }  // namespace qm

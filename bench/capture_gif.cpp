@@ -22,8 +22,9 @@ void BM_GifSaveOfFourSecondsWhileTheCastleRuns(benchmark::State& state) {
     GifRecorder& recorder = GifRecorder::Install(*engine, std::make_unique<GifRecorder>(settings));
     recorder.Record();
     for (int i = 0; i < 4 * 60; ++i) engine->Frame(1.0 / 60.0);
-    bool done = false;
+    bool done = false, failed = false;
     recorder.OnFileSaved = [&](int, const std::string&) { done = true; };
+    recorder.OnFileSaveFailed = [&](int, const std::string&) { done = failed = true; };
     double longest = 0;
     int64_t frames = 0;
     int n = 0;
@@ -40,6 +41,10 @@ void BM_GifSaveOfFourSecondsWhileTheCastleRuns(benchmark::State& state) {
                 std::chrono::steady_clock::now() - t0;
             longest = std::max(longest, took.count());
             ++frames;
+        }
+        if (failed) {
+            state.SkipWithError("the save failed");
+            break;
         }
     }
     state.counters["longest_frame_ms"] = longest;

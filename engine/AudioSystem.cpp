@@ -1,14 +1,16 @@
 #include "engine/AudioSystem.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <filesystem>
+#include <mutex>
 
 #include "engine/AudioSource.h"
 #include "engine/Log.h"
+#include "engine/MixerLibrary.h"
 
 namespace qm {
 
@@ -30,25 +32,58 @@ int MixerVolume(const AudioSource& source, bool allMuted) {
 
 }  // namespace
 
-AudioSystem::AudioSystem(std::string assetsDir, bool audible) : assetsDir_(std::move(assetsDir)) {
-    if (!audible) return;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Log::Warning(std::string("No sound device, playing silently: ") + SDL_GetError());
-        return;
-    }
-    Mix_Init(MIX_INIT_OGG);
+// Opens the mixer on the sound device; runs on a thread of its own. SDL's audio is started once
+// for the whole process and never stopped: stopping it joins the thread with which SDL watches
+// for sound cards, which looks only every tenth of a second, so every start without a device and
+// every exit would wait for it.
+AudioSystem::DeviceOpen AudioSystem::OpenDevice() {
+    static std::once_flag started;
+    static std::string startError;
+    std::call_once(started, [] {
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) startError = SDL_GetError();
+    });
+    if (!startError.empty()) return {false, startError};
+    std::string error;
+    const MixerLibrary* mix = MixerLibrary::Load(error);
+    if (!mix) return {false, error};
+    mix->Init(MIX_INIT_OGG);
     // The mixer keeps 44100 Hz stereo whatever the device runs at: SDL converts the mixed
     // output as one continuous stream. Letting the device's rate through would resample each
     // clip on its own when it loads, and a looping clip resampled alone rings at both ends,
     // so it clicks where it joins.
-    if (Mix_OpenAudioDevice(kRate, MIX_DEFAULT_FORMAT, 2, 1024, nullptr, 0) != 0) {
-        Log::Warning(std::string("No sound device, playing silently: ") + Mix_GetError());
-        Mix_Quit();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (mix->OpenAudioDevice(kRate, MIX_DEFAULT_FORMAT, 2, 1024, nullptr, 0) != 0) {
+        DeviceOpen failed{false, SDL_GetError()};
+        mix->Quit();
+        return failed;
+    }
+    mix->AllocateChannels(kChannels);
+    return {true, {}, mix};
+}
+
+AudioSystem::AudioSystem(std::string assetsDir, bool audible) : assetsDir_(std::move(assetsDir)) {
+    // Looking for a sound device can take a tenth of a second (sound servers, every sound card
+    // slot): it goes on beside the first frames, and what plays meanwhile is heard from where it
+    // has got to once the device is there (TakeDevice).
+    if (audible) opening_ = std::async(std::launch::async, &AudioSystem::OpenDevice);
+}
+
+bool AudioSystem::outputOpen() {
+    TakeDevice(true);
+    return open_;
+}
+
+void AudioSystem::TakeDevice(bool wait) {
+    if (!opening_.valid()) return;
+    if (!wait && opening_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+    const DeviceOpen result = opening_.get();
+    if (!result.open) {
+        Log::Warning("No sound device, playing silently: " + result.error);
         return;
     }
-    Mix_AllocateChannels(kChannels);
     open_ = true;
+    mix_ = result.mix;
+    for (auto& h : sources_)
+        if (AudioSource* s = h.get(); s && s->isPlaying()) StartOnDevice(*s);
 }
 
 AudioSystem::~AudioSystem() {
@@ -57,14 +92,16 @@ AudioSystem::~AudioSystem() {
             s->system_ = nullptr;
             s->channel_ = -1;
         }
-    if (!open_) return;
-    Mix_HaltChannel(-1);
-    for (auto& [ch, chunk] : partial_) Mix_FreeChunk(chunk);
+    // A device still being opened is waited for, and closed when it opened.
+    const DeviceOpen device = opening_.valid() ? opening_.get() : DeviceOpen{open_, {}, mix_};
+    if (!device.open) return;
+    mix_ = device.mix;
+    mix_->HaltChannel(-1);
+    for (auto& [ch, chunk] : partial_) mix_->FreeChunk(chunk);
     for (auto& [path, chunk] : chunks_)
-        if (chunk) Mix_FreeChunk(chunk);
-    Mix_CloseAudio();
-    Mix_Quit();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        if (chunk) mix_->FreeChunk(chunk);
+    mix_->CloseAudio();
+    mix_->Quit();
 }
 
 std::shared_ptr<AudioClip> AudioSystem::LoadClip(std::string_view name) {
@@ -111,8 +148,13 @@ std::vector<AudioSource*> AudioSystem::Audible() const {
     return out;
 }
 
+bool AudioSystem::OnDevice(const AudioSource& source) const {
+    return open_ && Owns(source) && mix_->Playing(source.channel_);
+}
+
 void AudioSystem::BeginFrame(Engine& engine) {
     now_ = engine.time().unscaledTime;
+    TakeDevice(false);
 }
 
 void AudioSystem::LateUpdate(Engine& engine) {
@@ -137,8 +179,8 @@ Mix_Chunk* AudioSystem::ChunkOf(const AudioClip& clip) {
     if (clip.path().empty()) return nullptr;
     auto it = chunks_.find(clip.path());
     if (it != chunks_.end()) return it->second;
-    Mix_Chunk* chunk = Mix_LoadWAV(clip.path().c_str());
-    if (!chunk) Log::Error("Cannot decode audio clip " + clip.path() + ": " + Mix_GetError());
+    Mix_Chunk* chunk = mix_->LoadWAV(clip.path().c_str());
+    if (!chunk) Log::Error("Cannot decode audio clip " + clip.path() + ": " + SDL_GetError());
     chunks_[clip.path()] = chunk;
     return chunk;
 }
@@ -151,9 +193,9 @@ bool AudioSystem::Owns(const AudioSource& source) const {
 void AudioSystem::Halt(AudioSource& source) {
     if (open_ && Owns(source)) {
         const int ch = source.channel_;
-        Mix_HaltChannel(ch);
+        mix_->HaltChannel(ch);
         if (auto p = partial_.find(ch); p != partial_.end()) {
-            Mix_FreeChunk(p->second);
+            mix_->FreeChunk(p->second);
             partial_.erase(p);
         }
         channelOwner_.erase(ch);
@@ -167,11 +209,16 @@ void AudioSystem::Started(AudioSource& source, bool resumed) {
         if (history_.size() > kHistory) history_.pop_front();
     }
     if (!open_ || !source.clip()) return;
-    if (resumed && Owns(source) && Mix_Paused(source.channel_)) {
-        Mix_Volume(source.channel_, MixerVolume(source, muted_));
-        Mix_Resume(source.channel_);
+    if (resumed && Owns(source) && mix_->Paused(source.channel_)) {
+        mix_->Volume(source.channel_, MixerVolume(source, muted_));
+        mix_->Resume(source.channel_);
         return;
     }
+    StartOnDevice(source);
+}
+
+void AudioSystem::StartOnDevice(AudioSource& source) {
+    if (!source.clip()) return;
     Halt(source);
     Mix_Chunk* chunk = ChunkOf(*source.clip());
     if (!chunk) return;
@@ -181,30 +228,30 @@ void AudioSystem::Started(AudioSource& source, bool resumed) {
         // Resumed on a fresh channel: play the rest of the clip from the paused point.
         int freq = 0, channels = 0;
         Uint16 format = 0;
-        Mix_QuerySpec(&freq, &format, &channels);
+        mix_->QuerySpec(&freq, &format, &channels);
         const Uint32 frame = static_cast<Uint32>(channels * (SDL_AUDIO_BITSIZE(format) / 8));
         const Uint32 offset = static_cast<Uint32>(source.time() * freq) * frame;
         if (frame == 0 || offset >= chunk->alen) return;
-        partial = Mix_QuickLoad_RAW(chunk->abuf + offset, chunk->alen - offset);
+        partial = mix_->QuickLoad_RAW(chunk->abuf + offset, chunk->alen - offset);
         if (partial) play = partial;
     }
-    const int ch = Mix_PlayChannel(-1, play, source.loop() ? -1 : 0);
+    const int ch = mix_->PlayChannel(-1, play, source.loop() ? -1 : 0);
     if (ch < 0) {
-        if (partial) Mix_FreeChunk(partial);
+        if (partial) mix_->FreeChunk(partial);
         return;
     }
     if (auto p = partial_.find(ch); p != partial_.end()) {
-        Mix_FreeChunk(p->second);  // left by a source whose clip had ended on this channel
+        mix_->FreeChunk(p->second);  // left by a source whose clip had ended on this channel
         partial_.erase(p);
     }
     if (partial) partial_[ch] = partial;
-    Mix_Volume(ch, MixerVolume(source, muted_));
+    mix_->Volume(ch, MixerVolume(source, muted_));
     channelOwner_[ch] = &source;
     source.channel_ = ch;
 }
 
 void AudioSystem::Paused(AudioSource& source) {
-    if (open_ && Owns(source)) Mix_Pause(source.channel_);
+    if (open_ && Owns(source)) mix_->Pause(source.channel_);
 }
 
 void AudioSystem::Halted(AudioSource& source) {
@@ -214,13 +261,13 @@ void AudioSystem::Halted(AudioSource& source) {
 void AudioSystem::AppPaused(AudioSource& source, bool paused) {
     if (!open_ || !Owns(source)) return;
     if (paused)
-        Mix_Pause(source.channel_);
+        mix_->Pause(source.channel_);
     else
-        Mix_Resume(source.channel_);
+        mix_->Resume(source.channel_);
 }
 
 void AudioSystem::VolumeChanged(AudioSource& source) {
-    if (open_ && Owns(source)) Mix_Volume(source.channel_, MixerVolume(source, muted_));
+    if (open_ && Owns(source)) mix_->Volume(source.channel_, MixerVolume(source, muted_));
 }
 
 }  // namespace qm

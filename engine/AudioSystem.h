@@ -7,6 +7,7 @@
 // Clips are packaged as <assets>/Audio/<name>.wav (or .ogg) and loaded once.
 
 #include <deque>
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -21,6 +22,7 @@ struct Mix_Chunk;
 
 namespace qm {
 
+struct MixerLibrary;
 class AudioSource;
 
 class AudioSystem final : public EngineSystem {
@@ -42,8 +44,9 @@ public:
     // The packaged clip <assets>/Audio/<name>.wav or .ogg; nullptr (logged) when missing.
     std::shared_ptr<AudioClip> LoadClip(std::string_view name);
 
-    // Whether sound reaches a device (false headless or without one).
-    bool outputOpen() const { return open_; }
+    // Whether sound reaches a device (false headless or without one). The device is opened on a
+    // thread of its own and taken at the first frame after it is there; asking here waits for it.
+    bool outputOpen();
     // Silences every source (they keep playing silently).
     bool muted() const { return muted_; }
     void setMuted(bool muted);
@@ -53,6 +56,8 @@ public:
     void ClearHistory() { history_.clear(); }
     // Sources playing audibly now.
     std::vector<AudioSource*> Audible() const;
+    // Whether `source` is playing on a channel of the sound device.
+    bool OnDevice(const AudioSource& source) const;
 
     void BeginFrame(Engine& engine) override;
     void LateUpdate(Engine& engine) override;
@@ -67,12 +72,24 @@ public:
     void AppPaused(AudioSource& source, bool paused);
 
 private:
+    struct DeviceOpen {
+        bool open = false;
+        std::string error;
+        const MixerLibrary* mix = nullptr;
+    };
+    static DeviceOpen OpenDevice();
+    // Takes the opened device (waiting for it when asked to): sources playing by then start on
+    // it from where they have got to; without a device the game goes on silently.
+    void TakeDevice(bool wait);
+    void StartOnDevice(AudioSource& source);
     Mix_Chunk* ChunkOf(const AudioClip& clip);
     void Halt(AudioSource& source);
     bool Owns(const AudioSource& source) const;
 
     std::string assetsDir_;
+    std::future<DeviceOpen> opening_;
     bool open_ = false;
+    const MixerLibrary* mix_ = nullptr;  // SDL_mixer's functions once the device is open
     bool muted_ = false;
     double now_ = 0;
     std::vector<Handle<AudioSource>> sources_;

@@ -31,9 +31,11 @@ std::shared_ptr<Bitmap> Bitmap::Create(int width, int height) {
 }
 
 std::shared_ptr<Bitmap> Bitmap::Deferred(int width, int height,
-                                         std::function<SDL_Surface*()> decode) {
-    return std::shared_ptr<Bitmap>(
+                                         std::function<SDL_Surface*()> decode, KeptPixels kept) {
+    std::shared_ptr<Bitmap> b(
         new Bitmap(width < 1 ? 1 : width, height < 1 ? 1 : height, std::move(decode)));
+    b->kept_ = std::move(kept);
+    return b;
 }
 
 Bitmap::Bitmap(SDL_Surface* surface)

@@ -6,12 +6,21 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "engine/Math.h"
 
 struct SDL_Surface;
 
 namespace qm {
+
+// Where a packaged picture's pixels are kept between runs (engine/PixelCache): the stem of its
+// cache entries and the packaged file they are checked against. Empty: kept nowhere.
+struct KeptPixels {
+    std::string entryStem;
+    std::string source;
+    bool empty() const { return entryStem.empty(); }
+};
 
 class Bitmap {
 public:
@@ -23,7 +32,8 @@ public:
     // a picture nothing draws costs nothing. `decode` returns an ARGB8888 surface of that size
     // (another format or size is converted) or nullptr, which leaves the bitmap transparent.
     static std::shared_ptr<Bitmap> Deferred(int width, int height,
-                                            std::function<SDL_Surface*()> decode);
+                                            std::function<SDL_Surface*()> decode,
+                                            KeptPixels kept = {});
     ~Bitmap();
     Bitmap(const Bitmap&) = delete;
     Bitmap& operator=(const Bitmap&) = delete;
@@ -37,6 +47,8 @@ public:
     // outside the bitmap. Decodes a deferred bitmap.
     Color PixelAt(int x, int y) const;
     uint64_t id() const { return id_; }
+    // Where copies of these pixels may be kept between runs (a renderer keeps scaled ones).
+    const KeptPixels& kept() const { return kept_; }
 
 private:
     explicit Bitmap(SDL_Surface* surface);
@@ -45,6 +57,7 @@ private:
     mutable std::function<SDL_Surface*()> decode_;
     int width_, height_;
     uint64_t id_;
+    KeptPixels kept_;
 };
 
 }  // namespace qm

@@ -45,10 +45,9 @@ struct ComponentKind {
     static constexpr uint32_t bit = 0;
 };
 
-// The per-frame hooks a component's class overrides, so the engine calls a hook only on the
-// components that define it (the base hooks do nothing). Found from the type when the component
-// is made (SceneObject::AddComponent); a class overrides a hook when it or a base between it
-// and Component declares it.
+// The per-frame hooks a component's class overrides. They are read from the class when the
+// component is added (SceneObject::AddComponent), so the engine's per-frame lists hold only
+// the components that do something in that hook, not every component of every active object.
 enum ComponentHookBit : uint32_t {
     kHookUpdate = 1u << 0,
     kHookFixedUpdate = 1u << 1,
@@ -112,26 +111,19 @@ public:
 
     // The ComponentKindBit bits of this component's class and its bases.
     uint32_t kinds() const { return kinds_; }
-    // Whether this component's class overrides the hooks of `hooks` (ComponentHookBit bits).
-    bool overrides(uint32_t hooks) const { return (hooks_ & hooks) == hooks; }
-    // The ComponentHookBit bits of class T.
-    // A hook T's class declares out of reach (private or protected) is one it overrides.
+    // The ComponentHookBit bits of the hooks this component's class (or a base between it and
+    // Component) overrides.
+    uint32_t hooks() const { return hooks_; }
     template <class T>
     static constexpr uint32_t HooksOf() {
-        uint32_t hooks = 0;
-        if constexpr (requires { &T::Update; }) {
-            if constexpr (!std::is_same_v<decltype(&T::Update), void (Component::*)()>)
-                hooks |= kHookUpdate;
-        } else {
-            hooks |= kHookUpdate;
-        }
-        if constexpr (requires { &T::FixedUpdate; }) {
-            if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>)
-                hooks |= kHookFixedUpdate;
-        } else {
-            hooks |= kHookFixedUpdate;
-        }
-        return hooks;
+        // Naming a hook through T gives a member of the nearest class that declares it; the
+        // hook is overridden unless that class is Component itself.
+        uint32_t bits = 0;
+        if constexpr (!std::is_same_v<decltype(&T::Update), void (Component::*)()>)
+            bits |= kHookUpdate;
+        if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>)
+            bits |= kHookFixedUpdate;
+        return bits;
     }
     // `c` as a T, or nullptr: a flag test for a kind with a bit, a dynamic_cast otherwise.
     template <class T>

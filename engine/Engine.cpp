@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "engine/Log.h"
 
@@ -375,6 +376,13 @@ void Engine::CollectComponents(SceneObject& object, std::vector<Component*>& out
     for (auto& child : object.children_) CollectComponents(*child, out, activeOnly);
 }
 
+void Engine::CollectRunning(SceneObject& object, std::vector<Component*>& out, uint32_t hookBit) {
+    if (!object.activeSelf_ || object.destroyed_) return;
+    for (auto& c : object.components_)
+        if (c->hooks_ & hookBit) out.push_back(c.get());
+    for (auto& child : object.children_) CollectRunning(*child, out, hookBit);
+}
+
 void Engine::SortByExecutionOrder(std::vector<Component*>& components) {
     std::stable_sort(components.begin(), components.end(),
                      [](Component* a, Component* b) { return a->order_ < b->order_; });
@@ -507,13 +515,12 @@ void Engine::Frame(double dt) {
             break;
         }
         time_.fixedTime += time_.fixedDeltaTime;
-        ForEachRunning(
-            "FixedUpdate", [](Component& c) { c.FixedUpdate(); }, kHookFixedUpdate);
+        ForEachRunning(kHookFixedUpdate, "FixedUpdate", [](Component& c) { c.FixedUpdate(); });
         for (auto& s : systems_) s->FixedStep(*this, time_.fixedDeltaTime);
     }
 
     StartPending();
-    ForEachRunning("Update", [](Component& c) { c.Update(); });
+    ForEachRunning(kHookUpdate, "Update", [](Component& c) { c.Update(); });
 
     scheduler_.RunDue();
     for (auto& s : systems_) s->LateUpdate(*this);
@@ -529,50 +536,36 @@ void Engine::Frame(double dt) {
     for (auto& s : systems_) s->EndFrame(*this);
 }
 
-void Engine::ForEachRunning(const char* callback, void (*hook)(Component&), uint32_t only) {
+void Engine::ForEachRunning(uint32_t hookBit, const char* callback, void (*hook)(Component&)) {
     // The list is the one of the last call while nothing that decides it changed (a change
     // made by a hook takes part from the next call, as a fresh list would). Its pointers stay
     // valid through the frame: objects and components are freed only at the end of the frame,
     // and freeing one changes the hierarchy version. A hook may destroy or deactivate
     // components that come later in the list, so those are checked again once the version
     // moved.
-    // A component whose class leaves the hook as the base's, which does nothing, is left out;
-    // the rest keep their order, so a hook's list is the list of all with those taken out.
-    auto drop = [only](std::vector<Component*>& from) {
-        if (only) std::erase_if(from, [only](Component* c) { return !c->overrides(only); });
-    };
-    RunningList& all = running_[0];
-    RunningList& kept = running_[RunningIndex(only)];
+    RunningList& running = running_[std::countr_zero(hookBit)];
     std::vector<Component*> fresh;
-    std::vector<Component*>* list = &kept.components;
-    if (iteratingRunning_) {
-        for (auto& root : roots_) CollectComponents(*root, fresh, true);
+    std::vector<Component*>* list = &running.components;
+    if (running.iterating || running.version != hierarchyVersion_) {
+        for (auto& root : roots_) CollectRunning(*root, fresh, hookBit);
         SortByExecutionOrder(fresh);
-        drop(fresh);
-        list = &fresh;
-    } else {
-        if (all.version != hierarchyVersion_) {
-            all.components.clear();
-            for (auto& root : roots_) CollectComponents(*root, all.components, true);
-            SortByExecutionOrder(all.components);
-            all.version = hierarchyVersion_;
-        }
-        if (kept.version != hierarchyVersion_) {
-            kept.components = all.components;
-            drop(kept.components);
-            kept.version = hierarchyVersion_;
+        if (!running.iterating) {
+            running.components = std::move(fresh);
+            running.version = hierarchyVersion_;
+        } else {
+            list = &fresh;
         }
     }
-    const uint64_t built = list == &kept.components ? kept.version : hierarchyVersion_;
-    const bool outer = !iteratingRunning_ && list == &kept.components;
-    if (outer) iteratingRunning_ = true;
+    const uint64_t built = list == &running.components ? running.version : hierarchyVersion_;
+    const bool outer = !running.iterating && list == &running.components;
+    if (outer) running.iterating = true;
     for (size_t i = 0; i < list->size(); ++i) {
         Component* c = (*list)[i];
         if (!c->started_ || !c->enabled_ || c->destroyed_) continue;
         if (hierarchyVersion_ != built && !c->object_->activeInHierarchy()) continue;
         GuardCall(c, callback, [c, hook] { hook(*c); });
     }
-    if (outer) iteratingRunning_ = false;
+    if (outer) running.iterating = false;
 }
 
 void Engine::SendPause(bool paused) {

@@ -5,8 +5,9 @@
 //
 // Frame order (Frame):
 //   1. systems' BeginFrame (input)
-//   2. fixed steps: FixedUpdate of every component, then systems' FixedStep (physics, triggers)
-//   3. Start of components that have not started, then Update of every component
+//   2. fixed steps: FixedUpdate of every component that has one, then systems' FixedStep
+//      (physics, triggers)
+//   3. Start of components that have not started, then Update of every component that has one
 //   4. the scheduler: delayed calls, repeating timers and timed sequences that are due, in the
 //      order they became due
 //   5. systems' LateUpdate (animation, particles, layout), then Render
@@ -217,6 +218,8 @@ private:
     void DisableComponent(Component& c);
     void StartPending();
     void CollectComponents(SceneObject& object, std::vector<Component*>& out, bool activeOnly);
+    // The components of active objects whose class overrides the hook `hookBit`.
+    void CollectRunning(SceneObject& object, std::vector<Component*>& out, uint32_t hookBit);
     void SortByExecutionOrder(std::vector<Component*>& components);
     int OrderOf(const Component& c) const;
     void MarkDestroyed(SceneObject& object);
@@ -224,9 +227,9 @@ private:
     bool Flush();
     void DestroyAllExcept(bool keepSurvivors);
     void SendPause(bool paused);
-    // Runs a per-frame hook on every started, enabled, active component in execution order;
-    // with `only` (a ComponentHookBit), on those of them whose class overrides that hook.
-    void ForEachRunning(const char* callback, void (*hook)(Component&), uint32_t only = 0);
+    // Runs a per-frame hook on every started, enabled, active component whose class overrides
+    // it (`hookBit`, a ComponentHookBit), in execution order.
+    void ForEachRunning(uint32_t hookBit, const char* callback, void (*hook)(Component&));
     std::vector<std::unique_ptr<SceneObject>>& ContainerOf(SceneObject& object);
 
     EngineConfig config_;
@@ -277,20 +280,17 @@ private:
 
     Scheduler scheduler_{*this};
     std::vector<Component*> scratch_;
-    // The components of active objects in execution order, kept until the set of objects,
-    // their activation, order or components changes (HierarchyChanged): one list of them all
-    // and one for each frame hook of those whose class overrides it.
+    // Per hook (Update, FixedUpdate), the components of active objects that override it, in
+    // execution order, kept until the set of objects, their activation, order or components
+    // changes (HierarchyChanged).
     void HierarchyChanged() { ++hierarchyVersion_; }
     uint64_t hierarchyVersion_ = 1;
     struct RunningList {
         uint64_t version = 0;
         std::vector<Component*> components;
+        bool iterating = false;
     };
-    RunningList running_[3];  // every component, then by ComponentHookBit (RunningIndex)
-    static size_t RunningIndex(uint32_t only) {
-        return only == 0 ? 0 : only == kHookUpdate ? 1 : 2;
-    }
-    bool iteratingRunning_ = false;
+    RunningList running_[2];  // by the hook bit's index (std::countr_zero)
 };
 
 // Logs misuse of the engine API with what to do instead.

@@ -4,6 +4,8 @@
 #include <hb.h>
 
 #include <filesystem>
+#include <fstream>
+#include <limits>
 
 #include "engine/Log.h"
 #include "engine/Text.h"
@@ -87,6 +89,7 @@ void FontLibrary::SetPreferredFolder(const std::string& folder) {
     discovered_ = false;
     for (auto& [key, font] : fonts_) TTF_CloseFont(font);
     fonts_.clear();
+    files_.clear();
     for (auto& p : probe_) p = nullptr;
 }
 
@@ -152,7 +155,14 @@ TTF_Font* FontLibrary::Get(FontFace face, int pixelSize, bool bold) {
     if (regular.empty()) return nullptr;
     const bool boldCut = bold && !boldPaths_[f].empty();
     const std::string& path = boldCut ? boldPaths_[f] : regular;
-    TTF_Font* font = TTF_OpenFontIndex(path.c_str(), pixelSize, boldCut ? 0 : indices_[f]);
+    // Every size opens the font from the file's bytes, read once: the text of a start asks for
+    // several sizes of the same cut.
+    const long index = boldCut ? 0 : indices_[f];
+    const std::vector<unsigned char>* bytes = BytesOf(path);
+    TTF_Font* font = bytes ? TTF_OpenFontIndexRW(
+                                 SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())),
+                                 1, pixelSize, index)
+                           : TTF_OpenFontIndex(path.c_str(), pixelSize, index);
     if (!font) {
         Log::Error("Fonts: cannot open " + path + ": " + TTF_GetError());
         return nullptr;
@@ -163,6 +173,17 @@ TTF_Font* FontLibrary::Get(FontFace face, int pixelSize, bool bold) {
     if (face == FontFace::Arabic) TTF_SetFontScriptName(font, "Arab");
     fonts_[key] = font;
     return font;
+}
+
+const std::vector<unsigned char>* FontLibrary::BytesOf(const std::string& path) {
+    if (auto it = files_.find(path); it != files_.end()) return &it->second;
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1;
+    if (size <= 0 || size > std::numeric_limits<int>::max()) return nullptr;
+    std::vector<unsigned char> bytes(static_cast<size_t>(size));
+    in.seekg(0);
+    if (!in.read(reinterpret_cast<char*>(bytes.data()), size)) return nullptr;
+    return &(files_[path] = std::move(bytes));
 }
 
 bool FontLibrary::Provides(FontFace face, uint32_t codepoint) {
@@ -218,7 +239,11 @@ ShapedRun FontLibrary::Shape(FontFace face, std::string_view utf8) {
     ShapedRun run;
     const std::string& path = PathOf(face);
     if (path.empty()) return run;
-    hb_blob_t* blob = hb_blob_create_from_file(path.c_str());
+    const std::vector<unsigned char>* bytes = BytesOf(path);
+    hb_blob_t* blob = bytes ? hb_blob_create(reinterpret_cast<const char*>(bytes->data()),
+                                             static_cast<unsigned>(bytes->size()),
+                                             HB_MEMORY_MODE_READONLY, nullptr, nullptr)
+                            : hb_blob_create_from_file(path.c_str());
     hb_face_t* hbFace = hb_face_create(blob, indices_[static_cast<int>(face)]);
     hb_font_t* font = hb_font_create(hbFace);
     hb_buffer_t* buf = hb_buffer_create();

@@ -60,11 +60,15 @@ public:
 private:
     FontLibrary();
     void Discover();
+    // The bytes of a font file, read the first time it is asked for; nullptr when unreadable.
+    const std::vector<unsigned char>* BytesOf(const std::string& path);
     std::string preferred_;
     bool discovered_ = false;
     std::string paths_[kFontFaceCount];
     std::string boldPaths_[kFontFaceCount];
     long indices_[kFontFaceCount] = {0, 0, 0};
+    // Before the fonts: they read from these bytes until they are closed.
+    std::map<std::string, std::vector<unsigned char>> files_;
     std::map<std::tuple<int, int, bool>, TTF_Font*> fonts_;
     TTF_Font* probe_[kFontFaceCount] = {nullptr, nullptr, nullptr};
 };

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "engine/FramePixels.h"
 #include "engine/Log.h"
 
 namespace qm {
@@ -22,6 +23,13 @@ HeadlessTarget::~HeadlessTarget() {
     if (renderer_) SDL_DestroyRenderer(renderer_);
     renderer_ = nullptr;
     if (surface_) SDL_FreeSurface(surface_);
+}
+
+SDL_Surface* HeadlessTarget::framePixels() const {
+    if (!pixels::kFramePixels || !drawIntoPixels_ || !renderer_ || !surface_ ||
+        SDL_MUSTLOCK(surface_))
+        return nullptr;
+    return surface_;
 }
 
 }  // namespace qm

@@ -1,7 +1,8 @@
 #include "engine/Picture.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
+#include <png.h>
+
+#include <cstring>
 
 #include "engine/Log.h"
 
@@ -12,15 +13,16 @@ bool Picture::SavePng(const std::string& path) const {
         Log::Error("Picture: nothing to save to " + path);
         return false;
     }
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(
-        const_cast<uint8_t*>(rgb.data()), width, height, 24, width * 3, SDL_PIXELFORMAT_RGB24);
-    if (!s) {
-        Log::Error(std::string("Picture: ") + SDL_GetError());
-        return false;
-    }
-    const bool ok = IMG_SavePNG(s, path.c_str()) == 0;
-    if (!ok) Log::Error("Picture: cannot write " + path + ": " + IMG_GetError());
-    SDL_FreeSurface(s);
+    png_image image;
+    std::memset(&image, 0, sizeof image);
+    image.version = PNG_IMAGE_VERSION;
+    image.width = static_cast<png_uint_32>(width);
+    image.height = static_cast<png_uint_32>(height);
+    image.format = PNG_FORMAT_RGB;
+    const bool ok =
+        png_image_write_to_file(&image, path.c_str(), 0, rgb.data(), width * 3, nullptr) != 0;
+    if (!ok) Log::Error("Picture: cannot write " + path + ": " + image.message);
+    png_image_free(&image);
     return ok;
 }
 

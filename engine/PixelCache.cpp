@@ -96,6 +96,16 @@ SDL_Surface* PixelCache::Read(const std::string& entry, const std::string& sourc
     return s;
 }
 
+std::string PixelCache::ScaledEntry(const std::string& stem, int x, int y, int w, int h, int flips,
+                                    bool linear) {
+    SDL_version v;
+    SDL_GetVersion(&v);
+    return stem + "@" + std::to_string(x) + "," + std::to_string(y) + "," + std::to_string(w) +
+           "," + std::to_string(h) + (flips ? "-flip" + std::to_string(flips) : "") +
+           (linear ? "-linear" : "-nearest") + "-sdl" + std::to_string(v.major) + "." +
+           std::to_string(v.minor) + "." + std::to_string(v.patch) + ".argb";
+}
+
 bool PixelCache::Write(const std::string& entry, const std::string& source,
                        const SDL_Surface* pixels) {
     Header h{};

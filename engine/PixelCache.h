@@ -19,6 +19,12 @@ struct PixelCache {
     // file renamed over the old one). False when it cannot be written; the game goes on.
     static bool Write(const std::string& entry, const std::string& source,
                       const SDL_Surface* pixels);
+    // The entry of a rectangle of the picture whose entries start with `stem`, scaled (linear
+    // filtering or the nearest pixel) and mirrored (flips: 1 across, 2 upside down). The size it
+    // is scaled to is in the entry: a new size replaces it instead of adding another. SDL's
+    // version is in the name, as its scalers make the pixels.
+    static std::string ScaledEntry(const std::string& stem, int x, int y, int w, int h, int flips,
+                                   bool linear);
 };
 
 }  // namespace qm

@@ -34,6 +34,12 @@ void RectTransform::SetSizeDelta(Vec2 size) {
     object().MarkLayoutDirty();
 }
 
+void RectTransform::setClipChildren(bool clip) {
+    if (clip == clipChildren_) return;
+    clipChildren_ = clip;
+    object().MarkLayoutDirty();  // the clip of every item below changes
+}
+
 void RectTransform::Stretch(float inset) {
     SetAnchors({0, 0}, {1, 1});
     SetAnchoredPosition({0, 0});

@@ -11,6 +11,8 @@
 // position), the next layout keeps the move and derives the anchored position from it. The
 // setters below win over such a move made in the same frame.
 
+#include <cstdint>
+
 #include "engine/Affine.h"
 #include "engine/Camera.h"
 #include "engine/Component.h"
@@ -41,7 +43,7 @@ public:
 
     // Children are drawn (and hit) only inside this rectangle.
     bool clipChildren() const { return clipChildren_; }
-    void setClipChildren(bool clip) { clipChildren_ = clip; }
+    void setClipChildren(bool clip);
 
     // --- results of the last layout ---
     // Size in this object's own units.
@@ -70,6 +72,19 @@ public:
     // Layout step of a canvas root: its fixed reference rectangle, centred on its position.
     void SetCanvasRect(Vec2 size, const Affine& toScreen);
 
+    // Kept by the render system: the layout that last placed this rectangle, and where the draw
+    // items of this object's subtree sit in the draw list of the layout that last collected
+    // them, with the clip they were collected under. Layouts are numbered across the process,
+    // so a span written by another render system never passes for one's own.
+    struct DrawSpan {
+        uint64_t laidOut = 0;
+        uint64_t collected = 0;
+        uint32_t first = 0, count = 0;
+        bool clipped = false;
+        ScreenRect clip{};
+    };
+    DrawSpan& drawSpan() { return drawSpan_; }
+
 private:
     void Changed();
 
@@ -85,6 +100,7 @@ private:
     Affine toScreen_{};
     Vec2 inMin_{}, inSize_{};
     Affine inToScreen_{};
+    DrawSpan drawSpan_;
 };
 
 template <>

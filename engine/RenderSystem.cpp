@@ -22,6 +22,7 @@ ScreenRect Intersect(ScreenRect a, ScreenRect b) {
     const float x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
     return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
+uint64_t gLayouts = 0;  // of every render system, so no two layouts share a number
 ScreenRect Snap(ScreenRect r) {
     const float x0 = std::round(r.x), y0 = std::round(r.y);
     return {x0, y0, std::round(r.x + r.w) - x0, std::round(r.y + r.h) - y0};
@@ -50,6 +51,7 @@ void RenderSystem::LayoutNode(SceneObject& o, Vec2 parentMin, Vec2 parentSize,
     Affine toScreen;
     std::vector<LayoutController*> controllers;
     if (rt) {
+        rt->drawSpan().laidOut = layoutSerial_;
         rt->Layout(parentMin, parentSize, parentToScreen);
         for (auto& c : o.components())
             if (c->kinds() & kKindLayoutController && c->enabled())
@@ -92,6 +94,24 @@ void RenderSystem::Collect(SceneObject& o, const Affine& parentToScreen, bool cl
                            ScreenRect clip) {
     if (!o.activeSelf() || o.destroyed()) return;
     RectTransform* rt = o.GetComponent<RectTransform>();
+    const auto first = static_cast<uint32_t>(items_.size());
+    const bool clippedIn = clipped;
+    const ScreenRect clipIn = clip;
+    if (rt) {
+        // This layout left the subtree as it was (everything its items are made of marks the
+        // object when it changes), and the previous draw list holds it under the same clip:
+        // its items are those again.
+        RectTransform::DrawSpan& span = rt->drawSpan();
+        if (span.laidOut != layoutSerial_ && previousSerial_ != 0 &&
+            span.collected == previousSerial_ && span.clipped == clipped &&
+            (!clipped || span.clip == clip)) {
+            const auto from = previous_.begin() + span.first;
+            items_.insert(items_.end(), from, from + span.count);
+            span.first = first;
+            span.collected = layoutSerial_;
+            return;
+        }
+    }
     Affine toScreen = parentToScreen;
     Vec2 min{}, size{};
     if (rt) {
@@ -107,7 +127,7 @@ void RenderSystem::Collect(SceneObject& o, const Affine& parentToScreen, bool cl
     for (auto& c : o.components()) {
         auto* g = Component::As<Graphic>(c.get());
         if (!g || !g->enabled() || g->destroyed()) continue;
-        items_.push_back({g, g, toScreen, min, size, pixelScale, clipped, clip});
+        items_.push_back({g, g->handleIndex(), toScreen, min, size, pixelScale, clipped, clip});
     }
     if (rt && rt->clipChildren()) {
         const ScreenRect mine = Snap(rt->screenRect());
@@ -115,6 +135,14 @@ void RenderSystem::Collect(SceneObject& o, const Affine& parentToScreen, bool cl
         clipped = true;
     }
     for (auto& child : o.children()) Collect(*child, toScreen, clipped, clip);
+    if (rt) {
+        RectTransform::DrawSpan& span = rt->drawSpan();
+        span.collected = layoutSerial_;
+        span.first = first;
+        span.count = static_cast<uint32_t>(items_.size()) - first;
+        span.clipped = clippedIn;
+        span.clip = clipIn;
+    }
 }
 
 void RenderSystem::Layout(Engine& engine) {
@@ -129,6 +157,9 @@ void RenderSystem::Layout(Engine& engine) {
     }
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
+    previousSerial_ = layoutSerial_;
+    layoutSerial_ = ++gLayouts;
+    previous_.swap(items_);
     items_.clear();
     // World sprites first (behind every canvas), by sorting order, then hierarchy order.
     struct WorldItem {
@@ -151,7 +182,7 @@ void RenderSystem::Layout(Engine& engine) {
             if (sr->flipX()) toScreen = m * Affine::Scale({-1, 1});
             world.push_back({sr->sortingOrder(),
                              {sr,
-                              sr,
+                              sr->handleIndex(),
                               toScreen,
                               {-size.x * pivot.x, -size.y * pivot.y},
                               size,
@@ -183,7 +214,7 @@ void RenderSystem::Layout(Engine& engine) {
         for (auto& c : root->components())
             if (auto* g = Component::As<Graphic>(c.get()); g && g->enabled())
                 items_.push_back({g,
-                                  g,
+                                  g->handleIndex(),
                                   toScreen,
                                   refMin,
                                   refSize,
@@ -199,12 +230,22 @@ void RenderSystem::Layout(Engine& engine) {
     frame.Add(Vec2{vp.x, vp.y});
     frame.Add(Vec2{vp.w, vp.h});
     frameKey_ = frame.value;
-    FrameHash hash = frame;
-    // Every item was collected from a live graphic just now: nothing is freed during layout.
+    hashed_ = false;
+    laidOut_ = true;
+}
+
+void RenderSystem::Hash() const {
+    if (hashed_) return;
+    FrameHash hash;
+    hash.value = frameKey_;
     for (DrawItem& it : items_) {
-        const Graphic* g = it.live;
+        const Graphic* g = it.graphic.get();
+        if (!g) {
+            it.key = 0;
+            continue;
+        }
         FrameHash item;
-        item.Add(static_cast<uint64_t>(g->handleIndex()));
+        item.Add(static_cast<uint64_t>(it.graphicIndex));
         const Affine& m = it.toScreen;
         for (float f : {m.a, m.b, m.c, m.d, m.tx, m.ty}) item.Add(f);
         item.Add(it.rectMin);
@@ -218,7 +259,7 @@ void RenderSystem::Layout(Engine& engine) {
         hash.Add(it.key);
     }
     hash_ = hash.value;
-    laidOut_ = true;
+    hashed_ = true;
 }
 
 PixelBox RenderSystem::Screen() const {
@@ -261,9 +302,15 @@ void RenderSystem::Paint(const PixelBox& area, std::vector<Look>& looks, bool me
     const SDL_Rect all{area.x0, area.y0, area.x1 - area.x0, area.y1 - area.y0};
     SDL_RenderSetClipRect(r, &all);
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(r, 0x14, 0x10, 0x1C, 0xFF);
-    SDL_RenderFillRect(r, &all);
     const ScreenRect& vp = camera_.viewport();
+    // The bars show only outside a canvas area of whole pixels that covers the region.
+    const bool whole = vp.x == std::floor(vp.x) && vp.y == std::floor(vp.y) &&
+                       vp.w == std::floor(vp.w) && vp.h == std::floor(vp.h);
+    if (!whole || vp.x > area.x0 || vp.y > area.y0 || vp.x + vp.w < area.x1 ||
+        vp.y + vp.h < area.y1) {
+        SDL_SetRenderDrawColor(r, 0x14, 0x10, 0x1C, 0xFF);
+        SDL_RenderFillRect(r, &all);
+    }
     const SDL_FRect bg{vp.x, vp.y, vp.w, vp.h};
     SDL_SetRenderDrawColor(r, static_cast<Uint8>(background_.r * 255),
                            static_cast<Uint8>(background_.g * 255),
@@ -311,7 +358,7 @@ void RenderSystem::Paint(const PixelBox& area, std::vector<Look>& looks, bool me
 void RenderSystem::Remember(const std::vector<Look>& looks, bool painted) {
     drawn_.resize(items_.size());
     for (size_t i = 0; i < items_.size(); ++i)
-        drawn_[i] = {items_[i].key, items_[i].live ? items_[i].live->handleIndex() : 0, looks[i]};
+        drawn_[i] = {items_[i].key, items_[i].graphicIndex, looks[i]};
     drawnHash_ = hash_;
     drawnFrameKey_ = frameKey_;
     drawnValid_ = true;
@@ -320,6 +367,7 @@ void RenderSystem::Remember(const std::vector<Look>& looks, bool painted) {
 
 void RenderSystem::DrawFrame() {
     if (!target_->renderer()) return;
+    Hash();
     target_->BeginDraw();
     std::vector<Look> looks(items_.size());
     const PixelBox screen = Screen();
@@ -331,6 +379,7 @@ void RenderSystem::DrawFrame() {
 
 bool RenderSystem::DrawChanges() {
     if (!target_->renderer()) return false;
+    Hash();
     const bool frameKept = target_->BeginDraw();
     if (!incremental_ || !frameKept || !drawnValid_ || drawnFrameKey_ != frameKey_) {
         target_->EndDraw();
@@ -378,7 +427,7 @@ bool RenderSystem::DrawChanges() {
         }
         // A new key: the same graphic drawing the very same primitives changes no pixel.
         looks[i] = Measure(items_[i]);
-        const uint32_t graphic = items_[i].live ? items_[i].live->handleIndex() : 0;
+        const uint32_t graphic = items_[i].graphicIndex;
         auto same = byGraphic.find(graphic);
         if (same != byGraphic.end() && same->second != SIZE_MAX && !kept[same->second] &&
             drawn_[same->second].look.ops == looks[i].ops &&
@@ -450,6 +499,7 @@ long long RenderSystem::lastRedrawnArea() const {
 bool RenderSystem::DrawIfChanged(Engine& engine) {
     Layout(engine);
     const bool invalid = target_->TakeInvalid();
+    Hash();
     if (drawnValid_ && drawnHash_ == hash_ && !invalid) return false;
     if (invalid) {
         DrawFrame();

@@ -35,7 +35,7 @@ class RectTransform;
 
 struct DrawItem {
     Handle<Graphic> graphic;
-    const Graphic* live = nullptr;  // the same graphic, valid only during the layout that made it
+    uint32_t graphicIndex = 0;  // the graphic's handle slot: which graphic, even once it is gone
     Affine toScreen;
     Vec2 rectMin, size;
     float pixelScale = 1;
@@ -83,8 +83,14 @@ public:
 
     // Raycast targets under a screen point, topmost first (from the last layout).
     std::vector<Graphic*> RaycastAll(Vec2 screen) const;
-    const std::vector<DrawItem>& drawList() const { return items_; }
-    uint64_t frameHash() const { return hash_; }
+    const std::vector<DrawItem>& drawList() const {
+        Hash();
+        return items_;
+    }
+    uint64_t frameHash() const {
+        Hash();
+        return hash_;
+    }
     // Frames actually drawn so far (whole or in part).
     int drawnFrames() const { return drawnFrames_; }
     bool laidOut() const { return laidOut_; }
@@ -92,6 +98,10 @@ public:
 private:
     void LayoutNode(SceneObject& o, Vec2 parentMin, Vec2 parentSize, const Affine& parentToScreen);
     void Collect(SceneObject& o, const Affine& parentToScreen, bool clipped, ScreenRect clip);
+    // Finds every item's key and the frame's hash, once per layout, when something first needs
+    // them (drawing, a reader): a headless frame that nobody draws never hashes. A graphic
+    // freed since the layout drew nothing and is left out of the hash.
+    void Hash() const;
     // What an item drew: its box, and the sum of its primitives (with its clip), which equal
     // items with another key (a transform moved by less than a pixel) still share.
     struct Look {
@@ -114,8 +124,14 @@ private:
     RenderTarget* target_;
     Camera camera_;
     Color background_{0.91f, 0.87f, 0.97f, 1};
-    std::vector<DrawItem> items_;
-    uint64_t hash_ = 0;
+    mutable std::vector<DrawItem> items_;  // keys found by Hash
+    // The draw list of the previous layout, whose spans an unchanged subtree copies; the number
+    // of this layout and of the previous one (RectTransform::DrawSpan).
+    std::vector<DrawItem> previous_;
+    uint64_t layoutSerial_ = 0;
+    uint64_t previousSerial_ = 0;
+    mutable uint64_t hash_ = 0;
+    mutable bool hashed_ = false;
     uint64_t frameKey_ = 0;  // output size, background, viewport
     uint64_t drawnHash_ = 0;
     uint64_t drawnFrameKey_ = 0;

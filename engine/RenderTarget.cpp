@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 
 #include "engine/Log.h"
+#include "engine/PixelCache.h"
 
 namespace qm {
 
@@ -14,9 +16,10 @@ RenderTarget::~RenderTarget() {
 }
 
 void RenderTarget::ReleaseTextures() {
-    for (auto& [id, entry] : textures_) SDL_DestroyTexture(entry.texture);
+    for (auto& [id, entry] : textures_)
+        if (entry.texture) SDL_DestroyTexture(entry.texture);
     textures_.clear();
-    for (auto& [key, entry] : scaled_) SDL_DestroyTexture(entry.texture);
+    for (auto& [key, entry] : scaled_) DropScaled(entry);
     scaled_.clear();
     scaledBytes_ = 0;
     if (frame_) SDL_DestroyTexture(frame_);
@@ -49,53 +52,10 @@ bool AllOpaque(SDL_Surface* s, SDL_Rect r) {
 bool AllOpaque(SDL_Surface* s) {
     return s && AllOpaque(s, {0, 0, s->w, s->h});
 }
-}  // namespace
-
-SDL_Texture* RenderTarget::TextureFor(const std::shared_ptr<Bitmap>& bitmap) {
-    if (!bitmap || !renderer_) return nullptr;
-    auto it = textures_.find(bitmap->id());
-    if (it != textures_.end()) return it->second.texture;
-    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, bitmap->surface());
-    if (!t) {
-        Log::Error(std::string("Renderer: cannot make a texture: ") + SDL_GetError());
-        return nullptr;
-    }
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    textures_[bitmap->id()] = {bitmap, t, {}};
-    return t;
-}
-
-bool RenderTarget::RegionOpaque(const std::shared_ptr<Bitmap>& bitmap, const SDL_Rect& source) {
-    if (!TextureFor(bitmap)) return false;
-    auto& regions = textures_[bitmap->id()].opaqueRegions;
-    const uint64_t key = (static_cast<uint64_t>(source.x & 0xFFFF) << 48) |
-                         (static_cast<uint64_t>(source.y & 0xFFFF) << 32) |
-                         (static_cast<uint64_t>(source.w & 0xFFFF) << 16) |
-                         static_cast<uint64_t>(source.h & 0xFFFF);
-    if (auto at = regions.find(key); at != regions.end()) return at->second;
-    return regions[key] = AllOpaque(bitmap->surface(), source);
-}
-
-size_t RenderTarget::ScaledKeyHash::operator()(const ScaledKey& k) const {
-    uint64_t h = k.bitmap * 0x9e3779b97f4a7c15ull;
-    for (int v : {k.x, k.y, k.w, k.h, k.width, k.height, k.flips})
-        h = (h ^ static_cast<uint32_t>(v)) * 1099511628211ull;
-    return static_cast<size_t>(h);
-}
-
-SDL_Texture* RenderTarget::ScaledTextureFor(const std::shared_ptr<Bitmap>& bitmap,
-                                            const SDL_Rect& source, int width, int height,
-                                            bool flipH, bool flipV, bool* opaque) {
-    if (!bitmap || !renderer_ || width <= 0 || height <= 0) return nullptr;
-    const ScaledKey key{bitmap->id(), source.x, source.y, source.w,
-                        source.h,     width,    height,   flipH + 2 * flipV};
-    ++useCount_;
-    if (auto it = scaled_.find(key); it != scaled_.end()) {
-        it->second.lastUse = useCount_;
-        if (opaque) *opaque = it->second.opaque;
-        return it->second.texture;
-    }
-    SDL_Surface* pixels = bitmap->surface();
+// The rectangle `source` of `pixels` scaled to `width` x `height` and mirrored, as a new
+// surface; nullptr (logged) when it cannot be made.
+SDL_Surface* ScaledPart(SDL_Surface* pixels, const SDL_Rect& source, int width, int height,
+                        bool flipH, bool flipV, bool linear) {
     if (!pixels) return nullptr;
     // A rectangle reaching outside the picture is cut to it and still fills the whole size, as a
     // renderer's copy of such a rectangle does.
@@ -108,8 +68,8 @@ SDL_Texture* RenderTarget::ScaledTextureFor(const std::shared_ptr<Bitmap>& bitma
     SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
     SDL_GetSurfaceBlendMode(pixels, &mode);
     SDL_SetSurfaceBlendMode(pixels, SDL_BLENDMODE_NONE);
-    const int scaledOk = smoothScaling_ ? SDL_SoftStretchLinear(pixels, &region, out, nullptr)
-                                        : SDL_BlitScaled(pixels, &region, out, nullptr);
+    const int scaledOk = linear ? SDL_SoftStretchLinear(pixels, &region, out, nullptr)
+                                : SDL_BlitScaled(pixels, &region, out, nullptr);
     SDL_SetSurfaceBlendMode(pixels, mode);
     if (scaledOk != 0) {
         Log::Error(std::string("Renderer: cannot scale a picture: ") + SDL_GetError());
@@ -130,20 +90,115 @@ SDL_Texture* RenderTarget::ScaledTextureFor(const std::shared_ptr<Bitmap>& bitma
                 std::reverse(row, row + width);
             }
     }
-    const bool full = AllOpaque(out);
-    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, out);
-    SDL_FreeSurface(out);
+    return out;
+}
+}  // namespace
+
+SDL_Texture* RenderTarget::TextureFor(const std::shared_ptr<Bitmap>& bitmap) {
+    if (!bitmap || !renderer_) return nullptr;
+    Entry& entry = EntryFor(bitmap);
+    if (entry.texture) return entry.texture;
+    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, bitmap->surface());
     if (!t) {
         Log::Error(std::string("Renderer: cannot make a texture: ") + SDL_GetError());
         return nullptr;
     }
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    entry.texture = t;
+    return t;
+}
+
+RenderTarget::Entry& RenderTarget::EntryFor(const std::shared_ptr<Bitmap>& bitmap) {
+    Entry& entry = textures_[bitmap->id()];
+    if (entry.bitmap.expired()) entry.bitmap = bitmap;
+    return entry;
+}
+
+bool RenderTarget::RegionOpaque(const std::shared_ptr<Bitmap>& bitmap, const SDL_Rect& source) {
+    if (!bitmap || !renderer_) return false;
+    auto& regions = EntryFor(bitmap).opaqueRegions;
+    const uint64_t key = (static_cast<uint64_t>(source.x & 0xFFFF) << 48) |
+                         (static_cast<uint64_t>(source.y & 0xFFFF) << 32) |
+                         (static_cast<uint64_t>(source.w & 0xFFFF) << 16) |
+                         static_cast<uint64_t>(source.h & 0xFFFF);
+    if (auto at = regions.find(key); at != regions.end()) return at->second;
+    return regions[key] = AllOpaque(bitmap->surface(), source);
+}
+
+size_t RenderTarget::ScaledKeyHash::operator()(const ScaledKey& k) const {
+    uint64_t h = k.bitmap * 0x9e3779b97f4a7c15ull;
+    for (int v : {k.x, k.y, k.w, k.h, k.width, k.height, k.flips})
+        h = (h ^ static_cast<uint32_t>(v)) * 1099511628211ull;
+    return static_cast<size_t>(h);
+}
+
+SDL_Texture* RenderTarget::ScaledTextureFor(const std::shared_ptr<Bitmap>& bitmap,
+                                            const SDL_Rect& source, int width, int height,
+                                            bool flipH, bool flipV, bool* opaque) {
+    const ScaledEntry* e = Scaled(bitmap, source, width, height, flipH, flipV, false);
+    if (opaque) *opaque = e && e->opaque;
+    return e ? e->texture : nullptr;
+}
+
+SDL_Surface* RenderTarget::ScaledPixelsFor(const std::shared_ptr<Bitmap>& bitmap,
+                                           const SDL_Rect& source, int width, int height,
+                                           bool flipH, bool flipV, bool* opaque) {
+    const ScaledEntry* e = Scaled(bitmap, source, width, height, flipH, flipV, true);
+    if (opaque) *opaque = e && e->opaque;
+    return e ? e->pixels : nullptr;
+}
+
+const RenderTarget::ScaledEntry* RenderTarget::Scaled(const std::shared_ptr<Bitmap>& bitmap,
+                                                      const SDL_Rect& source, int width, int height,
+                                                      bool flipH, bool flipV, bool keepPixels) {
+    if (!bitmap || !renderer_ || width <= 0 || height <= 0) return nullptr;
+    const ScaledKey key{bitmap->id(), source.x, source.y, source.w,
+                        source.h,     width,    height,   flipH + 2 * flipV + 4 * keepPixels};
+    ++useCount_;
+    if (auto it = scaled_.find(key); it != scaled_.end()) {
+        it->second.lastUse = useCount_;
+        return &it->second;
+    }
+    // The first frame a window shows keeps the copies it scales, so the next start reads them
+    // at the size they are drawn instead of reading and scaling whole pictures; later frames
+    // (panels, a window being resized) keep nothing.
+    const KeptPixels& kept = bitmap->kept();
+    const bool keep = presented_ == 0 && !kept.empty();
+    std::string entry;
+    SDL_Surface* out = nullptr;
+    if (keep) {
+        entry = PixelCache::ScaledEntry(kept.entryStem, source.x, source.y, source.w, source.h,
+                                        flipH + 2 * flipV, smoothScaling_);
+        out = PixelCache::Read(entry, kept.source, width, height);
+    }
+    if (!out) {
+        out = ScaledPart(bitmap->surface(), source, width, height, flipH, flipV, smoothScaling_);
+        if (!out) return nullptr;
+        if (keep) PixelCache::Write(entry, kept.source, out);
+    }
+    const bool full = AllOpaque(out);
+    SDL_Texture* t = nullptr;
+    if (!keepPixels) {
+        t = SDL_CreateTextureFromSurface(renderer_, out);
+        SDL_FreeSurface(out);
+        out = nullptr;
+        if (!t) {
+            Log::Error(std::string("Renderer: cannot make a texture: ") + SDL_GetError());
+            return nullptr;
+        }
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    }
     const size_t bytes = static_cast<size_t>(width) * height * 4;
-    scaled_[key] = {bitmap, t, bytes, useCount_, full};
-    if (opaque) *opaque = full;
+    ScaledEntry& made = scaled_[key] = {bitmap, t, out, bytes, useCount_, full};
     scaledBytes_ += bytes;
     TrimScaled();
-    return t;
+    return &made;
+}
+
+void RenderTarget::DropScaled(ScaledEntry& e) {
+    if (e.texture) SDL_DestroyTexture(e.texture);
+    if (e.pixels) SDL_FreeSurface(e.pixels);
+    scaledBytes_ -= e.bytes;
 }
 
 void RenderTarget::TrimScaled() {
@@ -152,8 +207,7 @@ void RenderTarget::TrimScaled() {
         auto oldest = scaled_.begin();
         for (auto it = scaled_.begin(); it != scaled_.end(); ++it)
             if (it->second.lastUse < oldest->second.lastUse) oldest = it;
-        SDL_DestroyTexture(oldest->second.texture);
-        scaledBytes_ -= oldest->second.bytes;
+        DropScaled(oldest->second);
         scaled_.erase(oldest);
     }
 }
@@ -161,7 +215,7 @@ void RenderTarget::TrimScaled() {
 void RenderTarget::SweepTextures() {
     for (auto it = textures_.begin(); it != textures_.end();) {
         if (it->second.bitmap.expired()) {
-            SDL_DestroyTexture(it->second.texture);
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
             it = textures_.erase(it);
         } else {
             ++it;
@@ -169,8 +223,7 @@ void RenderTarget::SweepTextures() {
     }
     for (auto it = scaled_.begin(); it != scaled_.end();) {
         if (it->second.bitmap.expired()) {
-            SDL_DestroyTexture(it->second.texture);
-            scaledBytes_ -= it->second.bytes;
+            DropScaled(it->second);
             it = scaled_.erase(it);
         } else {
             ++it;

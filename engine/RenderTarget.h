@@ -5,7 +5,9 @@
 // made on first use and dropped once their bitmap is gone; the scaled ones also when they
 // were not used for the longest time and their memory is over a budget. The frame is kept
 // between presents (the off-screen surface, or a window's own frame texture), so a frame may
-// be drawn only where it changed.
+// be drawn only where it changed. A target whose frame is pixels in memory (the off-screen
+// surface) has its fills and copies written straight into them (engine/FramePixels.h) from
+// the bitmaps' own pixels and scaled pixels kept instead of textures.
 
 #include <cstdint>
 #include <memory>
@@ -17,6 +19,7 @@
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Rect;
+struct SDL_Surface;
 
 namespace qm {
 
@@ -33,6 +36,10 @@ public:
     virtual void Present() {}
     virtual bool offscreen() const = 0;
 
+    // The frame's own pixels where drawing may write them directly (the off-screen surface,
+    // see engine/FramePixels.h), else nullptr: only the renderer draws.
+    virtual SDL_Surface* framePixels() const { return nullptr; }
+
     // The texture of `bitmap` on this renderer, made on first use.
     SDL_Texture* TextureFor(const std::shared_ptr<Bitmap>& bitmap);
     // Whether every pixel of the rectangle `source` of `bitmap` is opaque (a copy of it then needs
@@ -44,6 +51,11 @@ public:
     SDL_Texture* ScaledTextureFor(const std::shared_ptr<Bitmap>& bitmap, const SDL_Rect& source,
                                   int width, int height, bool flipH, bool flipV,
                                   bool* opaque = nullptr);
+    // The same scaled picture as pixels (ARGB8888), for a target that draws into its frame's
+    // pixels; kept in the same cache, without a texture.
+    SDL_Surface* ScaledPixelsFor(const std::shared_ptr<Bitmap>& bitmap, const SDL_Rect& source,
+                                 int width, int height, bool flipH, bool flipV,
+                                 bool* opaque = nullptr);
     size_t scaledTextureCount() const { return scaled_.size(); }
     size_t scaledTextureBytes() const { return scaledBytes_; }
     // Memory the scaled textures may take before the least recently used go.
@@ -81,11 +93,13 @@ protected:
     // its renderer for it) instead of taking the nearest pixel (the off-screen target).
     bool smoothScaling_ = false;
     SDL_Renderer* renderer_ = nullptr;
+    // Frames shown so far (a window counts them in Present).
+    int presented_ = 0;
 
 private:
     struct Entry {
         std::weak_ptr<Bitmap> bitmap;
-        SDL_Texture* texture = nullptr;
+        SDL_Texture* texture = nullptr;  // made when first drawn through the renderer
         // Parts asked about (packed x, y, w, h) and whether they are opaque.
         std::unordered_map<uint64_t, bool> opaqueRegions;
     };
@@ -100,11 +114,17 @@ private:
     struct ScaledEntry {
         std::weak_ptr<Bitmap> bitmap;
         SDL_Texture* texture = nullptr;
+        SDL_Surface* pixels = nullptr;  // instead of the texture, on a target of pixels
         size_t bytes = 0;
         uint64_t lastUse = 0;
         bool opaque = false;
     };
+    // The entry of a scaled picture, made on first use (nullptr when it cannot be made).
+    const ScaledEntry* Scaled(const std::shared_ptr<Bitmap>& bitmap, const SDL_Rect& source,
+                              int width, int height, bool flipH, bool flipV, bool keepPixels);
+    Entry& EntryFor(const std::shared_ptr<Bitmap>& bitmap);
     void TrimScaled();
+    void DropScaled(ScaledEntry& entry);
     std::unordered_map<uint64_t, Entry> textures_;
     std::unordered_map<ScaledKey, ScaledEntry, ScaledKeyHash> scaled_;
     size_t scaledBytes_ = 0;

@@ -1,7 +1,6 @@
 #include "engine/Resources.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <filesystem>
 #include <fstream>
@@ -72,30 +71,33 @@ std::shared_ptr<Bitmap> Resources::LoadBitmap(const std::string& key) {
     if (PngFile::ReadSize(*file, w, h)) {
         // Decoded when first drawn: most starts draw a small part of what the scene names.
         // One cache file per picture, named by its key ('/' cannot be part of a file name).
+        KeptPixels kept;
         std::string entry;
         if (!pixelCacheDir_.empty()) {
-            entry = key;
-            for (char& c : entry)
+            kept.entryStem = key;
+            for (char& c : kept.entryStem)
                 if (c == '/') c = '+';
-            entry = pixelCacheDir_ + "/" + entry + ".argb";
+            kept.entryStem = pixelCacheDir_ + "/" + kept.entryStem;
+            kept.source = *file;
+            entry = kept.entryStem + ".argb";
         }
-        bmp = Bitmap::Deferred(w, h, [path = *file, entry = std::move(entry), w, h] {
-            if (!entry.empty())
-                if (SDL_Surface* kept = PixelCache::Read(entry, path, w, h)) return kept;
-            std::string error;
-            SDL_Surface* s = PngFile::Decode(path, error);
-            if (!s)
-                Log::Error("Resources: cannot read " + path + ": " + error);
-            else if (!entry.empty())
-                PixelCache::Write(entry, path, s);
-            return s;
-        });
+        bmp = Bitmap::Deferred(
+            w, h,
+            [path = *file, entry = std::move(entry), w, h] {
+                if (!entry.empty())
+                    if (SDL_Surface* kept = PixelCache::Read(entry, path, w, h)) return kept;
+                std::string error;
+                SDL_Surface* s = PngFile::Decode(path, error);
+                if (!s)
+                    Log::Error("Resources: cannot read " + path + ": " + error);
+                else if (!entry.empty())
+                    PixelCache::Write(entry, path, s);
+                return s;
+            },
+            std::move(kept));
     } else {
-        bmp = Bitmap::FromSurface(IMG_Load(file->c_str()));
-        if (!bmp) {
-            Log::Error("Resources: cannot read " + *file + ": " + IMG_GetError());
-            return nullptr;
-        }
+        Log::Error("Resources: cannot read " + *file + ": not a PNG picture it can take");
+        return nullptr;
     }
     bitmaps_[key] = bmp;
     return bmp;

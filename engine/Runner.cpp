@@ -231,13 +231,7 @@ void Runner::RegisterBuiltins() {
 }
 
 void Runner::Perform(const std::string& text) {
-    std::string_view t = Trim(text);
-    ScriptLine line;
-    const size_t space = t.find_first_of(" \t");
-    line.command = std::string(t.substr(0, space));
-    if (space != std::string_view::npos) line.rest = std::string(Trim(t.substr(space)));
-    std::istringstream words(line.rest);
-    for (std::string w; words >> w;) line.args.push_back(w);
+    const ScriptLine line = ReadScriptLine(Trim(text), 0);
     auto it = commands_.find(line.command);
     if (it == commands_.end()) throw ScriptFailure("unknown command \"" + line.command + "\"");
     if (it->second.validate)

@@ -206,10 +206,11 @@ float SceneObject::rotation() const {
     return r;
 }
 
-void SceneObject::Attach(std::unique_ptr<Component> component) {
+void SceneObject::Attach(std::unique_ptr<Component> component, uint32_t hooks) {
     Component& c = *component;
     c.object_ = this;
     c.kinds_ = Component::KindsOf(c);
+    c.hooks_ = hooks;
     components_.push_back(std::move(component));
     MarkLayoutDirty();
     engine_->ComponentAttached(c);

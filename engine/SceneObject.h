@@ -96,8 +96,7 @@ public:
         static_assert(std::is_base_of_v<Component, T>);
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *component;
-        component->hooks_ = Component::HooksOf<T>();
-        Attach(std::move(component));
+        Attach(std::move(component), Component::HooksOf<T>());
         return ref;
     }
     template <class T>
@@ -152,7 +151,7 @@ private:
     friend class Engine;
     SceneObject(Engine& engine, std::string name);
 
-    void Attach(std::unique_ptr<Component> component);
+    void Attach(std::unique_ptr<Component> component, uint32_t hooks);
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy()) return;

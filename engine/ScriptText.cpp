@@ -39,16 +39,20 @@ std::vector<ScriptLine> SplitScript(std::string_view text) {
         std::string_view t = Trim(text.substr(start, end - start));
         start = end + 1;
         if (t.empty() || t[0] == '#') continue;
-        ScriptLine line;
-        line.number = number;
-        size_t space = t.find_first_of(" \t");
-        line.command = std::string(t.substr(0, space));
-        if (space != std::string_view::npos) line.rest = std::string(Trim(t.substr(space)));
-        std::istringstream words(line.rest);
-        for (std::string w; words >> w;) line.args.push_back(w);
-        lines.push_back(std::move(line));
+        lines.push_back(ReadScriptLine(t, number));
     }
     return lines;
+}
+
+ScriptLine ReadScriptLine(std::string_view trimmed, int number) {
+    ScriptLine line;
+    line.number = number;
+    const size_t space = trimmed.find_first_of(" \t");
+    line.command = std::string(trimmed.substr(0, space));
+    if (space != std::string_view::npos) line.rest = std::string(Trim(trimmed.substr(space)));
+    std::istringstream words(line.rest);
+    for (std::string w; words >> w;) line.args.push_back(w);
+    return line;
 }
 
 std::optional<double> ParseScriptDuration(const std::string& text) {

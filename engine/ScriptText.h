@@ -21,6 +21,8 @@ struct ScriptLine {
 
 // Every line that is not blank or a "#" comment, numbered from 1 as in the file.
 std::vector<ScriptLine> SplitScript(std::string_view text);
+// One line, already trimmed, as line `number`: its command and arguments.
+ScriptLine ReadScriptLine(std::string_view trimmed, int number);
 
 // A whole text that is one finite number; nothing otherwise.
 std::optional<double> ParseFiniteNumber(const std::string& text);

@@ -29,13 +29,6 @@ namespace qm {
 
 namespace {
 
-bool IsNumber(const std::string& s) {
-    if (s.empty()) return false;
-    char* end = nullptr;
-    std::strtod(s.c_str(), &end);
-    return end == s.c_str() + s.size();
-}
-
 // One end of a tap or drag: a name, or two numbers.
 using Point = ScriptPoint;
 
@@ -237,17 +230,18 @@ void RegisterUiCommands(Runner& runner) {
         "hold", {[](const ScriptLine& l) -> std::optional<std::string> {
                      const std::string usage =
                          "hold needs an object name or path, or X Y, and seconds";
-                     if (l.args.size() < 2 || !IsNumber(l.args.back())) return usage;
+                     if (l.args.size() < 2) return usage;
+                     const auto seconds = ParseFiniteNumber(l.args.back());
+                     if (!seconds) return usage;
                      auto pts = ParsePoints({l.args.begin(), l.args.end() - 1});
                      if (!pts || pts->size() != 1) return usage;
-                     if (std::strtod(l.args.back().c_str(), nullptr) < 0)
-                         return "hold needs seconds of 0 or more";
+                     if (*seconds < 0) return "hold needs seconds of 0 or more";
                      return std::nullopt;
                  },
                  [](Runner& r, const ScriptLine& l) {
                      Engine& e = Game(r);
                      const Point target = ParsePoints({l.args.begin(), l.args.end() - 1})->front();
-                     const double seconds = std::strtod(l.args.back().c_str(), nullptr);
+                     const double seconds = *ParseFiniteNumber(l.args.back());
                      const Vec2 p = ScreenPoint(e, target);
                      if (!target.name.empty()) RequireUncovered(e, target.name, p);
                      In(e).PointerDown(0, p);

@@ -1,13 +1,13 @@
 #include "engine/Window.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <filesystem>
 #include <tuple>
 
 #include "engine/Input.h"
 #include "engine/Log.h"
+#include "engine/PngFile.h"
 
 namespace qm {
 
@@ -65,11 +65,12 @@ std::unique_ptr<WindowSystem> WindowSystem::Open(const char* title, const std::s
     }
     SDL_SetWindowMinimumSize(window, kMinimumWidth, kMinimumHeight);
     if (!iconPath.empty()) {
-        if (SDL_Surface* icon = IMG_Load(iconPath.c_str())) {
+        std::string error;
+        if (SDL_Surface* icon = PngFile::Decode(iconPath, error)) {
             SDL_SetWindowIcon(window, icon);
             SDL_FreeSurface(icon);
         } else {
-            Log::Warning("Window: no icon at " + iconPath + ": " + IMG_GetError());
+            Log::Warning("Window: no icon at " + iconPath + ": " + error);
         }
     }
     // SDL's software renderer shows its frame through the window's own pixels (shared memory
@@ -147,6 +148,7 @@ void WindowSystem::Present() {
         SDL_RenderCopy(renderer_, frame, nullptr, nullptr);
     }
     SDL_RenderPresent(renderer_);
+    ++presented_;
 }
 
 Vec2 WindowSystem::ToPixels(int x, int y) const {

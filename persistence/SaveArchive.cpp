@@ -209,12 +209,13 @@ Parsed Parse(const std::string& file) {
     }
     const auto start = static_cast<unsigned long long>(in.tellg());
     const unsigned long long rest = bytes->size() - start;
-    if (rest < dbSize + prefsSize) {
-        p.error = file + " is cut short: " + std::to_string(rest) + " of " +
-                  std::to_string(dbSize + prefsSize) + " bytes are there";
+    // Compared one size at a time: a sum of two sizes from the file could wrap round.
+    if (dbSize > rest || prefsSize > rest - dbSize) {
+        p.error = file + " is cut short: " + std::to_string(rest) + " bytes are there for " +
+                  std::to_string(dbSize) + " + " + std::to_string(prefsSize);
         return p;
     }
-    if (rest > dbSize + prefsSize) {
+    if (rest - dbSize > prefsSize) {
         p.error = file + " is damaged: it holds more than its header says";
         return p;
     }

@@ -11,7 +11,9 @@
 namespace qm {
 
 void InstallDesktopCaptureServices(Engine& engine, const std::string& picturesDir) {
-    const std::string folder = ResolvePicturesFolder(picturesDir);
+    // Found when a picture or a GIF is first saved, not at every start.
+    auto folder = std::make_shared<const FolderOnce>(
+        [picturesDir] { return ResolvePicturesFolder(picturesDir); });
     RuntimePermissions::Install(engine, std::make_unique<DesktopPermissions>());
     Gallery::Install(engine, std::make_unique<DesktopGallery>(folder));
     if (engine.headless())
@@ -19,7 +21,8 @@ void InstallDesktopCaptureServices(Engine& engine, const std::string& picturesDi
     else
         ShareSheet::Install(engine, std::make_unique<DesktopShareSheet>());
     GifSettings gif;
-    gif.folder = (std::filesystem::path(folder) / "Quillmoor").string();
+    gif.foundFolder = std::make_shared<const FolderOnce>(
+        [folder] { return (std::filesystem::path(folder->get()) / "Quillmoor").string(); });
     GifRecorder::Install(engine, std::make_unique<GifRecorder>(gif));
 }
 

@@ -42,7 +42,13 @@ std::string ResolveDocumentsFolder(const std::string& given) {
 }
 
 DocumentsFolder& DocumentsFolder::Install(Engine& engine, std::string folder) {
-    return engine.AddSystem(std::make_unique<DocumentsFolder>(std::move(folder)));
+    return engine.AddSystem(
+        std::make_unique<DocumentsFolder>(FolderOnce::Known(std::move(folder))));
+}
+
+DocumentsFolder& DocumentsFolder::InstallFound(Engine& engine, std::string given) {
+    return engine.AddSystem(std::make_unique<DocumentsFolder>(
+        FolderOnce([given = std::move(given)] { return ResolveDocumentsFolder(given); })));
 }
 
 std::string DocumentsFolder::Of(Engine& engine) {

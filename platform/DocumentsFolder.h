@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/Engine.h"
+#include "platform/FolderOnce.h"
 
 namespace qm {
 
@@ -18,15 +19,17 @@ std::string XdgUserDir(const std::string& name);
 
 class DocumentsFolder : public EngineSystem {
 public:
-    explicit DocumentsFolder(std::string folder) : folder_(std::move(folder)) {}
+    explicit DocumentsFolder(FolderOnce folder) : folder_(std::move(folder)) {}
     static DocumentsFolder& Install(Engine& engine, std::string folder);
+    // The desktop's documents folder (`given` first), found the first time it is asked for.
+    static DocumentsFolder& InstallFound(Engine& engine, std::string given);
     // The installed folder; without one, the desktop's (resolved on each call).
     static std::string Of(Engine& engine);
 
-    const std::string& folder() const { return folder_; }
+    const std::string& folder() const { return folder_.get(); }
 
 private:
-    std::string folder_;
+    FolderOnce folder_;
 };
 
 }  // namespace qm

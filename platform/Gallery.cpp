@@ -27,20 +27,27 @@ Gallery& Gallery::Install(Engine& engine, std::unique_ptr<Gallery> gallery) {
     return engine.AddSystem(std::move(gallery));
 }
 
+namespace {
+
+// One entry of a folder: not empty, no '/', neither "." nor "..".
+bool IsPlainName(const std::string& name) {
+    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos;
+}
+
+}  // namespace
+
 bool DesktopGallery::SaveImageToGallery(const std::vector<uint8_t>& bytes, const std::string& album,
                                         const std::string& fileName) {
-    // The album and file names are the game's own; a name that would leave the album folder
-    // is refused.
-    const fs::path name(fileName);
-    if (fileName.empty() || name.has_parent_path() || name.filename() != name || fileName == "." ||
-        fileName == ".." || album.find('/') != std::string::npos) {
+    // The album and file names are the game's own; a name that would leave the pictures folder
+    // or the album folder is refused.
+    if (!IsPlainName(album) || !IsPlainName(fileName)) {
         Log::Error("Gallery: refused file name " + album + "/" + fileName);
         return false;
     }
-    const fs::path dir = fs::path(folder_) / album;
+    const fs::path dir = fs::path(folder()) / album;
     std::error_code ec;
     fs::create_directories(dir, ec);
-    const fs::path target = dir / name;
+    const fs::path target = dir / fileName;
     const fs::path partial = dir / ("." + fileName + ".part");
     if (ec || !WriteFileBytes(partial.string(), bytes)) {
         Log::Error("Gallery: cannot write " + target.string());

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "platform/FolderOnce.h"
 
 namespace qm {
 
@@ -36,18 +37,22 @@ public:
 // place, so a half-written picture never shows there.
 class DesktopGallery : public Gallery {
 public:
-    explicit DesktopGallery(std::string picturesFolder) : folder_(std::move(picturesFolder)) {}
+    explicit DesktopGallery(std::string picturesFolder)
+        : folder_(std::make_shared<FolderOnce>(FolderOnce::Known(std::move(picturesFolder)))) {}
+    // The folder found when a picture is first saved.
+    explicit DesktopGallery(std::shared_ptr<const FolderOnce> picturesFolder)
+        : folder_(std::move(picturesFolder)) {}
     bool CheckWritePermission() override { return granted_; }
     void RequestWritePermission() override { granted_ = true; }
     bool SaveImageToGallery(const std::vector<uint8_t>& bytes, const std::string& album,
                             const std::string& fileName) override;
-    std::string folder() const override { return folder_; }
+    std::string folder() const override { return folder_->get(); }
 
 protected:
     bool granted_ = true;
 
 private:
-    std::string folder_;
+    std::shared_ptr<const FolderOnce> folder_;
 };
 
 // For tests: a desktop gallery in a given folder whose permission the test sets; a refused

@@ -50,7 +50,9 @@ int GifRecorder::Save(const std::string& fileName) {
     Join();  // the last save's thread has ended; its notifications are delivered
     saving_ = true;
     const int id = nextId_++;
-    const std::string path = (fs::path(settings_.folder) / (fileName + ".gif")).string();
+    const std::string& folder =
+        settings_.foundFolder ? settings_.foundFolder->get() : settings_.folder;
+    const std::string path = (fs::path(folder) / (fileName + ".gif")).string();
     const int delay = std::max(1, static_cast<int>(std::lround(100.0 / settings_.framesPerSecond)));
     if (!settings_.worker) {
         slices_ = std::make_unique<Slices>();

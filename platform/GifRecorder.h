@@ -17,6 +17,7 @@
 #include "engine/Engine.h"
 #include "engine/Picture.h"
 #include "engine/Portability.h"
+#include "platform/FolderOnce.h"
 #include "platform/MainThreadQueue.h"
 
 struct GifFileType;  // giflib's
@@ -30,6 +31,8 @@ struct GifSettings {
     double bufferSeconds = 4;
     // Where saves go: the pictures folder's "Quillmoor" folder on the desktop.
     std::string folder;
+    // When set, where saves go instead of `folder`, found at the first save.
+    std::shared_ptr<const FolderOnce> foundFolder;
     // A save runs on a worker thread where there are threads; otherwise it writes one frame
     // at the start of each game frame on the main thread, so the game keeps drawing.
     bool worker = QM_HAVE_THREADS;

@@ -57,8 +57,9 @@ void DailylogManager::sePuedePedirRewardDiario() {
     const DateTime hoy = engine().clock().UtcNow().Date();
     int k = datos.obtenerDiaDailyLog();
     if (k == -1 || hoy > ultimo) {
-        // A finished cycle starts again; the first claim ever is day 1.
-        if (k > 7 || k == -1) k = 0;
+        // A finished cycle starts again; the first claim ever is day 1. So does any other
+        // index outside the cycle (the preferences may come from an imported save).
+        if (k > 7 || k < 0) k = 0;
         recompenzaActual = listaPremios[k];
         categoria = listaDias[k];
         numDiasSeleccionado = k;

@@ -53,6 +53,10 @@ def recompress_png(src, dst):
         body = data[pos + 8:pos + 8 + length]
         pos += 12 + length
         if kind == b'IDAT':
+            # One chunk of image data, where the first one was: what must come before the
+            # pixels (PLTE, bKGD, tRNS...) stays before them.
+            if not idat:
+                chunks.append((b'IDAT', None))
             idat += body
         elif kind != b'IEND':
             chunks.append((kind, body))
@@ -60,9 +64,7 @@ def recompress_png(src, dst):
     packed = zlib.compress(zlib.decompress(idat), 9)
     out = bytearray(data[:8])
     for kind, body in chunks:
-        out += chunk(kind, body)
-        if kind == b'IHDR':
-            out += chunk(b'IDAT', packed)
+        out += chunk(kind, packed if body is None else body)
     out += chunk(b'IEND', b'')
     # Kept only when smaller: some pictures are already as small as deflate makes them.
     if len(out) < len(data):
@@ -83,9 +85,9 @@ def main():
             dst = os.path.join(out, rel)
             os.makedirs(os.path.dirname(dst), exist_ok=True)
             src = os.path.join(assets, rel)
-            # Unchanged sources keep their packed copy from the last run.
-            if os.path.exists(dst) and os.path.getmtime(dst) >= os.path.getmtime(src) and \
-                    rel != JAPANESE_FONT:
+            # Unchanged sources keep their packed copy from the last run of this same packer.
+            if os.path.exists(dst) and os.path.getmtime(dst) >= max(
+                    os.path.getmtime(src), os.path.getmtime(__file__)) and rel != JAPANESE_FONT:
                 continue
             if rel == JAPANESE_FONT:
                 subset_font(src, dst, text)

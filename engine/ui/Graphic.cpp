@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/Animator.h"
+#include "engine/FramePixels.h"
 #include "engine/RectTransform.h"
 #include "engine/RenderTarget.h"
 #include "engine/SceneObject.h"
@@ -30,6 +31,21 @@ void TurnedCorners(DrawContext& c, Vec2 p0, Vec2 p1, Vec2 (&screen)[4]) {
         for (const Vec2& s : screen) box.AddFloat(s.x, s.y, s.x + 1e-3f, s.y + 1e-3f);
         c.touched->Add(box);
     }
+}
+// The frame's pixels when the target lets drawing write them, with the renderer's clip.
+bool FrameOf(DrawContext& c, pixels::Frame& frame) {
+    SDL_Surface* s = c.target.framePixels();
+    if (!s) return false;
+    SDL_RenderFlush(c.renderer);  // what the renderer was asked to draw is there first
+    frame.pixels = static_cast<uint32_t*>(s->pixels);
+    frame.stride = s->pitch / 4;
+    frame.clip = {0, 0, s->w, s->h};
+    if (SDL_RenderIsClipEnabled(c.renderer)) {
+        SDL_Rect r{};
+        SDL_RenderGetClipRect(c.renderer, &r);
+        frame.clip = frame.clip.Intersect({r.x, r.y, r.x + r.w, r.y + r.h});
+    }
+    return true;
 }
 }  // namespace
 
@@ -80,9 +96,26 @@ void Graphic::DrawQuad(DrawContext& c, const std::shared_ptr<Bitmap>& bitmap, fl
                        (flipH ? 2u : 0u) | (flipV ? 1u : 0u));
         }
         if (c.measureOnly) return;
+        bool opaque = false;
+        if (pixels::Frame frame; FrameOf(c, frame)) {
+            SDL_Surface* whole = bitmap->surface();
+            const bool oneToOne = src.w == out.w && src.h == out.h && !flipH && !flipV;
+            // A rectangle reaching outside its picture is stretched by the renderer.
+            if (!oneToOne || (whole && src.x >= 0 && src.y >= 0 && src.x + src.w <= whole->w &&
+                              src.y + src.h <= whole->h)) {
+                SDL_Surface* from = oneToOne ? whole
+                                             : c.target.ScaledPixelsFor(bitmap, src, out.w, out.h,
+                                                                        flipH, flipV, &opaque);
+                if (!from) return;
+                if (oneToOne) opaque = a == 255 && c.target.RegionOpaque(bitmap, src);
+                pixels::Copy(frame, {static_cast<const uint32_t*>(from->pixels), from->pitch / 4},
+                             oneToOne ? src.x : 0, oneToOne ? src.y : 0, out.x, out.y, out.w, out.h,
+                             {r, g, b, a}, !(opaque && a == 255));
+                return;
+            }
+        }
         SDL_Texture* texture = nullptr;
         const SDL_Rect* from = nullptr;
-        bool opaque = false;
         if (src.w == out.w && src.h == out.h && !flipH && !flipV) {
             texture = c.target.TextureFor(bitmap);
             opaque = a == 255 && c.target.RegionOpaque(bitmap, src);
@@ -147,6 +180,10 @@ void Graphic::FillQuad(DrawContext& c, Vec2 p0, Vec2 p1, Color color) {
                        static_cast<uint64_t>(b) << 8 | a);
         }
         if (c.measureOnly) return;
+        if (pixels::Frame frame; FrameOf(c, frame)) {
+            pixels::Fill(frame, {out.x, out.y, out.x + out.w, out.y + out.h}, {r, g, b, a});
+            return;
+        }
         SDL_SetRenderDrawBlendMode(c.renderer, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(c.renderer, r, g, b, a);
         SDL_RenderFillRect(c.renderer, &out);

@@ -56,7 +56,7 @@ public:
     virtual void AddToHash(FrameHash& hash) const;
 
     // Drawing helpers: a rectangle of local units (x0, y0)-(x1, y1), textured with a rectangle of
-    // `texture` (pixels, top left origin) or filled with `color`. With `snap`, an unrotated
+    // `bitmap` (pixels, top left origin) or filled with `color`. With `snap`, an unrotated
     // quad's edges land on whole pixels, so quads that share an edge (the nine slices of a
     // frame) meet without a gap or an overlap at any position and scale. An unrotated copy
     // lands on whole pixels and is always 1:1: a picture drawn at another size is copied from

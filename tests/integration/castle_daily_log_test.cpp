@@ -135,6 +135,25 @@ TEST_F(DailyLogTest, AfterDayEightTheCycleStartsAgainWithNoStamps) {
     EXPECT_EQ(Clave(), 1);
 }
 
+TEST_F(DailyLogTest, AStoredDayOutsideTheCycleOffersDayOneTheNextDay) {
+    // The preferences come from the player's device or from an imported save file.
+    for (const int guardado : {-3, 9}) {
+        Start();
+        Reclamar();
+        beforeLoad = [guardado](Engine& e) { e.preferences().SetInt("dailyLogKey", guardado); };
+        DiaSiguiente();
+        beforeLoad = nullptr;
+        AbrirPanel();
+        EXPECT_EQ(Texto("DailyRewardClaimButton/Texto"), "+2000") << guardado;
+        EXPECT_TRUE(Sellos().empty()) << guardado;
+        EXPECT_EQ(Reclamar(), (std::pair<double, double>{2000, 0})) << guardado;
+        EXPECT_EQ(Clave(), 1) << guardado;
+        Quit();
+        std::filesystem::remove_all(dataDir);
+        std::filesystem::create_directories(dataDir);
+    }
+}
+
 TEST_F(DailyLogTest, TheClaimWithAnAdPaysAtOnceAndAWatchedAdPaysItAgain) {
     const struct {
         const char* nombre;

@@ -32,7 +32,9 @@ protected:
         RenderSystem& render = *RenderSystem::Of(*engine);
         const Picture kept = render.Capture(*engine);
         if (!whole) {
-            whole = std::make_unique<RenderSystem>(std::make_unique<HeadlessTarget>());
+            auto target = std::make_unique<HeadlessTarget>();
+            target->setDrawIntoPixels(!byTheRenderer);
+            whole = std::make_unique<RenderSystem>(std::move(target));
             whole->setIncremental(false);
         }
         whole->camera() = render.camera();
@@ -96,6 +98,8 @@ protected:
         Paso();
     }
     std::unique_ptr<RenderSystem> whole;
+    // The whole frames compared with are drawn by SDL's renderer alone, not into the pixels.
+    bool byTheRenderer = false;
     int pasos = 0, compared = 0, compareEvery = 3;
     long long redrawn = 0;
 };
@@ -122,6 +126,27 @@ TEST_F(DrawingTest, DrawingOnlyWhatChangedGivesTheFramesOfAWholeRedraw) {
     Tap(Centro(*cerrar));
     Pasos(40);
     EXPECT_GT(compared, 70);
+}
+
+// Frames drawn into the frame's pixels have exactly the pixels SDL's renderer draws: tinted
+// houses, a translucent dim, panels fading in and out, scaled pictures, text and particles.
+TEST_F(DrawingTest, DrawingIntoTheFramesPixelsGivesTheRenderersFrames) {
+    Tablero({{3, 0}, {3, 1}, {0, 4}, {2, 9}}, 3);
+    byTheRenderer = true;
+    compareEvery = 4;
+    Pasos(4);
+    Drag(Centro(*GatoDe(0)), Centro(Espacio(1)));  // a new cat: the prize panel and its sparkles
+    Pasos(40);
+    TapShown("BtnClaim");
+    Pasos(40);
+    Tap("ShopButton");
+    Pasos(24);
+    ASSERT_TRUE(Activo("catShopContent"));
+    SceneObject* cerrar = CerrarTienda();
+    ASSERT_NE(cerrar, nullptr);
+    Tap(Centro(*cerrar));
+    Pasos(20);
+    EXPECT_GT(compared, 25);
 }
 
 // The settings panel through all six languages: no text of the language before is left in

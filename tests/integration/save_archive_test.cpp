@@ -221,6 +221,18 @@ INSTANTIATE_TEST_SUITE_P(
                     return b;
                 },
                 "save of format 9; this game reads format 1"},
+        BadFile{"SizesPastTheEnd",
+                [](const std::string& g) {
+                    // Two sizes whose sum wraps round to the bytes that are there, with the
+                    // checksum of those bytes: the database size alone lies past the end.
+                    const std::string rest = g.substr(g.find("\n\n") + 2);
+                    char crc[16];
+                    std::snprintf(crc, sizeof crc, "%08x", SaveArchive::Checksum(rest));
+                    return "Quillmoor save\nformat 1\ndatabase 18446744073709551615\n"
+                           "preferences " +
+                           std::to_string(rest.size() + 1) + "\ncrc32 " + crc + "\n\n" + rest;
+                },
+                "is cut short"},
         BadFile{"NotASave", [](const std::string&) { return std::string("hello, world\n"); },
                 "is not a Quillmoor save"},
         BadFile{"Empty", [](const std::string&) { return std::string(); },

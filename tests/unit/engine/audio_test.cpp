@@ -192,6 +192,92 @@ TEST_F(AudioTest, ClipsLoadFromThePackagedAudioFolderByNameInAnyLetterCase) {
     std::filesystem::remove_all(assets, ec);
 }
 
+// A clip's length is read from where it is written, however long the file: a WAV file's
+// format and data chunks after other chunks (the data cut short counts what is there), and
+// an Ogg file's last page that ends a packet, wherever it lies from the end.
+TEST_F(AudioTest, ALongClipsLengthComesFromItsHeaderOrItsLastPage) {
+    const std::filesystem::path dir = test::MakeTempDir("qm-clip-length");
+    auto bytes = [](std::ofstream& out, size_t count) {
+        const std::vector<char> zeros(count, 0);
+        out.write(zeros.data(), static_cast<std::streamsize>(count));
+    };
+    auto u32 = [](std::ofstream& out, uint32_t v) {
+        out.write(reinterpret_cast<const char*>(&v), 4);
+    };
+    struct Wav {
+        uint32_t otherChunk, declaredData, writtenData;
+        double seconds;
+    };
+    // 8000 Hz mono, 16 bits: 16000 bytes a second.
+    for (const Wav& c : {Wav{0, 32000, 32000, 2.0}, Wav{200001, 48000, 48000, 3.0},
+                         Wav{70000, 64000, 8000, 0.5}}) {
+        SCOPED_TRACE(c.otherChunk);
+        const auto path = dir / "clip.wav";
+        {
+            std::ofstream out(path, std::ios::binary);
+            out.write("RIFF", 4);
+            u32(out, 0);
+            out.write("WAVE", 4);
+            if (c.otherChunk) {
+                out.write("LIST", 4);
+                u32(out, c.otherChunk);
+                bytes(out, c.otherChunk + (c.otherChunk & 1));
+            }
+            out.write("fmt ", 4);
+            u32(out, 16);
+            const uint16_t format[2] = {1, 1};
+            out.write(reinterpret_cast<const char*>(format), 4);
+            u32(out, 8000);
+            u32(out, 16000);
+            const uint16_t block[2] = {2, 16};
+            out.write(reinterpret_cast<const char*>(block), 4);
+            out.write("data", 4);
+            u32(out, c.declaredData);
+            bytes(out, c.writtenData);
+        }
+        auto clip = AudioClip::FromFile(path.string(), "clip");
+        ASSERT_TRUE(clip);
+        EXPECT_NEAR(clip->length(), c.seconds, 1e-9);
+    }
+    struct Ogg {
+        size_t after;       // bytes after the last page that ends a packet
+        bool openPageLast;  // then a page where no packet ends
+    };
+    // 65501 and 65502 put the last page's start on either side of the first 64 KiB looked at.
+    for (const Ogg& c : {Ogg{0, false}, Ogg{65501, false}, Ogg{65502, false}, Ogg{65503, false},
+                         Ogg{200000, false}, Ogg{65470, true}, Ogg{10, true}}) {
+        SCOPED_TRACE(c.after);
+        const auto path = dir / "clip.ogg";
+        {
+            std::ofstream out(path, std::ios::binary);
+            auto page = [&](uint64_t granule, const std::string& packet) {
+                out.write("OggS", 4);
+                out.put(0);
+                out.put(0);
+                out.write(reinterpret_cast<const char*>(&granule), 8);
+                bytes(out, 12);  // serial, sequence, checksum
+                out.put(1);
+                out.put(static_cast<char>(packet.size()));
+                out.write(packet.data(), static_cast<std::streamsize>(packet.size()));
+            };
+            const uint32_t rate = 22050;
+            std::string ident = std::string("\x01vorbis", 7) + std::string(4, '\0') + "\x01";
+            ident.append(reinterpret_cast<const char*>(&rate), 4);
+            ident.append(18, '\0');
+            page(0, ident);
+            bytes(out, 100000);
+            page(22050 * 7 / 2, std::string(20, '\0'));
+            bytes(out, c.after);
+            if (c.openPageLast) page(~uint64_t{0}, std::string(20, '\0'));
+        }
+        auto clip = AudioClip::FromFile(path.string(), "clip");
+        ASSERT_TRUE(clip);
+        EXPECT_NEAR(clip->length(), 3.5, 1e-9);
+    }
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+}
+
 TEST_F(AudioTest, InAWindowTheMixerFollowsTheSameStateMachine) {
     // SDL's dummy driver: a real mixer without a speaker, so this runs on any machine.
     setenv("SDL_AUDIODRIVER", "dummy", 1);
@@ -226,6 +312,40 @@ TEST_F(AudioTest, InAWindowTheMixerFollowsTheSameStateMachine) {
         for (int i = 0; i < 70; ++i) windowed.Frame(1.0 / 60);
         EXPECT_FALSE(s.isPlaying());
         EXPECT_EQ(mixer->history().size(), 3u);
+    }
+    std::error_code ec;
+    std::filesystem::remove_all(assets, ec);
+}
+
+// The device is opened beside the first frames: a sound started before it is there is heard
+// on it once it is.
+TEST_F(AudioTest, ASoundStartedBeforeTheDeviceIsThereIsHeardOnIt) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const std::filesystem::path assets = test::MakeTempDir("qm-mixer-late");
+    std::filesystem::create_directories(assets / "Audio");
+    WriteWav(assets / "Audio" / "coins.wav", 22050, 2);
+    {
+        EngineConfig config;
+        config.clock = &clock;
+        config.paths = {dataDir, assets.string()};
+        config.headless = false;
+        config.preferencesFile = "";
+        Engine windowed(config);
+        SimulationSystems::Install(windowed);
+        AudioSystem* mixer = AudioSystem::Of(windowed);
+        auto& early = windowed.CreateObject("Early").AddComponent<AudioSource>();
+        early.setClip(mixer->LoadClip("coins"));
+        early.Play();
+        auto& stopped = windowed.CreateObject("Stopped").AddComponent<AudioSource>();
+        stopped.setClip(mixer->LoadClip("coins"));
+        stopped.Play();
+        stopped.Stop();
+        EXPECT_FALSE(mixer->OnDevice(early));  // no frame has taken the device yet
+        if (!mixer->outputOpen()) GTEST_SKIP() << "no audio driver here";
+        EXPECT_TRUE(mixer->OnDevice(early));
+        EXPECT_FALSE(mixer->OnDevice(stopped));
+        windowed.Frame(0);
+        EXPECT_TRUE(mixer->OnDevice(early));
     }
     std::error_code ec;
     std::filesystem::remove_all(assets, ec);

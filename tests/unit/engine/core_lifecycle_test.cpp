@@ -281,6 +281,45 @@ TEST_F(LifecycleTest, AnExceptionEndsOnlyThatCallback) {
         log.Has(LogLevel::Error, "the cat fell off the castle [tower/cat, Thrower.Update]"));
 }
 
+// Steps with the physics, and runs every frame through its base.
+class Stepper final : public Recorder {
+public:
+    void FixedUpdate() override { Add("FixedUpdate"); }
+};
+class Walker : public Component {
+public:
+    void Update() override { gEvents.push_back(object().name() + ".Update"); }
+};
+class QuietWalker final : public Walker {};
+class Idle final : public Component {};
+
+TEST_F(LifecycleTest, EachPerFrameHookReachesTheComponentsWhoseClassOverridesIt) {
+    struct Case {
+        const char* what;
+        uint32_t hooks, expected;
+    };
+    for (const Case& c : {
+             Case{"neither", Component::HooksOf<Idle>(), 0},
+             Case{"Update", Component::HooksOf<Walker>(), kHookUpdate},
+             Case{"Update from its base", Component::HooksOf<QuietWalker>(), kHookUpdate},
+             Case{"both, Update from its base", Component::HooksOf<Stepper>(),
+                  kHookUpdate | kHookFixedUpdate},
+         }) {
+        EXPECT_EQ(c.hooks, c.expected) << c.what;
+    }
+    Load([](Engine& e) {
+        e.CreateObject("idle").AddComponent<Idle>();
+        e.CreateObject("walker").AddComponent<QuietWalker>();
+        e.CreateObject("stepper").AddComponent<Stepper>();
+    });
+    gEvents.clear();
+    engine->Frame(0.02);  // frame 0: game time starts at 0, no fixed step yet
+    engine->Frame(0.04);  // two fixed steps
+    EXPECT_EQ(gEvents, (std::vector<std::string>{"walker.Update", "stepper.Update@0",
+                                                 "stepper.FixedUpdate", "stepper.FixedUpdate",
+                                                 "walker.Update", "stepper.Update@1"}));
+}
+
 class Manager final : public Component, public SceneSingleton<Manager> {
 public:
     void Awake() override { claimed = ClaimInstance(); }
@@ -357,52 +396,6 @@ TEST_F(LifecycleTest, WorldPositionGoesThroughParents) {
     child->SetParent(nullptr, true);
     EXPECT_EQ(child->position(), (Vec3{0, 0, 0}));
     EXPECT_EQ(child->siblingIndex(), 1);
-}
-
-class NoHooks final : public Component {
-    void Awake() override {}
-};
-class UpdateOnly : public Component {
-public:
-    void Update() override {}
-};
-class FixedOnly : public Component {
-public:
-    void FixedUpdate() override {}
-};
-class BothHooks final : public Component {
-    // Overrides need not be public for the engine to find them.
-    void Update() override {}
-    void FixedUpdate() override {}
-};
-class InheritsFixed final : public FixedOnly {};
-class AddsUpdateToFixed final : public FixedOnly {
-public:
-    void Update() override {}
-};
-
-TEST_F(LifecycleTest, AComponentKnowsWhichFrameHooksItsClassOverrides) {
-    struct Case {
-        const char* name;
-        Component* component;
-        bool update, fixed;
-    };
-    Load([](Engine&) {});
-    SceneObject& o = engine->CreateObject("o");
-    const Case cases[] = {
-        {"none", &o.AddComponent<NoHooks>(), false, false},
-        {"update", &o.AddComponent<UpdateOnly>(), true, false},
-        {"fixed", &o.AddComponent<FixedOnly>(), false, true},
-        {"both", &o.AddComponent<BothHooks>(), true, true},
-        {"inherited", &o.AddComponent<InheritsFixed>(), false, true},
-        {"inherited and own", &o.AddComponent<AddsUpdateToFixed>(), true, true},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(c.component->overrides(kHookUpdate), c.update);
-        EXPECT_EQ(c.component->overrides(kHookFixedUpdate), c.fixed);
-        EXPECT_EQ(c.component->overrides(kHookUpdate | kHookFixedUpdate), c.update && c.fixed);
-    }
 }
 
 // Records its fixed steps; the subclass runs before everyone else and adds nothing of its own.

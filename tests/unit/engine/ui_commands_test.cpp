@@ -182,6 +182,8 @@ TEST_F(UiCommandsTest, FailuresNameWhatWentWrong) {
         {"hold 400 650\n", 2},  // X and Y, but no seconds
         {"hold Ok\n", 2},
         {"hold 400 650 -1\n", 2},
+        {"hold Ok inf\n", 2},  // no finger stays down for ever, nor for "nan" seconds
+        {"hold Ok nan\n", 2},
         {"hold Nobody 1\n", 1},
         {"hold Ok 0.5\n", 0},
         {"expect-image Off apagado\n", 0},

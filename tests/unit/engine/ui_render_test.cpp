@@ -70,6 +70,30 @@ TEST_F(RenderTest, TheSameSceneGivesIdenticalPixelsTwice) {
     EXPECT_NE(first.At(780, 1800), 0x00FF00u);
 }
 
+// Outside the canvas area the frame shows the bars' colour, inside it the background, whether
+// the area's edges fall on whole pixels or not.
+TEST_F(RenderTest, TheBarsAndTheCanvasAreaHaveTheirColours) {
+    struct Size {
+        int w, h;
+        int barX, barY;  // a pixel of a bar (-1: no bars)
+    };
+    for (const Size& s : {Size{720, 1600, 360, 100}, Size{1920, 1080, 1500, 540},
+                          Size{1000, 1000, 100, 500}, Size{1080, 1920, -1, -1}}) {
+        SCOPED_TRACE(std::to_string(s.w) + "x" + std::to_string(s.h));
+        engine.reset();
+        engine = MakeEngine();
+        Install(s.w, s.h);
+        MakeCanvas();
+        Frames(1);
+        const Picture p = render->Capture(*engine);
+        ASSERT_EQ(p.width, s.w);
+        EXPECT_EQ(p.At(s.w / 2, s.h / 2), 0xE8DDF7u);
+        if (s.barX >= 0) {
+            EXPECT_EQ(p.At(s.barX, s.barY), 0x14101Cu);
+        }
+    }
+}
+
 TEST_F(RenderTest, NothingIsDrawnWhenNothingChanged) {
     BuildScene(*engine);
     Frames(1);
@@ -85,6 +109,97 @@ TEST_F(RenderTest, NothingIsDrawnWhenNothingChanged) {
     engine->Find("Label")->SetActive(false);
     EXPECT_TRUE(render->DrawIfChanged(*engine));
     EXPECT_FALSE(render->DrawIfChanged(*engine));
+}
+
+// Destroys its object after the frame is drawn, so it is freed after the frame's layout.
+class GoneAfterDrawing final : public Component {
+public:
+    void Start() override { StartRoutine(Go()); }
+
+private:
+    Routine Go() {
+        co_await EndOfFrame();
+        engine().Destroy(&object());
+    }
+};
+
+TEST_F(RenderTest, AGraphicFreedAfterTheLayoutIsDrawnAndHashedAsGone) {
+    BuildScene(*engine);
+    Frames(1);
+    engine->Find("Bar")->AddComponent<GoneAfterDrawing>();
+    Frames(1);  // laid out with the bar, which is freed at the end of the frame
+    ASSERT_EQ(engine->Find("Bar"), nullptr);
+    const uint64_t hash = render->frameHash();
+    render->DrawFrame();
+    EXPECT_NE(render->target().ReadPixels().At(300, 1800), 0x00FF00u);
+    render->Layout(*engine);
+    EXPECT_EQ(render->frameHash(), hash);
+}
+
+// What a frame's draw list is made of: each item's graphic, screen map, rectangle and clip.
+std::vector<float> DrawListOf(RenderSystem& render) {
+    std::vector<float> out;
+    for (const DrawItem& it : render.drawList()) {
+        const Affine& m = it.toScreen;
+        out.insert(out.end(), {static_cast<float>(it.graphicIndex), m.a, m.b, m.c, m.d, m.tx, m.ty,
+                               it.rectMin.x, it.rectMin.y, it.size.x, it.size.y, it.pixelScale,
+                               it.clipped ? 1.0f : 0.0f});
+        if (it.clipped) out.insert(out.end(), {it.clip.x, it.clip.y, it.clip.w, it.clip.h});
+    }
+    return out;
+}
+
+TEST_F(RenderTest, ADrawListKeptWhereNothingChangedEqualsOneMadeAfresh) {
+    SceneObject& canvas = MakeCanvas();
+    SceneObject& panel = Node("Panel", canvas, {0.5f, 0.5f}, {0, 0}, {800, 600});
+    panel.AddComponent<Image>();
+    SceneObject& frame = Node("Frame", panel, {0.5f, 0.5f}, {0, 0}, {400, 300});
+    SceneObject& icon = Node("Icon", frame, {0.5f, 0.5f}, {-150, 0}, {100, 100});
+    icon.AddComponent<Image>();
+    Node("Label", frame, {0.5f, 0.5f}, {50, 0}, {300, 80}).AddComponent<Text>().setText("Hola");
+    Node("Bar", canvas, {0.5f, 0}, {0, 100}, {600, 40}).AddComponent<Image>();
+    SceneObject& side = Node("Side", canvas, {1, 1}, {-100, -100}, {150, 150});
+    side.AddComponent<Image>();
+    Node("Dot", side, {0.5f, 0.5f}, {0, 0}, {20, 20}).AddComponent<Image>();
+    auto* panelRect = panel.GetComponent<RectTransform>();
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        {"nothing changed", [] {}},
+        {"the panel clips its children", [&] { panelRect->setClipChildren(true); }},
+        // The frame keeps its rectangle, so the icon is not laid out again, but its clip grew.
+        {"the clipping panel grows",
+         [&] {
+             panelRect->SetSizeDelta({900, 700});
+         }},
+        {"a graphic is turned off", [&] { icon.GetComponent<Image>()->setEnabled(false); }},
+        {"and on again", [&] { icon.GetComponent<Image>()->setEnabled(true); }},
+        {"an object is hidden", [&] { side.SetActive(false); }},
+        {"and shown again", [&] { side.SetActive(true); }},
+        {"a graphic is added",
+         [&] {
+             Node("Extra", side, {0, 0}, {0, 0}, {10, 10}).AddComponent<Image>();
+         }},
+        {"a graphic is destroyed",
+         [&] { engine->Destroy(engine->Find("Dot")->GetComponent<Image>()); }},
+        {"siblings change places", [&] { engine->Find("Bar")->SetAsFirstSibling(); }},
+        {"an object moves",
+         [&] {
+             side.GetComponent<RectTransform>()->SetAnchoredPosition({-120, -90});
+         }},
+        {"the panel stops clipping", [&] { panelRect->setClipChildren(false); }},
+    };
+    Frames(1);
+    for (const Case& c : cases) {
+        c.change();
+        Frames(1);
+        const std::vector<float> kept = DrawListOf(*render);
+        engine->ForEachObject([](SceneObject& o) { o.MarkLayoutDirty(); });
+        render->Layout(*engine);
+        EXPECT_EQ(kept, DrawListOf(*render)) << c.what;
+    }
 }
 
 TEST_F(RenderTest, RenderedTextIsCachedUntilItChanges) {
@@ -365,6 +480,105 @@ TEST_F(RenderTest, PicturesAreDecodedWhenFirstDrawnWithTheirOwnPixels) {
     EXPECT_EQ(blank->w, 4);
     EXPECT_EQ(static_cast<const Uint32*>(blank->pixels)[0], 0u);  // drawn as nothing
     EXPECT_TRUE(log.Contains("cannot read"));
+}
+
+// A window's target in miniature: SDL's software renderer on a surface of its own, scaling with
+// linear filtering as a window does, counting the frames it shows.
+class ShownTarget final : public RenderTarget {
+public:
+    ShownTarget(int width, int height) {
+        surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+        renderer_ = SDL_CreateSoftwareRenderer(surface_);
+        smoothScaling_ = true;
+    }
+    ~ShownTarget() override {
+        ReleaseTextures();
+        SDL_DestroyRenderer(renderer_);
+        renderer_ = nullptr;
+        SDL_FreeSurface(surface_);
+    }
+    bool offscreen() const override { return true; }
+    void Present() override { ++presented_; }
+    // The pixels of `texture` copied over the whole surface.
+    std::vector<Uint32> Copied(SDL_Texture* texture) {
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(renderer_, texture, nullptr, nullptr);
+        std::vector<Uint32> out(static_cast<size_t>(surface_->w) * surface_->h);
+        SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, out.data(),
+                             surface_->w * 4);
+        return out;
+    }
+
+private:
+    SDL_Surface* surface_ = nullptr;
+};
+
+TEST_F(RenderTest, AWindowsFirstFrameKeepsTheCopiesItScalesAndTheNextStartReadsThemBack) {
+    std::filesystem::create_directories(dataDir + "/Sprites");
+    const std::string png = dataDir + "/Sprites/Azul.png", cache = dataDir + "/pixels";
+    WritePng(png, 6, 3);
+    const SDL_Rect whole{0, 0, 6, 3};
+    const std::string entry = PixelCache::ScaledEntry(cache + "/sprites+azul", 0, 0, 6, 3, 0, true);
+    struct Start {
+        std::unique_ptr<Resources> resources;
+        std::shared_ptr<Bitmap> bitmap;
+    };
+    auto start = [&] {
+        Start s{std::make_unique<Resources>(dataDir), nullptr};
+        s.resources->SetPixelCacheDir(cache);
+        s.bitmap = s.resources->LoadSprite("Sprites/Azul")->bitmap;
+        return s;
+    };
+    {
+        Start first = start();
+        ShownTarget window(12, 6);
+        SDL_Texture* t = window.ScaledTextureFor(first.bitmap, whole, 12, 6, false, false);
+        ASSERT_TRUE(t);
+        EXPECT_EQ(window.Copied(t), std::vector<Uint32>(72, 0xFF336699u));
+        ASSERT_TRUE(std::filesystem::exists(entry));
+        window.Present();
+        // Copies scaled after the first frame shown (a resize, a panel) are not kept.
+        ASSERT_TRUE(window.ScaledTextureFor(first.bitmap, whole, 18, 9, false, true));
+        EXPECT_FALSE(std::filesystem::exists(
+            PixelCache::ScaledEntry(cache + "/sprites+azul", 0, 0, 6, 3, 2, true)));
+    }
+    // The next start reads the kept copy (here planted with other pixels) and never decodes.
+    auto plant = [&] {
+        SDL_Surface* green = SDL_CreateRGBSurfaceWithFormat(0, 12, 6, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_FillRect(green, nullptr, 0xFF00FF00u);
+        ASSERT_TRUE(PixelCache::Write(entry, png, green));
+        SDL_FreeSurface(green);
+    };
+    plant();
+    {
+        Start next = start();
+        ShownTarget window(12, 6);
+        SDL_Texture* t = window.ScaledTextureFor(next.bitmap, whole, 12, 6, false, false);
+        ASSERT_TRUE(t);
+        EXPECT_EQ(window.Copied(t), std::vector<Uint32>(72, 0xFF00FF00u));
+        EXPECT_FALSE(next.bitmap->decoded());
+    }
+    // Drawn at another size, or once the packaged picture is newer, it is scaled afresh.
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"another size", [] {}},
+        {"a newer packaged picture",
+         [&] {
+             std::filesystem::last_write_time(
+                 png, std::filesystem::last_write_time(png) + std::chrono::hours(1));
+         }},
+    };
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        plant();
+        change();
+        const int w = std::string(what) == "another size" ? 24 : 12;
+        Start again = start();
+        ShownTarget window(w, 6);
+        SDL_Texture* t = window.ScaledTextureFor(again.bitmap, whole, w, 6, false, false);
+        ASSERT_TRUE(t);
+        EXPECT_EQ(window.Copied(t), std::vector<Uint32>(static_cast<size_t>(w) * 6, 0xFF336699u));
+        EXPECT_TRUE(again.bitmap->decoded());
+    }
 }
 
 }  // namespace

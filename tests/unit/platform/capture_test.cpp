@@ -17,7 +17,9 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "platform/CaptureServices.h"
 #include "platform/DesktopProcess.h"
+#include "platform/DocumentsFolder.h"
 #include "platform/Gallery.h"
 #include "platform/GifRecorder.h"
 #include "platform/ScreenCapture.h"
@@ -375,8 +377,13 @@ TEST(DesktopGallery, SavesIntoTheAlbumFolderAndRefusesNamesThatLeaveIt) {
     EXPECT_EQ(ReadFileBytes((dir.path / "Quillmoor" / "screenShot_0.JPG").string()), bytes);
     for (const char* bad : {"../x.JPG", "a/b.JPG", "", ".."})
         EXPECT_FALSE(gallery.SaveImageToGallery(bytes, "Quillmoor", bad)) << bad;
-    EXPECT_FALSE(gallery.SaveImageToGallery(bytes, "../elsewhere", "x.JPG"));
     EXPECT_FALSE(fs::exists(dir.path / "x.JPG"));
+    // Nor may the album leave the pictures folder.
+    DesktopGallery inner((dir.path / "Pictures").string());
+    for (const char* bad : {"../elsewhere", "..", "a/b"})
+        EXPECT_FALSE(inner.SaveImageToGallery(bytes, bad, "x.JPG")) << bad;
+    EXPECT_FALSE(fs::exists(dir.path / "x.JPG"));
+    EXPECT_FALSE(fs::exists(dir.path / "elsewhere"));
 
     TestGallery refused(dir.path.string(), false);
     refused.RequestWritePermission();
@@ -419,6 +426,47 @@ TEST(PicturesFolder, TheGivenFolderThenTheVariableThenTheUsersPicturesEntryThenH
     }
     Env v("QM_PICTURES_DIR", home + "/tests");
     EXPECT_EQ(ResolvePicturesFolder(""), home + "/tests");
+}
+
+// Finding the desktop's folders asks xdg-user-dir, a program of its own: a start asks nothing,
+// and each folder is asked for once, when first needed.
+TEST(DesktopFolders, AreFoundWhenFirstNeededAndOnlyOnce) {
+    TempDir dir;
+    const fs::path bin = dir.path / "bin", asked = dir.path / "asked.txt";
+    fs::create_directories(bin);
+    {
+        std::ofstream fake(bin / "xdg-user-dir");
+        fake << "#!/bin/sh\necho \"$1\" >> '" << asked.string() << "'\necho '" << dir.path.string()
+             << "/'\"$1\"\n";
+    }
+    fs::permissions(bin / "xdg-user-dir", fs::perms::owner_all);
+    const char* path = std::getenv("PATH");
+    Env p("PATH", bin.string() + ":" + (path ? path : ""));
+    Env h("HOME", dir.path.string());
+    unsetenv("QM_PICTURES_DIR");
+    unsetenv("QM_DOCUMENTS_DIR");
+    auto questions = [&] {
+        std::ifstream in(asked);
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(in, line);) lines.push_back(line);
+        return lines;
+    };
+    Engine engine(EngineConfig{});
+    InstallDesktopCaptureServices(engine, "");
+    DocumentsFolder::InstallFound(engine, "");
+    EXPECT_TRUE(questions().empty()) << "nothing is asked at the start";
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(DocumentsFolder::Of(engine), dir.path.string() + "/DOCUMENTS");
+        EXPECT_EQ(Gallery::Of(engine)->folder(), dir.path.string() + "/PICTURES");
+    }
+    EXPECT_EQ(questions(), (std::vector<std::string>{"DOCUMENTS", "PICTURES"}));
+    // A folder given on the command line is never asked for.
+    Engine given(EngineConfig{});
+    InstallDesktopCaptureServices(given, (dir.path / "fotos").string());
+    DocumentsFolder::InstallFound(given, (dir.path / "docs").string());
+    EXPECT_EQ(DocumentsFolder::Of(given), (dir.path / "docs").string());
+    EXPECT_EQ(Gallery::Of(given)->folder(), (dir.path / "fotos").string());
+    EXPECT_EQ(questions().size(), 2u);
 }
 
 TEST(DesktopProcess, EveryArgumentReachesTheProgramWholeWithoutAShell) {
