@@ -15,16 +15,27 @@ void RectTransform::Changed() {
     object().MarkLayoutDirty();
 }
 
+// Nothing moved the object or gave it a new parent since its last layout: a setter that keeps
+// its value has no move to win over and changes nothing (so a layout helper placing its cells
+// where they are, every layout, leaves them unmarked).
+bool RectTransform::Unmoved() const {
+    const SceneObject& o = object();
+    return laidOut_ && o.localPosition() == written_ && o.parent() == writtenParent_;
+}
+
 void RectTransform::SetAnchors(Vec2 min, Vec2 max) {
+    if (min == anchorMin_ && max == anchorMax_ && Unmoved()) return;
     anchorMin_ = min;
     anchorMax_ = max;
     Changed();
 }
 void RectTransform::SetPivot(Vec2 pivot) {
+    if (pivot == pivot_ && Unmoved()) return;
     pivot_ = pivot;
     Changed();
 }
 void RectTransform::SetAnchoredPosition(Vec2 position) {
+    if (position == anchoredPosition_ && Unmoved()) return;
     anchoredPosition_ = position;
     Changed();
 }

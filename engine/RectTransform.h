@@ -87,6 +87,7 @@ public:
 
 private:
     void Changed();
+    bool Unmoved() const;
 
     Vec2 anchorMin_{0.5f, 0.5f}, anchorMax_{0.5f, 0.5f}, pivot_{0.5f, 0.5f};
     Vec2 anchoredPosition_{}, sizeDelta_{100, 100};

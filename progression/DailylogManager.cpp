@@ -47,8 +47,17 @@ void DailylogManager::Start() {
 }
 
 void DailylogManager::Update() {
-    if (Text* texto = rewardText.get())
-        texto->setText(Helper::TiempoHastaMedianocheUtc(engine().clock().UtcNow()));
+    Text* texto = rewardText.get();
+    if (!texto) return;
+    // The countdown moves once a second: its text is made again only then, and written only
+    // where the label does not already say it.
+    const DateTime ahora = engine().clock().UtcNow();
+    if (const int segundos = Helper::SegundosHastaMedianocheUtc(ahora);
+        segundos != segundosMostrados) {
+        segundosMostrados = segundos;
+        textoCuentaAtras = Helper::TiempoHastaMedianocheUtc(ahora);
+    }
+    if (texto->text() != textoCuentaAtras) texto->setText(textoCuentaAtras);
 }
 
 void DailylogManager::sePuedePedirRewardDiario() {

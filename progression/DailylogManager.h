@@ -56,6 +56,8 @@ public:
     void sePuedePedirRewardDiario();
 
 private:
+    int segundosMostrados = -1;  // the countdown's seconds when its text was last made
+    std::string textoCuentaAtras;
     Routine rutinaMostrarDestellos();
     Routine rutinaOcultarBotones();
     void MostrarOferta();

@@ -220,5 +220,28 @@ TEST_F(DailyLogTest, TheCountdownShowsTheTimeToTheNextUtcMidnightInAnyTimeZone) 
     }
 }
 
+TEST_F(DailyLogTest, TheCountdownFollowsEverySecondAndComesBackOverAnotherText) {
+    const struct {
+        double segundosAntes;  // before midnight UTC
+        bool otroTexto;        // something else wrote the label since the last frame
+        const char* texto;
+    } pasos[] = {{10, false, "00:00:10"},
+                 {9.5, false, "00:00:09"},
+                 {9.2, true, "00:00:09"},
+                 {9.1, false, "00:00:09"},
+                 {-1, false, "23:59:59"}};
+    Start();
+    Text* etiqueta = Buscar("DailyRewardCountdown/Texto")->GetComponentInChildren<Text>(true);
+    ASSERT_NE(etiqueta, nullptr);
+    for (const auto& p : pasos) {
+        clock.Set(DateTime::FromParts(2026, 3, 2, 0, 0, 0, 0, DateTimeKind::Utc)
+                      .AddTicks(std::llround(-p.segundosAntes * DateTime::kTicksPerSecond) -
+                                std::llround(kFrame * DateTime::kTicksPerSecond)));
+        if (p.otroTexto) etiqueta->setText("--");
+        Frames(1);
+        EXPECT_EQ(etiqueta->text(), p.texto) << p.segundosAntes << " s before midnight";
+    }
+}
+
 }  // namespace
 }  // namespace qm::test

@@ -241,5 +241,35 @@ TEST_F(UiTest, AMoveBeforeTheFirstLayoutWinsOverThePlaceItWasBuiltAt) {
     EXPECT_NEAR(kept.position().y, 300 * 10.0f / 1920, 1e-4f) << "not moved: where it was built";
 }
 
+TEST_F(UiTest, ASetterKeepingItsValueWinsOverAMoveAndOtherwiseMarksNothing) {
+    Install();
+    SceneObject& canvas = MakeCanvas();
+    SceneObject& cell = Node("Cell", canvas, {0, 0}, {100, 200}, {50, 50});
+    auto* rt = cell.GetComponent<RectTransform>();
+    struct Case {
+        const char* what;
+        bool moveFirst;  // game code moves the cell in the same frame, before the setter
+        Vec2 set;
+        bool marked;
+        Vec2 expected;  // anchored position after the next layout
+    };
+    const Case cases[] = {
+        {"the same place, not moved", false, {100, 200}, false, {100, 200}},
+        {"the same place after a move: the setter wins", true, {100, 200}, true, {100, 200}},
+        {"a new place", false, {120, 200}, true, {120, 200}},
+    };
+    for (const Case& c : cases) {
+        rt->SetAnchoredPosition({100, 200});
+        Frames(1);
+        ASSERT_FALSE(cell.layoutDirty()) << c.what;
+        if (c.moveFirst) cell.setLocalPosition(cell.localPosition() + Vec3{30, 0, 0});
+        rt->SetAnchors({0, 0}, {0, 0});
+        rt->SetAnchoredPosition(c.set);
+        EXPECT_EQ(cell.layoutDirty(), c.marked) << c.what;
+        Frames(1);
+        EXPECT_EQ(rt->anchoredPosition(), c.expected) << c.what;
+    }
+}
+
 }  // namespace
 }  // namespace qm
