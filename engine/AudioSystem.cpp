@@ -11,6 +11,7 @@
 #include "engine/AudioSource.h"
 #include "engine/Log.h"
 #include "engine/MixerLibrary.h"
+#include "engine/Portability.h"
 
 namespace qm {
 
@@ -64,7 +65,14 @@ AudioSystem::AudioSystem(std::string assetsDir, bool audible) : assetsDir_(std::
     // Looking for a sound device can take a tenth of a second (sound servers, every sound card
     // slot): it goes on beside the first frames, and what plays meanwhile is heard from where it
     // has got to once the device is there (TakeDevice).
-    if (audible) opening_ = std::async(std::launch::async, &AudioSystem::OpenDevice);
+    if (!audible) return;
+#if QM_HAVE_THREADS
+    opening_ = std::async(std::launch::async, &AudioSystem::OpenDevice);
+#else
+    std::promise<DeviceOpen> opened;
+    opened.set_value(OpenDevice());
+    opening_ = opened.get_future();
+#endif
 }
 
 bool AudioSystem::outputOpen() {

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include "engine/Portability.h"
+
 #include <atomic>
 #include <cstring>
 
@@ -49,12 +51,22 @@ Bitmap::Bitmap(int width, int height, std::function<SDL_Surface*()> decode)
       id_(gNextBitmapId++) {}
 
 Bitmap::~Bitmap() {
+    if (decoding_.valid())
+        if (SDL_Surface* unused = decoding_.get()) SDL_FreeSurface(unused);
     if (surface_) SDL_FreeSurface(surface_);
+}
+
+void Bitmap::StartDecoding() {
+#if QM_HAVE_THREADS
+    if (surface_ || !decode_ || decoding_.valid()) return;
+    decoding_ = std::async(std::launch::async, std::move(decode_));
+    decode_ = nullptr;
+#endif
 }
 
 SDL_Surface* Bitmap::surface() const {
     if (surface_) return surface_;
-    SDL_Surface* made = decode_ ? decode_() : nullptr;
+    SDL_Surface* made = decoding_.valid() ? decoding_.get() : decode_ ? decode_() : nullptr;
     decode_ = nullptr;
     if (made && made->format->format != SDL_PIXELFORMAT_ARGB8888) {
         SDL_Surface* converted = SDL_ConvertSurfaceFormat(made, SDL_PIXELFORMAT_ARGB8888, 0);

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <memory>
 #include <string>
 
@@ -38,8 +39,11 @@ public:
     Bitmap(const Bitmap&) = delete;
     Bitmap& operator=(const Bitmap&) = delete;
 
-    // The pixels; a deferred bitmap decodes them here, once.
+    // The pixels; a deferred bitmap decodes them here, once (or waits for StartDecoding's).
     SDL_Surface* surface() const;
+    // Starts a deferred bitmap's decoding now, on a thread of its own, for a picture that will
+    // be drawn soon and takes long to decode. Without threads it does nothing.
+    void StartDecoding();
     bool decoded() const { return surface_ != nullptr; }
     int width() const { return width_; }
     int height() const { return height_; }
@@ -55,6 +59,7 @@ private:
     Bitmap(int width, int height, std::function<SDL_Surface*()> decode);
     mutable SDL_Surface* surface_;
     mutable std::function<SDL_Surface*()> decode_;
+    mutable std::future<SDL_Surface*> decoding_;
     int width_, height_;
     uint64_t id_;
     KeptPixels kept_;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 #include <unordered_map>
 
 #include "engine/Canvas.h"
@@ -281,6 +282,33 @@ PixelBox ClipBox(const DrawItem& it) {
 }  // namespace
 
 namespace {
+// What an item drew: its box within its clip and the screen, and, when its primitives are
+// scattered, the boxes of its clusters (the primitives in each cell of a coarse grid) when
+// they cover less than half of the box.
+void Settle(std::vector<PixelBox>& pieces, const PixelBox& within, PixelBox& box,
+            std::vector<PixelBox>& clusters) {
+    box = box.Intersect(within);
+    clusters.clear();
+    if (pieces.size() < 2) return;
+    constexpr int kCell = 160;
+    std::unordered_map<uint64_t, PixelBox> cells;
+    for (const PixelBox& p : pieces) {
+        const PixelBox b = p.Intersect(within);
+        if (b.empty()) continue;
+        const uint64_t cell = static_cast<uint64_t>(static_cast<uint32_t>(b.x0 / kCell)) << 32 |
+                              static_cast<uint32_t>(b.y0 / kCell);
+        cells[cell].Add(b);
+    }
+    long long covered = 0;
+    for (const auto& [cell, b] : cells) covered += b.area();
+    if (cells.size() < 2 || covered * 2 >= box.area()) return;
+    for (const auto& [cell, b] : cells) clusters.push_back(b);
+    // The same primitives give the same clusters in the same order, whatever the map's order.
+    std::sort(clusters.begin(), clusters.end(), [](const PixelBox& a, const PixelBox& b) {
+        return std::tie(a.y0, a.x0, a.y1, a.x1) < std::tie(b.y0, b.x0, b.y1, b.x1);
+    });
+}
+
 void AddClip(FrameHash& ops, const DrawItem& it) {
     if (!it.clipped) return;
     const PixelBox c = ClipBox(it);
@@ -293,13 +321,17 @@ RenderSystem::Look RenderSystem::Measure(const DrawItem& it) {
     if (!g) return {};
     PixelBox box;
     FrameHash ops;
-    DrawContext ctx{*target_, target_->renderer(), it.toScreen, it.rectMin,
-                    it.size,  it.pixelScale,       &box,        true,
-                    &ops};
+    std::vector<PixelBox> pieces;
+    DrawContext ctx{*target_,    target_->renderer(),
+                    it.toScreen, it.rectMin,
+                    it.size,     it.pixelScale,
+                    &box,        true,
+                    &ops,        &pieces};
     g->Draw(ctx);
     AddClip(ops, it);
-    if (it.clipped) box = box.Intersect(ClipBox(it));
-    return {box.Intersect(Screen()), ops.value};
+    Look look{box, ops.value, {}};
+    Settle(pieces, it.clipped ? ClipBox(it).Intersect(Screen()) : Screen(), look.box, look.pieces);
+    return look;
 }
 
 void RenderSystem::Paint(const PixelBox& area, std::vector<Look>& looks, bool measure) {
@@ -323,6 +355,7 @@ void RenderSystem::Paint(const PixelBox& area, std::vector<Look>& looks, bool me
     SDL_RenderFillRectF(r, &bg);
     const PixelBox screen = Screen();
     PixelBox current = area;
+    std::vector<PixelBox> pieces;
     for (size_t i = 0; i < items_.size(); ++i) {
         const DrawItem& it = items_[i];
         if (!measure && !looks[i].box.Overlaps(area)) continue;
@@ -341,6 +374,7 @@ void RenderSystem::Paint(const PixelBox& area, std::vector<Look>& looks, bool me
         }
         PixelBox touched;
         FrameHash ops;
+        pieces.clear();
         DrawContext ctx{*target_,
                         r,
                         it.toScreen,
@@ -349,12 +383,15 @@ void RenderSystem::Paint(const PixelBox& area, std::vector<Look>& looks, bool me
                         it.pixelScale,
                         measure ? &touched : nullptr,
                         false,
-                        measure ? &ops : nullptr};
+                        measure ? &ops : nullptr,
+                        measure ? &pieces : nullptr};
         if (Graphic* g = it.graphic.get()) g->Draw(ctx);
         if (measure) {
             AddClip(ops, it);
-            looks[i] = {(it.clipped ? touched.Intersect(ClipBox(it)) : touched).Intersect(screen),
-                        ops.value};
+            looks[i].box = touched;
+            looks[i].ops = ops.value;
+            Settle(pieces, it.clipped ? ClipBox(it).Intersect(screen) : screen, looks[i].box,
+                   looks[i].pieces);
         }
     }
     SDL_RenderSetClipRect(r, nullptr);
@@ -404,6 +441,12 @@ bool RenderSystem::DrawChanges() {
     std::vector<Look> looks(items_.size());
     std::vector<char> kept(drawn_.size(), 0);
     std::vector<PixelBox> damage;
+    auto damaged = [&damage](const Look& look) {
+        if (look.pieces.empty())
+            damage.push_back(look.box);
+        else
+            damage.insert(damage.end(), look.pieces.begin(), look.pieces.end());
+    };
     size_t last = 0;
     bool inOrder = true, anyKept = false;
     auto keep = [&](size_t i, size_t j) {
@@ -440,10 +483,10 @@ bool RenderSystem::DrawChanges() {
             keep(i, same->second);
             continue;
         }
-        damage.push_back(looks[i].box);
+        damaged(looks[i]);
     }
     for (size_t j = 0; j < drawn_.size(); ++j)
-        if (!kept[j]) damage.push_back(drawn_[j].look.box);
+        if (!kept[j]) damaged(drawn_[j].look);
     // Items kept in another order cover one another differently wherever they overlap.
     if (!inOrder) {
         target_->EndDraw();
@@ -452,33 +495,34 @@ bool RenderSystem::DrawChanges() {
     }
     // Two boxes become their union where that costs little more than both (each box drawn
     // costs a pass over the items, worth this many pixels); overlapping pixels of boxes kept
-    // apart are drawn twice, which gives the same pixels. Very many boxes become one.
+    // apart are drawn twice, which gives the same pixels. While there are too many boxes, the
+    // allowance grows, joining the nearest first.
     constexpr long long kBoxCost = 64 * 64;
+    constexpr size_t kMostAreas = 48;
     const PixelBox screen = Screen();
     std::vector<PixelBox> areas;
-    for (const PixelBox& d : damage) {
-        PixelBox b = d.Intersect(screen);
-        if (b.empty()) continue;
-        for (bool merged = true; merged;) {
-            merged = false;
-            for (size_t k = 0; k < areas.size(); ++k) {
-                PixelBox u = b;
-                u.Add(areas[k]);
-                if (u.area() <= b.area() + areas[k].area() + kBoxCost) {
-                    b = u;
-                    areas.erase(areas.begin() + static_cast<long>(k));
-                    merged = true;
-                    break;
+    for (const PixelBox& d : damage)
+        if (PixelBox b = d.Intersect(screen); !b.empty()) areas.push_back(b);
+    for (long long allowance = kBoxCost;; allowance *= 4) {
+        std::vector<PixelBox> joined;
+        for (PixelBox b : areas) {
+            for (bool merged = true; merged;) {
+                merged = false;
+                for (size_t k = 0; k < joined.size(); ++k) {
+                    PixelBox u = b;
+                    u.Add(joined[k]);
+                    if (u.area() <= b.area() + joined[k].area() + allowance) {
+                        b = u;
+                        joined.erase(joined.begin() + static_cast<long>(k));
+                        merged = true;
+                        break;
+                    }
                 }
             }
+            joined.push_back(b);
         }
-        areas.push_back(b);
-    }
-    constexpr size_t kMostAreas = 48;
-    if (areas.size() > kMostAreas) {
-        PixelBox all;
-        for (const PixelBox& a : areas) all.Add(a);
-        areas.assign(1, all);
+        areas = std::move(joined);
+        if (areas.size() <= kMostAreas) break;
     }
     long long area = 0;
     for (const PixelBox& a : areas) area += a.area();

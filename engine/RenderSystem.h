@@ -110,6 +110,9 @@ private:
     struct Look {
         PixelBox box;
         uint64_t ops = 0;
+        // For an item of scattered primitives (particles), the boxes of its clusters: where a
+        // change damages the frame, instead of the whole box (empty: the box).
+        std::vector<PixelBox> pieces;
     };
     struct Drawn {
         uint64_t key;

@@ -103,6 +103,18 @@ std::shared_ptr<Bitmap> Resources::LoadBitmap(const std::string& key) {
     return bmp;
 }
 
+void Resources::DecodeEarlyIfLarge(Bitmap& bitmap) {
+    // A large picture a sprite is handed out of, with nothing kept of it yet (a window's first
+    // run), is decoded now on a thread beside the scene's building: its PNG takes tens of
+    // milliseconds that the first frame would otherwise wait for.
+    constexpr int64_t kLargePixels = int64_t{1} << 20;
+    if (pixelCacheDir_.empty() || bitmap.decoded() ||
+        int64_t{bitmap.width()} * bitmap.height() < kLargePixels)
+        return;
+    std::error_code ec;
+    if (!fs::exists(bitmap.kept().entryStem + ".argb", ec)) bitmap.StartDecoding();
+}
+
 const std::vector<Resources::SheetEntry>* Resources::LoadSheet(const std::string& key) {
     if (auto it = sheets_.find(key); it != sheets_.end()) return &it->second;
     auto file = Find(key + ".sheet");
@@ -144,6 +156,7 @@ Sprite Resources::Make(const std::string& sheet, const std::shared_ptr<Bitmap>& 
         s.pivot = e.pivot;
         return s;
     }
+    DecodeEarlyIfLarge(*bmp);
     s.bitmap = bmp;
     s.x = e.x;
     s.y = e.y;
@@ -157,6 +170,7 @@ std::optional<Sprite> Resources::LoadSprite(std::string_view path) {
     const std::string key = StripPng(Key(path));
     if (auto it = added_.find(key); it != added_.end()) return it->second;
     if (auto bmp = LoadBitmap(key)) {
+        DecodeEarlyIfLarge(*bmp);
         Sprite s;
         s.name = std::string(path.substr(path.find_last_of('/') + 1));
         s.bitmap = bmp;

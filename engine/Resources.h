@@ -60,6 +60,7 @@ private:
     std::shared_ptr<Bitmap> LoadBitmap(const std::string& key);
     const std::vector<SheetEntry>* LoadSheet(const std::string& key);
     Sprite Make(const std::string& sheet, const std::shared_ptr<Bitmap>& bmp, const SheetEntry& e);
+    void DecodeEarlyIfLarge(Bitmap& bitmap);
 
     std::string assetsDir_;
     std::string pixelCacheDir_;

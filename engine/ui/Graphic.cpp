@@ -19,6 +19,11 @@ Color Graphic::drawColor() const {
 }
 
 namespace {
+// Records the pixels a primitive may touch.
+void Touch(DrawContext& c, const PixelBox& box) {
+    c.touched->Add(box);
+    if (c.pieces && !box.empty()) c.pieces->push_back(box);
+}
 Uint8 Channel(float v) {
     return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
 }
@@ -29,7 +34,7 @@ void TurnedCorners(DrawContext& c, Vec2 p0, Vec2 p1, Vec2 (&screen)[4]) {
     if (c.touched) {
         PixelBox box;
         for (const Vec2& s : screen) box.AddFloat(s.x, s.y, s.x + 1e-3f, s.y + 1e-3f);
-        c.touched->Add(box);
+        Touch(c, box);
     }
 }
 // The frame's pixels when the target lets drawing write them, with the renderer's clip.
@@ -83,7 +88,7 @@ void Graphic::DrawQuad(DrawContext& c, const std::shared_ptr<Bitmap>& bitmap, fl
         const SDL_Rect src{static_cast<int>(sx), static_cast<int>(sy),
                            std::max(1, static_cast<int>(std::lround(sw))),
                            std::max(1, static_cast<int>(std::lround(sh)))};
-        if (c.touched) c.touched->Add({out.x - 1, out.y - 1, out.x + out.w + 1, out.y + out.h + 1});
+        if (c.touched) Touch(c, {out.x - 1, out.y - 1, out.x + out.w + 1, out.y + out.h + 1});
         if (c.ops) {
             c.ops->Add(uint64_t{1} << 60 | bitmap->id());
             for (const SDL_Rect& q : {src, out})
@@ -169,7 +174,7 @@ void Graphic::FillQuad(DrawContext& c, Vec2 p0, Vec2 p1, Color color) {
         // at least one pixel), so every renderer fills exactly these pixels.
         const SDL_Rect out{static_cast<int>(fx), static_cast<int>(fy),
                            std::max(static_cast<int>(fw), 1), std::max(static_cast<int>(fh), 1)};
-        if (c.touched) c.touched->Add({out.x - 1, out.y - 1, out.x + out.w + 1, out.y + out.h + 1});
+        if (c.touched) Touch(c, {out.x - 1, out.y - 1, out.x + out.w + 1, out.y + out.h + 1});
         if (c.ops) {
             c.ops->Add(uint64_t{3} << 60);
             c.ops->Add(static_cast<uint64_t>(static_cast<uint16_t>(out.x)) << 48 |

@@ -4,6 +4,7 @@
 // the colour the game set. Needs a RectTransform on the same object.
 
 #include <memory>
+#include <vector>
 
 #include "engine/Affine.h"
 #include "engine/Bitmap.h"
@@ -36,6 +37,9 @@ struct DrawContext {
     // When set, every primitive adds what decides its pixels (picture, source rectangles,
     // whole-pixel rectangles, colour), so two draws with equal sums give equal pixels.
     FrameHash* ops = nullptr;
+    // When set, every primitive also adds its own box here (with `touched`), so a graphic of
+    // scattered primitives (particles) is known by where they are, not only by their union.
+    std::vector<PixelBox>* pieces = nullptr;
 };
 
 class Graphic : public Component {

@@ -77,7 +77,18 @@ class DevTools {
     const message = {id, method, params};
     if (sessionId) message.sessionId = sessionId;
     this.ws.send(JSON.stringify(message));
-    return new Promise((resolve, reject) => this.pending.set(id, {resolve, reject}));
+    // A browser that stops answering fails the test with the command it was asked, rather than
+    // holding the run for ever.
+    return new Promise((resolve, reject) => {
+      const timer = setTimeout(() => {
+        this.pending.delete(id);
+        reject(new Error(method + ' had no answer in 120 s'));
+      }, 120000);
+      this.pending.set(id, {
+        resolve: (v) => (clearTimeout(timer), resolve(v)),
+        reject: (e) => (clearTimeout(timer), reject(e)),
+      });
+    });
   }
   on(listener) {
     this.listeners.push(listener);

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,17 @@ protected:
         s.setClip(AudioClip::Silent("merge", seconds));
         s.setLoop(loop);
         return s;
+    }
+    // An engine as a window runs it, with its clips in `assets`.
+    std::unique_ptr<Engine> Windowed(const std::filesystem::path& assets) {
+        EngineConfig config;
+        config.clock = &clock;
+        config.paths = {dataDir, assets.string()};
+        config.headless = false;
+        config.preferencesFile = "";
+        auto windowed = std::make_unique<Engine>(config);
+        SimulationSystems::Install(*windowed);
+        return windowed;
     }
     AudioSystem* audio = nullptr;
 };
@@ -285,13 +297,8 @@ TEST_F(AudioTest, InAWindowTheMixerFollowsTheSameStateMachine) {
     std::filesystem::create_directories(assets / "Audio");
     WriteWav(assets / "Audio" / "coins.wav", 22050, 1);
     {
-        EngineConfig config;
-        config.clock = &clock;
-        config.paths = {dataDir, assets.string()};
-        config.headless = false;
-        config.preferencesFile = "";
-        Engine windowed(config);
-        SimulationSystems::Install(windowed);
+        std::unique_ptr<Engine> engineInAWindow = Windowed(assets);
+        Engine& windowed = *engineInAWindow;
         AudioSystem* mixer = AudioSystem::Of(windowed);
         ASSERT_TRUE(mixer);
         if (!mixer->outputOpen()) GTEST_SKIP() << "no audio driver here";
@@ -325,13 +332,8 @@ TEST_F(AudioTest, ASoundStartedBeforeTheDeviceIsThereIsHeardOnIt) {
     std::filesystem::create_directories(assets / "Audio");
     WriteWav(assets / "Audio" / "coins.wav", 22050, 2);
     {
-        EngineConfig config;
-        config.clock = &clock;
-        config.paths = {dataDir, assets.string()};
-        config.headless = false;
-        config.preferencesFile = "";
-        Engine windowed(config);
-        SimulationSystems::Install(windowed);
+        std::unique_ptr<Engine> engineInAWindow = Windowed(assets);
+        Engine& windowed = *engineInAWindow;
         AudioSystem* mixer = AudioSystem::Of(windowed);
         auto& early = windowed.CreateObject("Early").AddComponent<AudioSource>();
         early.setClip(mixer->LoadClip("coins"));

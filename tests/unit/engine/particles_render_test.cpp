@@ -58,5 +58,45 @@ TEST_F(ParticlesRenderTest, ParticlesDrawAtTheirWorldPositionsOverTheWidgetsAndT
     EXPECT_EQ(frame.At(x, y), 0x0000FFu);
 }
 
+// A burst scattered over a wide area redraws the pixels around each particle, not the box
+// holding them all, and every frame drawn that way is the frame drawn whole.
+TEST_F(ParticlesRenderTest, AScatteredBurstRedrawsAroundEachParticle) {
+    SceneObject& canvas = MakeCanvas();
+    Node("Panel", canvas, {0.5f, 0.5f}, {0, 0}, {1080, 1920})
+        .AddComponent<Image>()
+        .setColor({0.2f, 0.3f, 0.6f, 1});
+    SceneObject& fx = engine->CreateObject("Sparkles", &canvas);
+    auto& effect = fx.AddComponent<ParticleEffect>();
+    ParticleSettings s;
+    s.count = 10;
+    s.speedMin = 3;
+    s.speedMax = 4;
+    s.lifetimeMin = s.lifetimeMax = 2;
+    s.sizeStart = s.sizeEnd = 0.1f;
+    s.alphaStart = 1;
+    s.alphaEnd = 0.5f;
+    effect.setSettings(s);
+    fx.AddComponent<ParticleRenderer>().setColor({1, 0.9f, 0.4f, 1});
+    Frames(1);
+    render->DrawIfChanged(*engine);
+    effect.Play();
+    for (int frame = 1; frame <= 40; ++frame) {
+        Frames(1);
+        ASSERT_TRUE(render->DrawIfChanged(*engine));
+        if (frame < 20) continue;
+        PixelBox all;
+        for (const Particle& p : effect.particles()) {
+            const Vec2 at = Screen(p.position);
+            all.AddFloat(at.x, at.y, at.x + 1, at.y + 1);
+        }
+        ASSERT_GT(all.area(), 300 * 300) << "frame " << frame;
+        EXPECT_LT(render->lastRedrawnArea() * 8, all.area()) << "frame " << frame;
+    }
+    const Picture kept = render->target().ReadPixels();
+    render->DrawFrame();
+    const Picture whole = render->target().ReadPixels();
+    EXPECT_TRUE(kept.rgb == whole.rgb);
+}
+
 }  // namespace
 }  // namespace qm

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <fstream>
 #include <functional>
+#include <thread>
 
 #include "engine/Log.h"
 #include "engine/PixelCache.h"
@@ -578,6 +579,32 @@ TEST_F(RenderTest, AWindowsFirstFrameKeepsTheCopiesItScalesAndTheNextStartReadsT
         ASSERT_TRUE(t);
         EXPECT_EQ(window.Copied(t), std::vector<Uint32>(static_cast<size_t>(w) * 6, 0xFF336699u));
         EXPECT_TRUE(again.bitmap->decoded());
+    }
+}
+
+// A picture that will be drawn soon can be decoded ahead on a thread of its own; drawing then
+// takes its pixels, and one dropped before it is drawn takes its pixels with it.
+TEST(BitmapTest, ADecodingStartedAheadRunsBesideAndGivesTheSamePixels) {
+    struct Case {
+        bool ahead;
+        bool drawn;
+    };
+    for (const Case c : {Case{false, true}, Case{true, true}, Case{true, false}}) {
+        SCOPED_TRACE(std::to_string(c.ahead) + std::to_string(c.drawn));
+        auto decodedOn = std::make_shared<std::thread::id>();
+        auto bitmap = Bitmap::Deferred(4, 2, [decodedOn] {
+            *decodedOn = std::this_thread::get_id();
+            SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 4, 2, 32, SDL_PIXELFORMAT_ARGB8888);
+            SDL_FillRect(s, nullptr, 0xFF112233u);
+            return s;
+        });
+        if (c.ahead) bitmap->StartDecoding();
+        if (!c.drawn) continue;
+        SDL_Surface* pixels = bitmap->surface();
+        ASSERT_TRUE(pixels);
+        EXPECT_EQ(static_cast<const Uint32*>(pixels->pixels)[7], 0xFF112233u);
+        EXPECT_EQ(*decodedOn == std::this_thread::get_id(), !c.ahead);
+        EXPECT_EQ(bitmap->surface(), pixels);
     }
 }
 
