@@ -496,6 +496,37 @@ TEST_F(RenderTest, KeptPixelsAreUsedOnlyWhileWholeAndAsNewAsThePackagedPicture) 
     SDL_FreeSurface(other);
 }
 
+// The writer keeps copies: the pictures handed to it may be freed at once, and entries handed
+// over for the same file are written in order, the last one staying.
+TEST_F(RenderTest, KeptPixelsHandedToTheWriterAreAllWrittenByFlushInTheOrderGiven) {
+    std::filesystem::create_directories(dataDir + "/Sprites");
+    const std::string png = dataDir + "/Sprites/Azul.png", cache = dataDir + "/pixels";
+    WritePng(png, 6, 3);
+    const std::vector<std::pair<std::string, Uint32>> handed = {
+        {cache + "/a.argb", 0xFF112233u},
+        {cache + "/b.argb", 0xFF445566u},
+        {cache + "/a.argb", 0xFF778899u},
+    };
+    PixelCacheWriter writer;
+    for (const auto& [entry, colour] : handed) {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 6, 3, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_FillRect(s, nullptr, colour);
+        writer.Write(entry, png, s);
+        SDL_FillRect(s, nullptr, 0xFF000000u);
+        SDL_FreeSurface(s);
+    }
+    writer.Flush();
+    for (const auto& [entry, colour] : {handed[1], handed[2]}) {
+        SCOPED_TRACE(entry);
+        SDL_Surface* kept = PixelCache::Read(entry, png, 6, 3);
+        ASSERT_TRUE(kept);
+        const auto* p = static_cast<const Uint32*>(kept->pixels);
+        EXPECT_EQ(std::vector<Uint32>(p, p + 18), std::vector<Uint32>(18, colour));
+        SDL_FreeSurface(kept);
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(cache), {}), 2);  // no temp left
+}
+
 TEST_F(RenderTest, PicturesAreDecodedWhenFirstDrawnWithTheirOwnPixels) {
     std::filesystem::create_directories(dataDir + "/Sprites");
     WritePng(dataDir + "/Sprites/Azul.png", 6, 3);
