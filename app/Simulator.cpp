@@ -1,6 +1,5 @@
 #include "app/Simulator.h"
 
-#include <sqlite3.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -133,31 +132,6 @@ std::optional<Options> Parse(int argc, char** argv, std::string& error) {
     return o;
 }
 
-// One lifetime counter of the save, read on a connection of its own (read only).
-class Counters {
-public:
-    explicit Counters(const std::string& dbPath) : path_(dbPath) {}
-    ~Counters() { sqlite3_close(h_); }
-    std::map<std::string, long long> Read() {
-        std::map<std::string, long long> out;
-        if (!h_ && sqlite3_open_v2(path_.c_str(), &h_, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
-            return out;
-        sqlite3_stmt* st = nullptr;
-        if (sqlite3_prepare_v2(h_, "SELECT idBitacoraLogro, cantidad FROM BitacoraLogro", -1, &st,
-                               nullptr) != SQLITE_OK)
-            return out;
-        while (sqlite3_step(st) == SQLITE_ROW)
-            out[reinterpret_cast<const char*>(sqlite3_column_text(st, 0))] =
-                sqlite3_column_int64(st, 1);
-        sqlite3_finalize(st);
-        return out;
-    }
-
-private:
-    std::string path_;
-    sqlite3* h_ = nullptr;
-};
-
 class Simulation {
 public:
     Simulation(const Options& o, Runner& runner) : o_(o), runner_(runner) {}
@@ -177,16 +151,13 @@ public:
         const double total = o_.days * kDay;
         wallStart_ = std::chrono::steady_clock::now();
         runner_.StartGame();
-        Counters counters(DatabaseManager::Instance().DbPath().empty()
-                              ? (fs::path(runner_.options().dataDir) / "QuillmoorDB.db").string()
-                              : DatabaseManager::Instance().DbPath());
         FirstRun();
         if (o_.policy == Policy::Daily) PlayMinigame();
         elapsed_ = Elapsed();
         double nextRow = 0;
         while (elapsed_ < total && runner_.engine()) {
             if (elapsed_ + 1e-9 >= nextRow) {
-                Row(csv, counters);
+                Row(csv);
                 nextRow += 60;
             }
             // A board with nothing to do waits in long frames: the timers and earnings run on
@@ -202,7 +173,7 @@ public:
                 // The app closes until the same time next day, then opens again.
                 const double away = std::min(kDay - kSession, total - elapsed_);
                 ClaimDailies();
-                Row(csv, counters);
+                Row(csv);
                 runner_.StopGame();
                 runner_.simulatedClock()->Advance(away);
                 elapsed_ = Elapsed();
@@ -216,7 +187,7 @@ public:
             }
             Progress(total, false);
         }
-        if (runner_.engine()) Row(csv, counters);
+        if (runner_.engine()) Row(csv);
         runner_.StopGame();
         Progress(total, true);
         return 0;
@@ -412,10 +383,10 @@ private:
         return acted;
     }
 
-    void Row(std::ofstream& csv, Counters& counters) {
+    void Row(std::ofstream& csv) {
         DatabaseManager& db = DatabaseManager::Instance();
         GameManager* game = GameManager::Instance();
-        auto c = counters.Read();
+        auto c = db.ObtenerCantidadesBitacoraLogro();
         char line[512];
         std::snprintf(
             line, sizeof line, "%.2f,%d,%.17g,%.17g,%.17g,%d,%zu,%lld,%lld,%lld\n", elapsed_ / 60,
@@ -486,6 +457,9 @@ int RunSimulate(int argc, char** argv) {
     // Frames of a tenth of a second: a drag (12 frames) takes about as long as a finger's.
     run.speed = 6;
     Log::SetEchoToStderr(false);
+    // The run owns its data folder: the save is held by the game's connection alone, so a
+    // transaction takes no file lock (the counters of each row are read through it too).
+    DatabaseManager::Instance().SetExclusiveLocking(true);
     // The simulated player watches no ads: the ads service never fills.
     GameOptions game;
     game.ads = "none";

@@ -21,8 +21,8 @@ void AnimatorSystem::Remove(Animator& animator) {
 void AnimatorSystem::LateUpdate(Engine& engine) {
     std::erase_if(animators_, [](const Handle<Animator>& h) { return !h; });
     const float dt = static_cast<float>(engine.time().deltaTime);
-    const auto list = animators_;  // hooks may add or remove animators
-    for (const auto& h : list) {
+    advancing_.assign(animators_.begin(), animators_.end());  // hooks may add or remove some
+    for (const auto& h : advancing_) {
         Animator* a = h.get();
         if (a && !a->destroyed() && a->isActiveAndEnabled()) a->Advance(dt);
     }

@@ -27,6 +27,7 @@ private:
     friend class Animator;
     int faded_ = 0;
     std::vector<Handle<Animator>> animators_;
+    std::vector<Handle<Animator>> advancing_;  // this frame's, kept so a frame allocates nothing
 };
 
 }  // namespace qm

@@ -168,8 +168,8 @@ void AudioSystem::BeginFrame(Engine& engine) {
 void AudioSystem::LateUpdate(Engine& engine) {
     const double dt = engine.time().unscaledDeltaTime;
     std::erase_if(sources_, [](const Handle<AudioSource>& h) { return !h; });
-    const auto list = sources_;
-    for (auto& h : list)
+    advancing_.assign(sources_.begin(), sources_.end());  // a source may stop and leave
+    for (auto& h : advancing_)
         if (AudioSource* s = h.get()) s->Advance(dt);
 }
 

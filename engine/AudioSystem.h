@@ -93,6 +93,7 @@ private:
     bool muted_ = false;
     double now_ = 0;
     std::vector<Handle<AudioSource>> sources_;
+    std::vector<Handle<AudioSource>> advancing_;  // this frame's, kept so a frame allocates nothing
     std::map<std::string, std::shared_ptr<AudioClip>> clips_;
     std::map<std::string, Mix_Chunk*> chunks_;
     // Partial chunks for sources resumed from a position on a fresh channel.

@@ -374,7 +374,23 @@ void Physics2D::Simulate(Engine& engine, double dt) {
         body->SetAwake(true);
     }
 
-    world_->Step(step, kVelocityIterations, kPositionIterations);
+    // Box2D makes contacts only where a dynamic body takes part, and moves only awake bodies,
+    // so a world with neither changes in no step: such a step is left out (Box2D's step walks
+    // every body several times and reads the system clock for its timers). The shapes moved
+    // meanwhile wait in Box2D's list for the next real step, which every kMostStillSteps-th
+    // still step is, so that list stays short; a change of step length always steps.
+    bool still = step == lastStep_ && restore.empty() && stillSteps_ + 1 < kMostStillSteps;
+    for (Rigidbody2D* rb : bodies_) {
+        if (!still) break;
+        if (rb->body_->GetType() == b2_dynamicBody || rb->body_->IsAwake()) still = false;
+    }
+    if (still) {
+        ++stillSteps_;
+    } else {
+        world_->Step(step, kVelocityIterations, kPositionIterations);
+        stillSteps_ = 0;
+        lastStep_ = step;
+    }
 
     for (auto& r : restore) {
         if (!r.rb->body_) continue;

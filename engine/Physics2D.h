@@ -116,6 +116,11 @@ private:
     std::vector<Rigidbody2D*> bodies_;
     std::map<PairKey, TriggerPair> touching_;
     float bounceThreshold_ = 1.0f;
+    // Steps left out in a row because nothing could change (Simulate), and the length of the
+    // last real step.
+    static constexpr int kMostStillSteps = 50;
+    int stillSteps_ = 0;
+    float lastStep_ = -1;
 };
 
 }  // namespace qm

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <tuple>
 #include <unordered_map>
 
@@ -146,58 +145,64 @@ void RenderSystem::Collect(SceneObject& o, const Affine& parentToScreen, bool cl
     }
 }
 
+void RenderSystem::CollectWorld(SceneObject& o, const Affine& parentToScreen) {
+    if (!o.activeSelf() || o.destroyed()) return;
+    bool sprites = false;
+    for (auto& c : o.components()) sprites = sprites || (c->kinds() & kKindSpriteRenderer);
+    // A leaf without sprites needs no screen map.
+    if (!sprites && o.children().empty()) return;
+    const Vec3 p = o.localPosition(), sc = o.localScale();
+    const Affine m = parentToScreen * Affine::Translate(p.xy()) *
+                     Affine::Rotate(o.localRotation()) * Affine::Scale({sc.x, sc.y});
+    for (auto& c : o.components()) {
+        if (!sprites) break;
+        auto* sr = Component::As<SpriteRenderer>(c.get());
+        if (!sr || !sr->enabled() || sr->destroyed()) continue;
+        const Vec2 size = sr->worldSize();
+        const Vec2 pivot = sr->sprite() ? sr->sprite()->pivot : Vec2{0.5f, 0.5f};
+        Affine toScreen = m;
+        if (sr->flipX()) toScreen = m * Affine::Scale({-1, 1});
+        world_.push_back({sr->sortingOrder(),
+                          {sr,
+                           sr->handleIndex(),
+                           toScreen,
+                           {-size.x * pivot.x, -size.y * pivot.y},
+                           size,
+                           std::sqrt(std::fabs(toScreen.Determinant())),
+                           false,
+                           {}}});
+    }
+    for (auto& child : o.children()) CollectWorld(*child, m);
+}
+
 void RenderSystem::Layout(Engine& engine) {
     int w = 0, h = 0;
     target_->OutputSize(w, h);
     camera_.SetScreenSize(w, h);
-    std::vector<std::pair<int, SceneObject*>> canvases;
+    std::vector<std::pair<int, SceneObject*>>& canvases = canvases_;
+    canvases.clear();
     for (auto& root : engine.roots()) {
         if (!root->activeSelf() || root->destroyed()) continue;
         if (auto* canvas = root->GetComponent<Canvas>(); canvas && canvas->enabled())
             canvases.push_back({canvas->sortOrder(), root.get()});
     }
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    auto bySortOrder = [](const auto& a, const auto& b) { return a.first < b.first; };
+    if (!std::is_sorted(canvases.begin(), canvases.end(), bySortOrder))
+        std::stable_sort(canvases.begin(), canvases.end(), bySortOrder);
     previousSerial_ = layoutSerial_;
     layoutSerial_ = ++gLayouts;
     previous_.swap(items_);
     items_.clear();
     // World sprites first (behind every canvas), by sorting order, then hierarchy order.
-    struct WorldItem {
-        int order;
-        DrawItem item;
-    };
-    std::vector<WorldItem> world;
-    std::function<void(SceneObject&, const Affine&)> visit = [&](SceneObject& o,
-                                                                 const Affine& parent) {
-        if (!o.activeSelf() || o.destroyed()) return;
-        const Vec3 p = o.localPosition(), sc = o.localScale();
-        const Affine m = parent * Affine::Translate(p.xy()) * Affine::Rotate(o.localRotation()) *
-                         Affine::Scale({sc.x, sc.y});
-        for (auto& c : o.components()) {
-            auto* sr = Component::As<SpriteRenderer>(c.get());
-            if (!sr || !sr->enabled() || sr->destroyed()) continue;
-            const Vec2 size = sr->worldSize();
-            const Vec2 pivot = sr->sprite() ? sr->sprite()->pivot : Vec2{0.5f, 0.5f};
-            Affine toScreen = m;
-            if (sr->flipX()) toScreen = m * Affine::Scale({-1, 1});
-            world.push_back({sr->sortingOrder(),
-                             {sr,
-                              sr->handleIndex(),
-                              toScreen,
-                              {-size.x * pivot.x, -size.y * pivot.y},
-                              size,
-                              std::sqrt(std::fabs(toScreen.Determinant())),
-                              false,
-                              {}}});
-        }
-        for (auto& child : o.children()) visit(*child, m);
-    };
+    world_.clear();
+    const Affine worldToScreen = camera_.WorldToScreen();
     for (auto& root : engine.roots())
-        if (!root->GetComponent<Canvas>()) visit(*root, camera_.WorldToScreen());
-    std::stable_sort(world.begin(), world.end(),
-                     [](const WorldItem& a, const WorldItem& b) { return a.order < b.order; });
-    for (auto& w : world) items_.push_back(w.item);
+        if (!root->GetComponent<Canvas>()) CollectWorld(*root, worldToScreen);
+    // Sorted already (one sorting order, as usual): the stable sort would keep it as it is.
+    auto byOrder = [](const WorldItem& a, const WorldItem& b) { return a.order < b.order; };
+    if (!std::is_sorted(world_.begin(), world_.end(), byOrder))
+        std::stable_sort(world_.begin(), world_.end(), byOrder);
+    for (auto& w : world_) items_.push_back(w.item);
 
     const Vec2 refSize{Camera::kReferenceWidth, Camera::kReferenceHeight};
     const Vec2 refMin{-refSize.x / 2, -refSize.y / 2};

@@ -17,6 +17,7 @@
 // draws the whole frame.
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/Camera.h"
@@ -98,6 +99,8 @@ public:
 private:
     void LayoutNode(SceneObject& o, Vec2 parentMin, Vec2 parentSize, const Affine& parentToScreen);
     void Collect(SceneObject& o, const Affine& parentToScreen, bool clipped, ScreenRect clip);
+    // The world sprites of `o`'s subtree (outside the canvases) into world_.
+    void CollectWorld(SceneObject& o, const Affine& parentToScreen);
     // Finds every item's key and the frame's hash, once per layout, when something first needs
     // them (drawing, a reader): a headless frame that nobody draws never hashes. A graphic
     // freed since the layout drew nothing and is left out of the hash.
@@ -131,6 +134,14 @@ private:
     // The draw list of the previous layout, whose spans an unchanged subtree copies; the number
     // of this layout and of the previous one (RectTransform::DrawSpan).
     std::vector<DrawItem> previous_;
+    // Kept between layouts so a layout allocates nothing: the world sprites with their sorting
+    // order, and the canvases with their sort order.
+    struct WorldItem {
+        int order;
+        DrawItem item;
+    };
+    std::vector<WorldItem> world_;
+    std::vector<std::pair<int, SceneObject*>> canvases_;
     uint64_t layoutSerial_ = 0;
     uint64_t previousSerial_ = 0;
     mutable uint64_t hash_ = 0;

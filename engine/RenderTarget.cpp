@@ -114,15 +114,51 @@ RenderTarget::Entry& RenderTarget::EntryFor(const std::shared_ptr<Bitmap>& bitma
     return entry;
 }
 
+namespace {
+uint64_t RegionKey(const SDL_Rect& source) {
+    return (static_cast<uint64_t>(source.x & 0xFFFF) << 48) |
+           (static_cast<uint64_t>(source.y & 0xFFFF) << 32) |
+           (static_cast<uint64_t>(source.w & 0xFFFF) << 16) |
+           static_cast<uint64_t>(source.h & 0xFFFF);
+}
+// The one colour of every pixel of the rectangle `r` of an ARGB8888 surface, if it has one.
+std::optional<uint32_t> OneColour(SDL_Surface* s, SDL_Rect r) {
+    const SDL_Rect whole{0, 0, s ? s->w : 0, s ? s->h : 0};
+    if (!s || s->format->format != SDL_PIXELFORMAT_ARGB8888 || !SDL_IntersectRect(&r, &whole, &r))
+        return std::nullopt;
+    const bool locked = SDL_MUSTLOCK(s) && SDL_LockSurface(s) == 0;
+    auto row = [s](int y) {
+        return reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) +
+                                                 static_cast<size_t>(y) * s->pitch);
+    };
+    const uint32_t first = row(r.y)[r.x];
+    bool one = true;
+    for (int y = r.y; y < r.y + r.h && one; ++y) {
+        const uint32_t* p = row(y);
+        for (int x = r.x; x < r.x + r.w; ++x) one &= p[x] == first;
+    }
+    if (locked) SDL_UnlockSurface(s);
+    return one ? std::optional<uint32_t>(first) : std::nullopt;
+}
+}  // namespace
+
 bool RenderTarget::RegionOpaque(const std::shared_ptr<Bitmap>& bitmap, const SDL_Rect& source) {
     if (!bitmap || !renderer_) return false;
     auto& regions = EntryFor(bitmap).opaqueRegions;
-    const uint64_t key = (static_cast<uint64_t>(source.x & 0xFFFF) << 48) |
-                         (static_cast<uint64_t>(source.y & 0xFFFF) << 32) |
-                         (static_cast<uint64_t>(source.w & 0xFFFF) << 16) |
-                         static_cast<uint64_t>(source.h & 0xFFFF);
+    const uint64_t key = RegionKey(source);
     if (auto at = regions.find(key); at != regions.end()) return at->second;
     return regions[key] = AllOpaque(bitmap->surface(), source);
+}
+
+bool RenderTarget::RegionColour(const std::shared_ptr<Bitmap>& bitmap, const SDL_Rect& source,
+                                uint32_t& colour) {
+    if (!bitmap || !renderer_) return false;
+    auto& regions = EntryFor(bitmap).colourRegions;
+    const uint64_t key = RegionKey(source);
+    auto at = regions.find(key);
+    if (at == regions.end()) at = regions.emplace(key, OneColour(bitmap->surface(), source)).first;
+    if (at->second) colour = *at->second;
+    return at->second.has_value();
 }
 
 size_t RenderTarget::ScaledKeyHash::operator()(const ScaledKey& k) const {

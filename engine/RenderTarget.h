@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -47,6 +48,11 @@ public:
     // Whether every pixel of the rectangle `source` of `bitmap` is opaque (a copy of it then needs
     // no blending); found once per rectangle.
     bool RegionOpaque(const std::shared_ptr<Bitmap>& bitmap, const SDL_Rect& source);
+    // Whether every pixel of the rectangle `source` of `bitmap` (cut to the picture) has one
+    // colour, then given in `colour` (ARGB8888): such a part, stretched or not, draws as a fill.
+    // Found once per rectangle.
+    bool RegionColour(const std::shared_ptr<Bitmap>& bitmap, const SDL_Rect& source,
+                      uint32_t& colour);
     // The rectangle `source` of `bitmap` scaled to `width` × `height` (linear filtering or the
     // nearest pixel, as the target scales), mirrored as asked, as a texture of exactly that
     // size; made on first use.
@@ -107,6 +113,8 @@ private:
         SDL_Texture* texture = nullptr;  // made when first drawn through the renderer
         // Parts asked about (packed x, y, w, h) and whether they are opaque.
         std::unordered_map<uint64_t, bool> opaqueRegions;
+        // Parts asked about and their one colour (no value: more than one).
+        std::unordered_map<uint64_t, std::optional<uint32_t>> colourRegions;
     };
     struct ScaledKey {
         uint64_t bitmap;

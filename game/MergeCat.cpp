@@ -229,9 +229,10 @@ void MergeCat::GanarPuntos(double base) {
     const double cantidad = base + base * (m / 100);
     if (Text* texto = textoGanancia.get())
         texto->setText("+" + Helper::BigNumberAbbreviation(cantidad, 2));
-    db.ActualizarMonedasJugadorById("GoldenCatCoin",
-                                    db.ObtenerMonedasJugadorById("GoldenCatCoin") + cantidad);
-    if (UIManager* ui = UIManager::Instance()) ui->ActualizarGoldenCatCoinText();
+    const double monedas = db.ObtenerMonedasJugadorById("GoldenCatCoin") + cantidad;
+    db.ActualizarMonedasJugadorById("GoldenCatCoin", monedas);
+    // The balance just written is the one to show: no second read per payment.
+    if (UIManager* ui = UIManager::Instance()) ui->ActualizarGoldenCatCoinText(monedas);
 }
 
 }  // namespace qm

@@ -9,6 +9,7 @@
 
 #include <cxxabi.h>
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <charconv>
 #include <cstdlib>
@@ -62,6 +63,7 @@ constexpr const char* kLogroFromBitacora =
     "BitacoraLogro WHERE BitacoraLogro.idBitacoraLogro = Logro.idBitacoraLogro);";
 constexpr const char* kIdGatoMaximo =
     "SELECT * FROM BitacoraLogro WHERE idBitacoraLogro = 'GatoMaximoDesbloqueado';";
+constexpr const char* kCantidadesBitacora = "SELECT idBitacoraLogro, cantidad FROM BitacoraLogro;";
 constexpr const char* kActualizarGatoMaximo =
     "UPDATE BitacoraLogro SET cantidad = @numGatoMaximo  WHERE idBitacoraLogro = "
     "'GatoMaximoDesbloqueado';";
@@ -305,8 +307,12 @@ void DatabaseManager::CrearConexion() {
             Desconectar();
         }
     }
+    if (connection) {
+        AdjustLocking();
+        operationOpen = true;
+        return;
+    }
     operationOpen = true;
-    if (connection) return;
     checkedThisOp = true;
     stampStale = true;  // opening it may write the file's header
     connection = sqlite::Connection::Open(dbPath, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
@@ -321,12 +327,42 @@ void DatabaseManager::CrearConexion() {
     sqlite3_wal_hook(connection.get(), &DatabaseManager::OnWalCommit, this);
     walFrames = 0;
     walDueAt = kWalCheckpointFrames;
+    exclusiveHeld = false;
+    checkpointWanted = false;
+    // The log's index must be in shared memory before the mode changes (a first read opens
+    // it), or the connection could never let the file go for the background copy.
+    if (exclusiveLocking && walMode) connection.ExecQuietly("SELECT count(*) FROM sqlite_master;");
+    AdjustLocking();
+}
+
+void DatabaseManager::SetExclusiveLocking(bool exclusive) {
+    Desconectar();
+    exclusiveLocking = exclusive;
+}
+
+void DatabaseManager::AdjustLocking() {
+    if (!exclusiveLocking || !walMode || !connection || InUnit() || connection.InTransaction())
+        return;
+    if (checkpointWanted) {
+        checkpointWanted = false;
+        Checkpoint();
+    }
+    if (!exclusiveHeld && !CheckpointRunning()) {
+        // Taken at the next write and kept.
+        connection.ExecQuietly("PRAGMA locking_mode=EXCLUSIVE;");
+        exclusiveHeld = true;
+    }
 }
 
 int DatabaseManager::OnWalCommit(void* self, sqlite3* connection, const char*, int frames) {
     auto& db = *static_cast<DatabaseManager*>(self);
     if (frames < db.walFrames) db.walDueAt = kWalCheckpointFrames;  // the log started over
     db.walFrames = frames;
+    db.inWalHook = true;
+    struct Leave {
+        bool& flag;
+        ~Leave() { flag = false; }
+    } leave{db.inWalHook};
     try {  // nothing may leave through SQLite's own frames
         if (frames >= kWalMostFrames) {
             // The copies did not keep up: this commit copies the log itself, as SQLite would.
@@ -346,6 +382,18 @@ int DatabaseManager::OnWalCommit(void* self, sqlite3* connection, const char*, i
 void DatabaseManager::Checkpoint() {
     CollectCheckpoint(false);
     if (!connection || CheckpointRunning() || walFrames == 0) return;
+    if (exclusiveHeld) {
+        // The copy's own connection cannot open a file this one holds. Inside a commit or a
+        // transaction the file cannot be let go: the next operation starts the copy.
+        if (inWalHook || operationOpen || connection.InTransaction()) {
+            checkpointWanted = true;
+            return;
+        }
+        // The mode changes back at once; the lock goes with the next read.
+        connection.ExecQuietly("PRAGMA locking_mode=NORMAL;");
+        connection.ExecQuietly("SELECT count(*) FROM sqlite_master;");
+        exclusiveHeld = false;
+    }
     checkpointFinished = false;
     auto copy = [this, path = dbPath, expected = fileStamp] {
         CheckpointRun run;
@@ -430,6 +478,7 @@ DatabaseManager::FileStamp DatabaseManager::StampOf(const std::string& path) {
 void DatabaseManager::Desconectar() {
     CerrarConexion();
     CollectCheckpoint(true);  // nothing writes into the file once it is let go
+    multiplicadorTotal.reset();
     statements.clear();
     connection.Close();
 }
@@ -549,6 +598,15 @@ void AfterWrite() {
 
 void DatabaseManager::Execute() {
     const bool writes = !command->ReadOnly();
+    if (writes && multiplicadorTotal) {
+        const std::string_view sql = sqlite3_sql(command->get());
+        constexpr std::string_view table = "objetodesbloqueable";
+        const bool mentions =
+            std::search(sql.begin(), sql.end(), table.begin(), table.end(), [](char a, char b) {
+                return std::tolower(static_cast<unsigned char>(a)) == b;
+            }) != sql.end();
+        if (mentions) multiplicadorTotal.reset();
+    }
     command->Run();
     if (writes) AfterWrite();
 }
@@ -571,6 +629,7 @@ void DatabaseManager::RollbackQuietly() {
         afterCommit.clear();
     }
     if (command) command->Reset();
+    multiplicadorTotal.reset();
     // SQLite may already have rolled back on its own (a failed COMMIT, an I/O error).
     connection.Rollback();
 }
@@ -776,6 +835,16 @@ int DatabaseManager::ObtenerIdGatoMaximo() {
     return Scalar<int>(__func__, "Error al obtener el id del gato Maxinmo", kIdGatoMaximo, {}, 1);
 }
 
+std::map<std::string, long long> DatabaseManager::ObtenerCantidadesBitacoraLogro() {
+    return Query(__func__, "Error al obtener las cantidades de la bitacora logro",
+                 kCantidadesBitacora, {}, [&](sqlite::Statement& row) {
+                     std::map<std::string, long long> cantidades;
+                     while (row.Step())
+                         cantidades[row.Text(0)] = sqlite3_column_int64(row.get(), 1);
+                     return cantidades;
+                 });
+}
+
 void DatabaseManager::ActualizarGatoMaximo(int numGatoMaximo) {
     Run(__func__, "Error al actualizar Gato maximo", kActualizarGatoMaximo,
         {{"@numGatoMaximo", numGatoMaximo}});
@@ -877,10 +946,29 @@ std::vector<ObjetoDesbloqueable> ReadObjetosDesbloqueables(sqlite::Statement& ro
 }  // namespace
 
 double DatabaseManager::ObtenerMultiplicadorTotalGCC() {
-    // sum() of no rows is NULL (nothing unlocked yet), which reads as 0.
-    return Scalar<double>(
-        __func__, "Error al obtener el multiplicador total gcc de la tabla objeto desbloqueable",
-        kMultiplicadorTotal, {});
+    if (!exclusiveLocking) {
+        // sum() of no rows is NULL (nothing unlocked yet), which reads as 0.
+        return Scalar<double>(
+            __func__,
+            "Error al obtener el multiplicador total gcc de la tabla objeto desbloqueable",
+            kMultiplicadorTotal, {});
+    }
+    // The same read, but a kept sum saves the statement; the connection and the file are
+    // looked at as for any operation.
+    return Guarded(__func__,
+                   "Error al obtener el multiplicador total gcc de la tabla objeto desbloqueable",
+                   [&] {
+                       CrearConexion();
+                       if (!multiplicadorTotal) {
+                           sqlite::Statement& row = Prepare(kMultiplicadorTotal);
+                           double value = 0;
+                           while (row.Step()) value = row.Double(0);
+                           multiplicadorTotal = value;
+                       }
+                       const double value = *multiplicadorTotal;
+                       CerrarConexion();
+                       return value;
+                   });
 }
 
 std::vector<ObjetoDesbloqueable> DatabaseManager::ObtenerObjetosByIdGato(int idGato) {

@@ -111,6 +111,14 @@ public:
     // Starts copying the log into the file in the background, unless a copy is under way, the
     // log is empty or no connection is open. Never throws.
     void Checkpoint();
+    // Keeps the file to this connection alone, in SQLite's exclusive locking mode, from the
+    // next connection on: a transaction then takes and lets go of no file lock, and no other
+    // connection, of this process or another, can read or write the save meanwhile. The
+    // background copy needs the file too: while it runs the connection is back in the normal
+    // mode, and a copy a commit asks for starts with the next operation, once the connection
+    // has let the file go. Durability is the same in both modes. For a process that owns its
+    // data folder (the simulator); the game keeps the normal mode.
+    void SetExclusiveLocking(bool exclusive);
 
     // --- start-up ---
     // Looks at the save before anything writes to it: the data folder must take new files,
@@ -174,6 +182,8 @@ public:
     // raises without logging (the caller logs).
     void ActualizarLogroFromBitacoraLogro();
     int ObtenerIdGatoMaximo();
+    // Every lifetime counter of BitacoraLogro, by id.
+    std::map<std::string, long long> ObtenerCantidadesBitacoraLogro();
     // Sets the highest cat reached (does not refresh the achievements).
     void ActualizarGatoMaximo(int numGatoMaximo);
     // Per counter, its unclaimed achievement with the smallest threshold, in counter-id order.
@@ -323,6 +333,19 @@ private:
     // Collects a background copy that has finished (`wait`: waits for one under way).
     void CollectCheckpoint(bool wait);
     bool CheckpointRunning() const { return checkpointer.joinable(); }
+    // Exclusive locking (SetExclusiveLocking): asked for; held by the connection; a copy a
+    // commit asked for while it was held; a commit's WAL hook is running.
+    bool exclusiveLocking = false;
+    bool exclusiveHeld = false;
+    bool checkpointWanted = false;
+    bool inWalHook = false;
+    // The sum of the unlocked items' multipliers, read at every payment: kept while the
+    // process owns the save (exclusive locking: no other connection writes it) until a
+    // statement of ours writes ObjetoDesbloqueable, a rollback or another connection.
+    std::optional<double> multiplicadorTotal;
+    // Between operations: starts a copy that waited for the file and takes the file again
+    // once no copy runs.
+    void AdjustLocking();
     int walFrames = 0;                    // pages in the log after the last commit
     int walDueAt = kWalCheckpointFrames;  // a commit leaving this many starts a copy
     // The background copy: its thread, and what it found (read after joining it).

@@ -1,11 +1,10 @@
 #include "ui/UIManager.h"
 
-
 #include "engine/Engine.h"
 #include "engine/Input.h"
 #include "engine/Locale.h"
-#include "engine/NumberText.h"
 #include "engine/Log.h"
+#include "engine/NumberText.h"
 #include "engine/Resources.h"
 #include "persistence/DatabaseManager.h"
 #include "persistence/Helper.h"
@@ -435,7 +434,11 @@ Routine UIManager::RutinaCerrarDiamante() {
 // --- heads-up display ---
 
 void UIManager::ActualizarGoldenCatCoinText() {
-    const double monedas = DatabaseManager::Instance().ObtenerMonedasJugadorById("GoldenCatCoin");
+    ActualizarGoldenCatCoinText(
+        DatabaseManager::Instance().ObtenerMonedasJugadorById("GoldenCatCoin"));
+}
+
+void UIManager::ActualizarGoldenCatCoinText(double monedas) {
     if (Text* texto = goldenCatCoinText.get())
         texto->setText(Helper::BigNumberAbbreviation(monedas, 2));
 }

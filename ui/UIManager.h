@@ -165,6 +165,8 @@ public:
 
     // --- heads-up display ---
     void ActualizarGoldenCatCoinText();
+    // The same with the balance its caller has just written (no read of the database).
+    void ActualizarGoldenCatCoinText(double monedas);
     void ActualizarDiamondCatCoinText();
 
     // --- effects ---

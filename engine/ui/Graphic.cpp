@@ -108,6 +108,20 @@ void Graphic::DrawQuad(DrawContext& c, const std::shared_ptr<Bitmap>& bitmap, fl
             // A rectangle reaching outside its picture is stretched by the renderer.
             if (!oneToOne || (whole && src.x >= 0 && src.y >= 0 && src.x + src.w <= whole->w &&
                               src.y + src.h <= whole->h)) {
+                // A part of one colour (a panel's centre) draws as a fill of that colour tinted
+                // and faded, which has the pixels of its copy, stretched or not, without a
+                // scaled picture: all but an untinted copy of a translucent colour, which the
+                // renderer blends with other rounding.
+                uint32_t one = 0;
+                const bool plain = r == 255 && g == 255 && b == 255 && a == 255;
+                if (c.target.RegionColour(bitmap, src, one) && (one >> 24 == 255 || !plain)) {
+                    auto times = [one](int shift, Uint8 k) {
+                        return static_cast<uint8_t>(((one >> shift) & 0xFF) * k / 255);
+                    };
+                    pixels::Fill(frame, {out.x, out.y, out.x + out.w, out.y + out.h},
+                                 {times(16, r), times(8, g), times(0, b), times(24, a)});
+                    return;
+                }
                 SDL_Surface* from = oneToOne ? whole
                                              : c.target.ScaledPixelsFor(bitmap, src, out.w, out.h,
                                                                         flipH, flipV, &opaque);

@@ -398,5 +398,35 @@ TEST_F(LifecycleTest, WorldPositionGoesThroughParents) {
     EXPECT_EQ(child->siblingIndex(), 1);
 }
 
+// Records its fixed steps; the subclass runs before everyone else and adds nothing of its own.
+class FixedRecorder : public Recorder {
+public:
+    void FixedUpdate() override { Add("Fixed@" + std::to_string(time().frameCount)); }
+};
+class EarlyFixedRecorder final : public FixedRecorder {};
+
+TEST_F(LifecycleTest, FixedUpdateReachesEveryRunningComponentThatDefinesItInExecutionOrder) {
+    engine->SetExecutionOrder<EarlyFixedRecorder>(-100);
+    Load([](Engine& e) {
+        e.CreateObject("a").AddComponent<FixedRecorder>();
+        e.CreateObject("plain").AddComponent<Recorder>();
+        e.CreateObject("off").AddComponent<FixedRecorder>().setEnabled(false);
+        e.CreateObject("early").AddComponent<EarlyFixedRecorder>();
+    });
+    Frames(1);  // the first frame has no game time
+    engine->Frame(0.02);
+    EXPECT_EQ(Only("Fixed"), (std::vector<std::string>{"early.Fixed@1", "a.Fixed@1"}));
+    // A component made or turned on between frames has its first fixed step once it has
+    // started (before the next frame's Update); one whose object stops being active has none.
+    gEvents.clear();
+    engine->CreateObject("late").AddComponent<FixedRecorder>();
+    engine->Find("off", true)->GetComponent<FixedRecorder>()->setEnabled(true);
+    engine->Find("a")->SetActive(false);
+    engine->Frame(0.02);
+    engine->Frame(0.02);
+    EXPECT_EQ(Only("Fixed"), (std::vector<std::string>{"early.Fixed@2", "early.Fixed@3",
+                                                       "off.Fixed@3", "late.Fixed@3"}));
+}
+
 }  // namespace
 }  // namespace qm

@@ -80,6 +80,11 @@ struct Clip {
 };
 const Clip kClips[] = {{"Unclipped", false, {}}, {"Clipped", true, {5, 3, 50, 31}}};
 
+// A case's name: its operation's, then its clip's.
+const auto CaseName = [](const auto& info) {
+    return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
+};
+
 struct FillCase {
     const char* name;
     Rgba colour;
@@ -117,10 +122,7 @@ TEST_P(FramePixelsFill, GivesTheRenderersPixels) {
 INSTANTIATE_TEST_SUITE_P(Colours, FramePixelsFill,
                          ::testing::Combine(::testing::ValuesIn(kFills),
                                             ::testing::ValuesIn(kClips)),
-                         [](const auto& info) {
-                             return std::string(std::get<0>(info.param).name) +
-                                    std::get<1>(info.param).name;
-                         });
+                         CaseName);
 
 struct CopyCase {
     const char* name;
@@ -171,10 +173,7 @@ TEST_P(FramePixelsCopy, GivesTheRenderersPixels) {
 INSTANTIATE_TEST_SUITE_P(Tints, FramePixelsCopy,
                          ::testing::Combine(::testing::ValuesIn(kCopies),
                                             ::testing::ValuesIn(kClips)),
-                         [](const auto& info) {
-                             return std::string(std::get<0>(info.param).name) +
-                                    std::get<1>(info.param).name;
-                         });
+                         CaseName);
 
 }  // namespace
 }  // namespace qm

@@ -21,6 +21,18 @@ protected:
         // the fixture installs the particle system
         Install(1080, 1920);
     }
+    // A panel of `colour` over the screen and an effect drawn over it in `particles`.
+    ParticleEffect& Effect(Color colour, ParticleSettings s, Color particles) {
+        SceneObject& canvas = MakeCanvas();
+        Node("Panel", canvas, {0.5f, 0.5f}, {0, 0}, {1080, 1920})
+            .AddComponent<Image>()
+            .setColor(colour);
+        SceneObject& fx = engine->CreateObject("Effect", &canvas);
+        auto& effect = fx.AddComponent<ParticleEffect>();
+        effect.setSettings(s);
+        fx.AddComponent<ParticleRenderer>().setColor(particles);
+        return effect;
+    }
     Vec2 Screen(Vec2 world) {
         const Vec3 s = render->camera().WorldToScreenPoint({world.x, world.y, 0});
         return {s.x, s.y};
@@ -28,20 +40,13 @@ protected:
 };
 
 TEST_F(ParticlesRenderTest, ParticlesDrawAtTheirWorldPositionsOverTheWidgetsAndThenGo) {
-    SceneObject& canvas = MakeCanvas();
-    Node("Panel", canvas, {0.5f, 0.5f}, {0, 0}, {1080, 1920})
-        .AddComponent<Image>()
-        .setColor({0, 0, 1, 1});
-    SceneObject& fx = engine->CreateObject("Confetti", &canvas);
-    auto& effect = fx.AddComponent<ParticleEffect>();
     ParticleSettings s;
     s.count = 1;
     s.speedMin = s.speedMax = 0;
     s.lifetimeMin = s.lifetimeMax = 0.5f;
     s.sizeStart = s.sizeEnd = 1.0f;  // one world unit: 192 reference pixels
     s.alphaStart = s.alphaEnd = 1;
-    effect.setSettings(s);
-    fx.AddComponent<ParticleRenderer>().setColor({1, 0, 0, 1});
+    ParticleEffect& effect = Effect({0, 0, 1, 1}, s, {1, 0, 0, 1});
     Frames(1);
     effect.MoveTo({1, 2, 0});
     effect.Play();
@@ -61,12 +66,6 @@ TEST_F(ParticlesRenderTest, ParticlesDrawAtTheirWorldPositionsOverTheWidgetsAndT
 // A burst scattered over a wide area redraws the pixels around each particle, not the box
 // holding them all, and every frame drawn that way is the frame drawn whole.
 TEST_F(ParticlesRenderTest, AScatteredBurstRedrawsAroundEachParticle) {
-    SceneObject& canvas = MakeCanvas();
-    Node("Panel", canvas, {0.5f, 0.5f}, {0, 0}, {1080, 1920})
-        .AddComponent<Image>()
-        .setColor({0.2f, 0.3f, 0.6f, 1});
-    SceneObject& fx = engine->CreateObject("Sparkles", &canvas);
-    auto& effect = fx.AddComponent<ParticleEffect>();
     ParticleSettings s;
     s.count = 10;
     s.speedMin = 3;
@@ -75,8 +74,7 @@ TEST_F(ParticlesRenderTest, AScatteredBurstRedrawsAroundEachParticle) {
     s.sizeStart = s.sizeEnd = 0.1f;
     s.alphaStart = 1;
     s.alphaEnd = 0.5f;
-    effect.setSettings(s);
-    fx.AddComponent<ParticleRenderer>().setColor({1, 0.9f, 0.4f, 1});
+    ParticleEffect& effect = Effect({0.2f, 0.3f, 0.6f, 1}, s, {1, 0.9f, 0.4f, 1});
     Frames(1);
     render->DrawIfChanged(*engine);
     effect.Play();

@@ -328,6 +328,31 @@ TEST_F(PhysicsTest, BodyBouncingBetweenWallsWithFullBouncinessKeepsItsSpeedForAM
     EXPECT_NEAR(rb->velocity().Length(), speed, speed * 0.01f);
 }
 
+TEST_F(PhysicsTest, ABodyLaunchedAfterAStillSpellMovesAsOneLaunchedAtOnce) {
+    // A resting kinematic body falls asleep and the world has nothing to step; however long
+    // that lasts (around the bound on steps left out), the launch moves it the same.
+    auto flight = [&](int stillSteps) {
+        SceneObject* box = nullptr;
+        Load([&](Engine& e) {
+            Box("Zone", {3, 0}, {1, 1});
+            box = &Box("MisteryBox", {0, 0}, {1, 1});
+            auto& rb = box->AddComponent<Rigidbody2D>();
+            rb.setBodyType(RigidbodyType2D::Kinematic);
+            rb.setGravityScale(0);
+        });
+        for (int i = 0; i < stillSteps; ++i) physics->Simulate(*engine, 0.02);
+        box->GetComponent<Rigidbody2D>()->setVelocity({1.5f, -0.25f});
+        for (int i = 0; i < 40; ++i) physics->Simulate(*engine, 0.02);
+        return box->position();
+    };
+    const Vec3 atOnce = flight(0);
+    EXPECT_NEAR(atOnce.x, 1.2f, 1e-4f);
+    for (int still : {30, 74, 75, 76, 200}) {
+        SCOPED_TRACE(still);
+        EXPECT_EQ(flight(still), atOnce);
+    }
+}
+
 TEST_F(PhysicsTest, LaunchVelocityStaysUnchangedWithoutGravity) {
     SceneObject* box = nullptr;
     Load([&](Engine& e) {

@@ -95,6 +95,52 @@ TEST_F(RenderTest, TheBarsAndTheCanvasAreaHaveTheirColours) {
     }
 }
 
+// Pictures drawn into the frame's pixels have the pixels SDL's renderer gives them: parts of
+// one colour (opaque, translucent, clear) and of many, at their size and stretched, plain,
+// tinted and faded, over a varied background.
+TEST_F(RenderTest, PicturesDrawnIntoTheFramesPixelsHaveTheRenderersPixels) {
+    auto Picture = [](uint32_t colour) {
+        auto bmp = Bitmap::Create(40, 40);
+        SDL_FillRect(bmp->surface(), nullptr, colour);
+        Sprite s;
+        s.bitmap = bmp;
+        s.width = s.height = 40;
+        return s;
+    };
+    Sprite varied = Picture(0);
+    auto* p = static_cast<uint32_t*>(varied.bitmap->surface()->pixels);
+    for (uint32_t i = 0; i < 40 * 40; ++i) p[i] = (i * 2654435761u) | (i % 5 ? 0 : 0xFF000000u);
+    const Sprite kinds[] = {Picture(0xFF3C8AD2), Picture(0x96E0503A), Picture(0), varied};
+    const Color colours[] = {
+        Color::White(), {0.8f, 0.5f, 0.3f, 1}, {1, 1, 1, 0.6f}, {0.2f, 0.9f, 0.7f, 0.35f}};
+    SceneObject& canvas = MakeCanvas();
+    Image& back = Node("Back", canvas, {0.5f, 0.5f}, {0, 0}, {1080, 1920}).AddComponent<Image>();
+    back.setSprite(varied);
+    int n = 0;
+    for (const Sprite& kind : kinds)
+        for (const Color& colour : colours)
+            for (float size : {40.0f, 101.0f}) {
+                const Vec2 at{-480.0f + (n % 8) * 125, 800.0f - (n / 8) * 125};
+                Image& image =
+                    Node("Picture", canvas, {0.5f, 0.5f}, at, {size, size}).AddComponent<Image>();
+                image.setSprite(kind);
+                image.setColor(colour);
+                ++n;
+            }
+    Frames(1);
+    const qm::Picture ours = render->Capture(*engine);
+    auto target = std::make_unique<HeadlessTarget>();
+    target->setDrawIntoPixels(false);
+    RenderSystem renderer(std::move(target));
+    renderer.Layout(*engine);
+    renderer.DrawFrame();
+    const qm::Picture theirs = renderer.target().ReadPixels();
+    ASSERT_EQ(ours.rgb.size(), theirs.rgb.size());
+    int differing = 0;
+    for (size_t i = 0; i < ours.rgb.size(); ++i) differing += ours.rgb[i] != theirs.rgb[i];
+    EXPECT_EQ(differing, 0);
+}
+
 TEST_F(RenderTest, NothingIsDrawnWhenNothingChanged) {
     BuildScene(*engine);
     Frames(1);

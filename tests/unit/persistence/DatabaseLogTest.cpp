@@ -1,6 +1,8 @@
 // The write-ahead log stays bounded when the game never gives it a quiet moment: commits made
 // back to back, with no frame and no pause between them, still get it copied into the file.
 
+#include <sqlite3.h>
+
 #include <filesystem>
 
 #include "unit/persistence/PersistenceTest.h"
@@ -27,6 +29,53 @@ TEST_F(DatabaseLogTest, BackToBackCommitsKeepTheLogBoundedAndReachTheFile) {
               commits);
     EXPECT_EQ(Scalar("SELECT count(*) FROM pragma_integrity_check WHERE integrity_check != 'ok'"),
               0);
+}
+
+// Whether a connection of another's can read the live file now (it does not wait).
+int ReadElsewhere(const std::string& file, sqlite3** keep = nullptr) {
+    sqlite3* other = nullptr;
+    sqlite3_open_v2(file.c_str(), &other, SQLITE_OPEN_READONLY, nullptr);
+    const int rc =
+        sqlite3_exec(other, "SELECT count(*) FROM MonedasJugador;", nullptr, nullptr, nullptr);
+    if (keep)
+        *keep = other;
+    else
+        sqlite3_close(other);
+    return rc;
+}
+
+TEST_F(DatabaseLogTest, AnExclusiveConnectionKeepsTheFileButLetsItGoForTheBackgroundCopy) {
+    StartGame();
+    const auto page = static_cast<std::uintmax_t>(Scalar("PRAGMA page_size"));
+    db().SetExclusiveLocking(true);
+    struct Normal {
+        DatabaseManager& db;
+        ~Normal() { db.SetExclusiveLocking(false); }
+    } normal{db()};
+    db().ActualizarMonedasJugadorById("GoldenCatCoin", 1);
+    EXPECT_EQ(ReadElsewhere(dbFile()), SQLITE_BUSY);
+
+    // Commits until one leaves enough pages in the log to ask for a copy.
+    int last = 2;
+    for (;; ++last) {
+        db().ActualizarMonedasJugadorById("GoldenCatCoin", last);
+        std::error_code ec;
+        const auto size = std::filesystem::file_size(dbFile() + "-wal", ec);
+        ASSERT_FALSE(ec);
+        if ((size - 32) / (page + 24) >= DatabaseManager::kWalCheckpointFrames) break;
+        ASSERT_LT(last, 2 * DatabaseManager::kWalCheckpointFrames) << "the log does not grow";
+    }
+    EXPECT_EQ(ReadElsewhere(dbFile()), SQLITE_BUSY) << "a commit cannot let the file go";
+    const auto copiedInto = std::filesystem::last_write_time(dbFile());
+    // The next operation lets the file go and starts the copy on a connection of its own.
+    EXPECT_EQ(db().ObtenerMonedasJugadorById("GoldenCatCoin"), last);
+    sqlite3* reader = nullptr;
+    EXPECT_EQ(ReadElsewhere(dbFile(), &reader), SQLITE_OK);
+    // Letting go of the file waits for the copy; with a reader still open, closing copies
+    // nothing itself, so a file written since is the copy's work.
+    db().Desconectar();
+    EXPECT_NE(std::filesystem::last_write_time(dbFile()), copiedInto);
+    sqlite3_close(reader);
 }
 
 }  // namespace

@@ -171,6 +171,31 @@ TEST_F(DatabaseOperationsTest, LatestClaimDateFollowsTheEngineClock) {
     EXPECT_EQ(db().ObtenerFechaReclamadoDailyTask(), DateTime::FromParts(2026, 3, 5));
 }
 
+TEST_F(DatabaseOperationsTest, TheItemMultiplierOfAnOwnedSaveFollowsEveryChangeOfTheItems) {
+    db().SetExclusiveLocking(true);
+    struct Normal {
+        DatabaseManager& db;
+        ~Normal() { db.SetExclusiveLocking(false); }
+    } normal{db()};
+    EXPECT_EQ(db().ObtenerMultiplicadorTotalGCC(), 0.0);
+    db().ActualizarMonedasJugadorById("GoldenCatCoin", 5);  // other writes keep it
+    db().ActualizarObjetoDesbloqueableDesbloquearObjeto(1);
+    const double uno = db().ObtenerMultiplicadorTotalGCC();
+    EXPECT_GT(uno, 0.0);
+    {
+        // Read inside a change that is then given up: the sum goes back with it.
+        DatabaseManager::Transaction change(db());
+        db().ActualizarObjetoDesbloqueableDesbloquearObjeto(149);
+        EXPECT_NEAR(db().ObtenerMultiplicadorTotalGCC(), 0.4, 1e-12);
+    }
+    EXPECT_EQ(db().ObtenerMultiplicadorTotalGCC(), uno);
+    db().ActualizarObjetoDesbloqueableDesbloquearObjeto(149);
+    EXPECT_NEAR(db().ObtenerMultiplicadorTotalGCC(), 0.4, 1e-12);
+    // A new connection reads it afresh.
+    db().Desconectar();
+    EXPECT_NEAR(db().ObtenerMultiplicadorTotalGCC(), 0.4, 1e-12);
+}
+
 TEST_F(DatabaseOperationsTest, ItemMultiplierAndItemsOfACat) {
     EXPECT_EQ(db().ObtenerMultiplicadorTotalGCC(), 0.0);
     db().ActualizarObjetoDesbloqueableDesbloquearObjeto(1);
