@@ -661,6 +661,28 @@ TEST_F(RenderTest, AWindowsFirstFrameKeepsTheCopiesItScalesAndTheNextStartReadsT
 
 // A picture that will be drawn soon can be decoded ahead on a thread of its own; drawing then
 // takes its pixels, and one dropped before it is drawn takes its pixels with it.
+// Two bars of one nine-slice picture draw its parts at two sizes in one frame: the size drawn
+// first stays kept, on the first start and on the next, instead of each start writing both.
+TEST_F(RenderTest, APartTheFirstFrameDrawsAtTwoSizesStaysKeptAtTheFirst) {
+    std::filesystem::create_directories(dataDir + "/Sprites");
+    const std::string png = dataDir + "/Sprites/Azul.png", cache = dataDir + "/pixels";
+    WritePng(png, 6, 3);
+    const SDL_Rect whole{0, 0, 6, 3};
+    const std::string entry = PixelCache::ScaledEntry(cache + "/sprites+azul", 0, 0, 6, 3, 0, true);
+    for (const char* start : {"first start", "next start"}) {
+        SCOPED_TRACE(start);
+        Resources resources(dataDir);
+        resources.SetPixelCacheDir(cache);
+        auto bitmap = resources.LoadSprite("Sprites/Azul")->bitmap;
+        ShownTarget window(18, 9);
+        ASSERT_TRUE(window.ScaledTextureFor(bitmap, whole, 12, 6, false, false));
+        ASSERT_TRUE(window.ScaledTextureFor(bitmap, whole, 18, 9, false, false));
+        SDL_Surface* kept = PixelCache::Read(entry, png, 12, 6);
+        EXPECT_TRUE(kept);
+        if (kept) SDL_FreeSurface(kept);
+    }
+}
+
 TEST(BitmapTest, ADecodingStartedAheadRunsBesideAndGivesTheSamePixels) {
     struct Case {
         bool ahead;
