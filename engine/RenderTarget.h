@@ -12,7 +12,9 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/Bitmap.h"
 #include "engine/Picture.h"
@@ -101,6 +103,9 @@ protected:
     SDL_Renderer* renderer_ = nullptr;
     // Frames shown so far (a window counts them in Present).
     int presented_ = 0;
+    // The cache entries the first frame shown has read or written: a picture part it draws at
+    // two sizes keeps the first one.
+    std::unordered_set<std::string> keptEntries_;
 
 private:
     struct Entry {
