@@ -18,6 +18,11 @@ LocalBox BoxCollider2D::localBox() const {
     return {centre + offset(), size};
 }
 
+Collider2D::ShapeInputs BoxCollider2D::shapeInputs() const {
+    const LocalBox box = localBox();
+    return {box.offset.x, box.offset.y, box.size.x, box.size.y};
+}
+
 ColliderGeometry BoxCollider2D::WorldGeometry() const {
     const LocalBox box = localBox();
     const SceneObject& o = object();

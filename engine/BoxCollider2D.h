@@ -30,6 +30,7 @@ public:
     // The box in local units that the collider takes.
     virtual LocalBox localBox() const;
     ColliderGeometry WorldGeometry() const override;
+    ShapeInputs shapeInputs() const override;
 
 private:
     Vec2 size_{1, 1};

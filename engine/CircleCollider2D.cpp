@@ -7,6 +7,10 @@
 
 namespace qm {
 
+Collider2D::ShapeInputs CircleCollider2D::shapeInputs() const {
+    return {offset().x, offset().y, radius_, 0};
+}
+
 ColliderGeometry CircleCollider2D::WorldGeometry() const {
     const SceneObject& o = object();
     const Vec3 scale = o.lossyScale();

@@ -12,6 +12,7 @@ public:
     void setRadius(float radius) { radius_ = radius; }
 
     ColliderGeometry WorldGeometry() const override;
+    ShapeInputs shapeInputs() const override;
 
 private:
     float radius_ = 0.5f;

@@ -1,4 +1,5 @@
 #pragma once
+
 // Base of the 2D colliders. A collider belongs to the nearest Rigidbody2D on its object or an
 // ancestor; without one it is a static collider that follows its object's transform (UI
 // objects, zones, walls moved by layout code). The physics world brings its Box2D shape in
@@ -8,6 +9,7 @@
 // A collider is found by queries and takes part in contacts only while it is enabled, its
 // object is active and it has not been destroyed.
 
+#include <array>
 #include <cstdint>
 
 #include "engine/Component.h"
@@ -65,6 +67,10 @@ public:
     Rigidbody2D* attachedRigidbody() const;
     // The world-space shape now, from the object's transform.
     virtual ColliderGeometry WorldGeometry() const = 0;
+    // What WorldGeometry reads besides the transforms up to the root: equal inputs and no
+    // placement change give the same world shape.
+    using ShapeInputs = std::array<float, 4>;
+    virtual ShapeInputs shapeInputs() const = 0;
     // The axis-aligned box around the world shape (centre and extents).
     Bounds2D bounds() const;
     // Whether a world point lies inside the shape (edges included).
@@ -90,6 +96,12 @@ private:
     b2Body* ownBody_ = nullptr;   // static body of a collider without a rigid body
     b2Fixture* fixture_ = nullptr;
     b2Body* fixtureBody_ = nullptr;
+    // The last sync that looked at the shape: the placement clock then, the shape's inputs
+    // and the body's frame (a rigid body's synced position and rotation).
+    uint64_t syncedAt_ = 0;
+    ShapeInputs syncedInputs_{};
+    Vec2 syncedFramePos_{};
+    float syncedFrameRot_ = 0;
     ColliderGeometry built_{};  // the shape of fixture_, in its body's frame
     bool builtTrigger_ = false;
     PhysicsMaterial2D builtMaterial_{};

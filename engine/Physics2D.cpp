@@ -262,10 +262,22 @@ void Physics2D::SyncCollider(Collider2D& c) {
         DropOwnBody(c);
         return;
     }
+    Rigidbody2D* rb = c.attachedRigidbody();
+    const bool onBody = rb && rb->world_ == this;
+    // Nothing that places the collider, nor its shape, body or settings, changed since the
+    // last sync: its world shape, and so its fixture, is the one that sync left.
+    const Collider2D::ShapeInputs inputs = c.shapeInputs();
+    if (c.fixture_ && c.object().worldPlacementStamp() <= c.syncedAt_ &&
+        inputs == c.syncedInputs_ && c.builtTrigger_ == c.trigger_ &&
+        c.builtMaterial_ == c.material_ && c.builtDensity_ == c.density_ &&
+        (onBody ? c.fixtureBody_ == rb->body_ && rb->syncedPosition_ == c.syncedFramePos_ &&
+                      rb->syncedRotation_ == c.syncedFrameRot_
+                : c.ownBody_ && c.fixtureBody_ == c.ownBody_))
+        return;
     b2Body* body;
     Vec2 framePos;
     float frameRot;
-    if (Rigidbody2D* rb = c.attachedRigidbody(); rb && rb->world_ == this) {
+    if (onBody) {
         DropOwnBody(c);
         body = rb->body_;
         framePos = rb->syncedPosition_;
@@ -288,6 +300,10 @@ void Physics2D::SyncCollider(Collider2D& c) {
         body = c.ownBody_;
     }
 
+    c.syncedAt_ = SceneObject::placementClock();
+    c.syncedInputs_ = inputs;
+    c.syncedFramePos_ = framePos;
+    c.syncedFrameRot_ = frameRot;
     ColliderGeometry local = InBodyFrame(c.WorldGeometry(), framePos, frameRot);
     if (c.fixture_ && c.fixtureBody_ == body && SameShape(local, c.built_) &&
         c.builtTrigger_ == c.trigger_ && c.builtMaterial_ == c.material_ &&

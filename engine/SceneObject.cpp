@@ -37,9 +37,17 @@ bool SceneObject::activeInHierarchy() const {
 
 void SceneObject::MarkLayoutDirty() {
     layoutDirty_ = true;
+    placementStamp_ = ++placementClock_;
     // Every ancestor, without stopping at one already marked: a layout pass may leave a mark
     // below a cleared ancestor (an inactive child), and the walk is a handful of steps.
     for (SceneObject* p = parent_; p; p = p->parent_) p->descendantDirty_ = true;
+}
+
+uint64_t SceneObject::worldPlacementStamp() const {
+    uint64_t stamp = 0;
+    for (const SceneObject* o = this; o; o = o->parent_)
+        stamp = std::max(stamp, o->placementStamp_);
+    return stamp;
 }
 
 void SceneObject::SetActive(bool active) {

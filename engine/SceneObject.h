@@ -146,6 +146,12 @@ public:
         layoutDirty_ = false;
         descendantDirty_ = descendantStillDirty;
     }
+    // Every mark also stamps the object from one clock that only goes up, so a later change
+    // anywhere carries a higher stamp. The highest stamp from this object up to its root:
+    // nothing that places it in the world (its own or an ancestor's transform, rectangle or
+    // parent) changed since a reading of placementClock() that is not below it.
+    uint64_t worldPlacementStamp() const;
+    static uint64_t placementClock() { return placementClock_; }
 
 private:
     friend class Engine;
@@ -175,6 +181,8 @@ private:
     float localRotation_ = 0;
     bool layoutDirty_ = true;
     bool descendantDirty_ = false;
+    uint64_t placementStamp_ = 0;
+    static inline uint64_t placementClock_ = 0;
 };
 
 template <class T>

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -84,6 +85,76 @@ TEST_F(PhysicsTest, PointCastFollowsAnObjectMovedByItsTransform) {
     EXPECT_EQ(HitName({3.4f, 0.4f}), "Box");
     box.setLocalScale({2, 2, 1});
     EXPECT_EQ(HitName({3.9f, 0}), "Box");
+}
+
+// A collider's shape is brought in line only when something that places it changed: a change
+// to the object, to any ancestor or to the collider itself must still move it.
+TEST_F(PhysicsTest, PointCastFollowsEveryChangeThatPlacesTheCollider) {
+    struct Case {
+        const char* name;
+        std::function<void(SceneObject& top, SceneObject& mid, SceneObject& box)> change;
+        Vec2 hit, miss;
+    };
+    const std::vector<Case> cases = {
+        {"own position",
+         [](auto&, auto&, auto& b) {
+             b.setLocalPosition({5, 0, 0});
+         },
+         {5, 0},
+         {0, 0}},
+        {"parent position",
+         [](auto&, auto& m, auto&) {
+             m.setLocalPosition({0, 4, 0});
+         },
+         {0, 4},
+         {0, 0}},
+        {"grandparent scale",
+         [](auto& t, auto&, auto&) {
+             t.setLocalScale({4, 4, 1});
+         },
+         {1.8f, 0},
+         {2.2f, 0}},
+        {"grandparent rotation",
+         [](auto& t, auto&, auto& b) {
+             b.setLocalPosition({3, 0, 0});
+             t.setLocalRotation(90);
+         },
+         {0, 3},
+         {3, 0}},
+        {"new parent",
+         [this](auto&, auto&, auto& b) {
+             SceneObject& away = engine->CreateObject("Away");
+             away.setLocalPosition({-6, 0, 0});
+             b.SetParent(&away);
+         },
+         {-6, 0},
+         {0, 0}},
+        {"collider size",
+         [](auto&, auto&, auto& b) {
+             b.template GetComponent<BoxCollider2D>()->setSize({6, 1});
+         },
+         {2.5f, 0},
+         {0, 0.8f}},
+        {"collider offset",
+         [](auto&, auto&, auto& b) {
+             b.template GetComponent<BoxCollider2D>()->setOffset({0, -3});
+         },
+         {0, -3},
+         {0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SceneObject& top = engine->CreateObject("Top");
+        SceneObject& mid = engine->CreateObject("Mid", &top);
+        SceneObject& box = Box("Box", {0, 0}, {1, 1}, &mid);
+        ASSERT_EQ(HitName({0, 0}), "Box");
+        c.change(top, mid, box);
+        EXPECT_EQ(HitName(c.hit), "Box");
+        EXPECT_EQ(HitName(c.miss), "");
+        engine->Destroy(&top);
+        engine->Destroy(&box);
+        engine->Frame(0.02);
+    }
 }
 
 TEST_F(PhysicsTest, OverlappingCollidersUnderAPointGiveTheOneDrawnOnTop) {
