@@ -9,6 +9,8 @@
 #include <cstring>
 #include <filesystem>
 
+#include "engine/Portability.h"
+
 namespace qm {
 
 namespace {
@@ -130,6 +132,57 @@ bool PixelCache::Write(const std::string& entry, const std::string& source,
         return false;
     }
     return true;
+}
+
+PixelCacheWriter::~PixelCacheWriter() {
+    if (!thread_.joinable()) return;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        stopping_ = true;
+    }
+    changed_.notify_all();
+    thread_.join();
+}
+
+void PixelCacheWriter::Write(std::string entry, std::string source, const SDL_Surface* pixels) {
+    if (!pixels) return;
+    // A copy: the picture's own pixels may be freed before the thread gets to them.
+    SDL_Surface* copy =
+        SDL_ConvertSurfaceFormat(const_cast<SDL_Surface*>(pixels), SDL_PIXELFORMAT_ARGB8888, 0);
+    if (!copy) return;
+#if QM_HAVE_THREADS
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        jobs_.push_back({std::move(entry), std::move(source), copy});
+        if (!thread_.joinable()) thread_ = std::thread([this] { Run(); });
+    }
+    changed_.notify_all();
+#else
+    PixelCache::Write(entry, source, copy);
+    SDL_FreeSurface(copy);
+#endif
+}
+
+void PixelCacheWriter::Flush() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    changed_.wait(lock, [this] { return jobs_.empty() && !writing_; });
+}
+
+void PixelCacheWriter::Run() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    for (;;) {
+        changed_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+        if (jobs_.empty()) return;  // stopping, with everything written
+        Job job = std::move(jobs_.front());
+        jobs_.pop_front();
+        writing_ = true;
+        lock.unlock();
+        PixelCache::Write(job.entry, job.source, job.pixels);
+        SDL_FreeSurface(job.pixels);
+        lock.lock();
+        writing_ = false;
+        changed_.notify_all();
+    }
 }
 
 }  // namespace qm

@@ -4,7 +4,11 @@
 // packaged file's size and modification time and a checksum of the pixels. An entry that is
 // cut short, damaged or older than its packaged file is not used (and is written again).
 
+#include <condition_variable>
+#include <deque>
+#include <mutex>
 #include <string>
+#include <thread>
 
 struct SDL_Surface;
 
@@ -25,6 +29,34 @@ struct PixelCache {
     // version is in the name, as its scalers make the pixels.
     static std::string ScaledEntry(const std::string& stem, int x, int y, int w, int h, int flips,
                                    bool linear);
+};
+
+// Writes entries on a thread of its own, in the order they are handed over, so that a decode
+// does not wait for the disk: a first run's large pictures are tens of megabytes. The thread
+// starts with the first entry; without threads each entry is written at once.
+class PixelCacheWriter {
+public:
+    PixelCacheWriter() = default;
+    ~PixelCacheWriter();  // writes what is left first
+    PixelCacheWriter(const PixelCacheWriter&) = delete;
+    PixelCacheWriter& operator=(const PixelCacheWriter&) = delete;
+
+    // PixelCache::Write of a copy of `pixels`, later.
+    void Write(std::string entry, std::string source, const SDL_Surface* pixels);
+    // Returns once every entry handed over is written (or could not be).
+    void Flush();
+
+private:
+    struct Job {
+        std::string entry, source;
+        SDL_Surface* pixels;
+    };
+    void Run();
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::deque<Job> jobs_;
+    bool writing_ = false, stopping_ = false;
+    std::thread thread_;
 };
 
 }  // namespace qm

@@ -202,15 +202,19 @@ const RenderTarget::ScaledEntry* RenderTarget::Scaled(const std::shared_ptr<Bitm
     const bool keep = presented_ == 0 && !kept.empty();
     std::string entry;
     SDL_Surface* out = nullptr;
+    bool firstOfEntry = false;
     if (keep) {
         entry = PixelCache::ScaledEntry(kept.entryStem, source.x, source.y, source.w, source.h,
                                         flipH + 2 * flipV, smoothScaling_);
         out = PixelCache::Read(entry, kept.source, width, height);
+        // A part drawn at a second size (two bars of one nine-slice picture) is scaled and not
+        // kept: replacing the first size would make every start write both again.
+        firstOfEntry = keptEntries_.insert(entry).second;
     }
     if (!out) {
         out = ScaledPart(bitmap->surface(), source, width, height, flipH, flipV, smoothScaling_);
         if (!out) return nullptr;
-        if (keep) PixelCache::Write(entry, kept.source, out);
+        if (firstOfEntry) PixelCache::Write(entry, kept.source, out);
     }
     const bool full = AllOpaque(out);
     SDL_Texture* t = nullptr;

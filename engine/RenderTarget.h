@@ -13,7 +13,9 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/Bitmap.h"
@@ -114,6 +116,9 @@ protected:
     bool memoryFrame_ = false;
     // What AddDrawn collected, for Present to show and clear.
     std::vector<PixelBox> drawnBoxes_;
+    // The cache entries the first frame shown has read or written: a picture part it draws at
+    // two sizes keeps the first one.
+    std::unordered_set<std::string> keptEntries_;
 
 private:
     struct Entry {

@@ -31,6 +31,10 @@ std::string StripPng(std::string key) {
 
 Resources::Resources(std::string assetsDir) : assetsDir_(std::move(assetsDir)) {}
 
+Resources::~Resources() {
+    if (pixelWriter_) pixelWriter_->Flush();
+}
+
 Resources* Resources::Of(Engine& engine) {
     return engine.GetSystem<Resources>();
 }
@@ -80,10 +84,11 @@ std::shared_ptr<Bitmap> Resources::LoadBitmap(const std::string& key) {
             kept.entryStem = pixelCacheDir_ + "/" + kept.entryStem;
             kept.source = *file;
             entry = kept.entryStem + ".argb";
+            if (!pixelWriter_) pixelWriter_ = std::make_shared<PixelCacheWriter>();
         }
         bmp = Bitmap::Deferred(
             w, h,
-            [path = *file, entry = std::move(entry), w, h] {
+            [path = *file, entry = std::move(entry), writer = pixelWriter_, w, h] {
                 if (!entry.empty())
                     if (SDL_Surface* kept = PixelCache::Read(entry, path, w, h)) return kept;
                 std::string error;
@@ -91,7 +96,7 @@ std::shared_ptr<Bitmap> Resources::LoadBitmap(const std::string& key) {
                 if (!s)
                     Log::Error("Resources: cannot read " + path + ": " + error);
                 else if (!entry.empty())
-                    PixelCache::Write(entry, path, s);
+                    writer->Write(entry, path, s);
                 return s;
             },
             std::move(kept));
@@ -150,6 +155,7 @@ Sprite Resources::Make(const std::string& sheet, const std::shared_ptr<Bitmap>& 
     // as its rectangle): drawing one then decodes that one, not the whole sheet.
     if (auto cell = LoadBitmap(sheet + "_cells/" + ToLowerAscii(e.name));
         cell && cell->width() == e.w && cell->height() == e.h) {
+        DecodeEarlyIfLarge(*cell);
         s.bitmap = cell;
         s.width = e.w;
         s.height = e.h;

@@ -24,9 +24,12 @@
 
 namespace qm {
 
+class PixelCacheWriter;
+
 class Resources final : public EngineSystem {
 public:
     explicit Resources(std::string assetsDir);
+    ~Resources() override;  // once the kept pixels handed over are written
     // The resources of `engine` (nullptr when the presentation is not installed).
     static Resources* Of(Engine& engine);
 
@@ -64,6 +67,8 @@ private:
 
     std::string assetsDir_;
     std::string pixelCacheDir_;
+    // Shared with the decoders, which may outlive these resources.
+    std::shared_ptr<PixelCacheWriter> pixelWriter_;
     mutable bool indexed_ = false;
     mutable std::unordered_map<std::string, std::string> index_;  // lower-case path -> file
     std::map<std::string, std::shared_ptr<Bitmap>> bitmaps_;      // by lower-case path

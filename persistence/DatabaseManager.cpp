@@ -395,7 +395,7 @@ void DatabaseManager::Checkpoint() {
         exclusiveHeld = false;
     }
     checkpointFinished = false;
-    auto copy = [this, path = dbPath, expected = fileStamp] {
+    auto copy = [this, path = dbPath, expected = fileStamp, afterPass = onCheckpointPass] {
         CheckpointRun run;
         run.before = expected;
         // The log is only ever copied into the file it belongs to; a file replaced or rewritten
@@ -407,11 +407,14 @@ void DatabaseManager::Checkpoint() {
                 // A first read opens the log; until then the connection does not know of it.
                 own.Exec("PRAGMA schema_version;");
                 // Commits made while a pass copies are copied by the next pass, so the log is
-                // wholly in the file when the copy ends and the next commit starts it over.
-                for (int pass = 0, copiedBefore = -1; pass < 4; ++pass) {
+                // wholly in the file when the copy ends and the next commit starts it over. A
+                // pass that copies nothing new waits on a reader of old pages: the copy stops
+                // there rather than spin, and the next one outlasts the reader.
+                for (int pass = 0, copiedBefore = -1; pass < kCheckpointPasses; ++pass) {
                     run.rc = sqlite3_wal_checkpoint_v2(
                         own.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, &run.log, &run.copied);
-                    if (run.rc != SQLITE_OK || run.copied != run.log || run.copied == copiedBefore)
+                    if (afterPass) afterPass(run.log, run.copied);
+                    if (run.rc != SQLITE_OK || run.copied == run.log || run.copied == copiedBefore)
                         break;
                     copiedBefore = run.copied;
                 }

@@ -108,6 +108,12 @@ public:
     // log stays bounded.
     static constexpr int kWalCheckpointFrames = 1000;  // about 4 MB of pages
     static constexpr int kWalMostFrames = 4000;
+    // A copy goes over the log again while commits made during a pass leave pages behind, at
+    // most this many times.
+    static constexpr int kCheckpointPasses = 16;
+    // Told on the copy's own thread after each pass: the pages in the log and those in the
+    // file. Set before the copy starts (tests land commits between passes with it).
+    std::function<void(int log, int copied)> onCheckpointPass;
     // Starts copying the log into the file in the background, unless a copy is under way, the
     // log is empty or no connection is open. Never throws.
     void Checkpoint();

@@ -87,7 +87,7 @@ def task_castles(out):
 def task_background(out, n):
     back, front = world.background_back(n), world.background_front(n)
     write_sheet(p(out, 'Sprites/fondo/fondo_%d' % n),
-                [('fondo_%d_0' % n, back), ('fondo_%d_1' % n, front)], cols=2)
+                [('fondo_%d_0' % n, back), ('fondo_%d_1' % n, front)], cols=2, cells=True)
     # The list thumbnail: both layers, shrunk.
     import cairo
     from draw import surface, blit

@@ -496,6 +496,37 @@ TEST_F(RenderTest, KeptPixelsAreUsedOnlyWhileWholeAndAsNewAsThePackagedPicture) 
     SDL_FreeSurface(other);
 }
 
+// The writer keeps copies: the pictures handed to it may be freed at once, and entries handed
+// over for the same file are written in order, the last one staying.
+TEST_F(RenderTest, KeptPixelsHandedToTheWriterAreAllWrittenByFlushInTheOrderGiven) {
+    std::filesystem::create_directories(dataDir + "/Sprites");
+    const std::string png = dataDir + "/Sprites/Azul.png", cache = dataDir + "/pixels";
+    WritePng(png, 6, 3);
+    const std::vector<std::pair<std::string, Uint32>> handed = {
+        {cache + "/a.argb", 0xFF112233u},
+        {cache + "/b.argb", 0xFF445566u},
+        {cache + "/a.argb", 0xFF778899u},
+    };
+    PixelCacheWriter writer;
+    for (const auto& [entry, colour] : handed) {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 6, 3, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_FillRect(s, nullptr, colour);
+        writer.Write(entry, png, s);
+        SDL_FillRect(s, nullptr, 0xFF000000u);
+        SDL_FreeSurface(s);
+    }
+    writer.Flush();
+    for (const auto& [entry, colour] : {handed[1], handed[2]}) {
+        SCOPED_TRACE(entry);
+        SDL_Surface* kept = PixelCache::Read(entry, png, 6, 3);
+        ASSERT_TRUE(kept);
+        const auto* p = static_cast<const Uint32*>(kept->pixels);
+        EXPECT_EQ(std::vector<Uint32>(p, p + 18), std::vector<Uint32>(18, colour));
+        SDL_FreeSurface(kept);
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(cache), {}), 2);  // no temp left
+}
+
 TEST_F(RenderTest, PicturesAreDecodedWhenFirstDrawnWithTheirOwnPixels) {
     std::filesystem::create_directories(dataDir + "/Sprites");
     WritePng(dataDir + "/Sprites/Azul.png", 6, 3);
@@ -630,6 +661,28 @@ TEST_F(RenderTest, AWindowsFirstFrameKeepsTheCopiesItScalesAndTheNextStartReadsT
 
 // A picture that will be drawn soon can be decoded ahead on a thread of its own; drawing then
 // takes its pixels, and one dropped before it is drawn takes its pixels with it.
+// Two bars of one nine-slice picture draw its parts at two sizes in one frame: the size drawn
+// first stays kept, on the first start and on the next, instead of each start writing both.
+TEST_F(RenderTest, APartTheFirstFrameDrawsAtTwoSizesStaysKeptAtTheFirst) {
+    std::filesystem::create_directories(dataDir + "/Sprites");
+    const std::string png = dataDir + "/Sprites/Azul.png", cache = dataDir + "/pixels";
+    WritePng(png, 6, 3);
+    const SDL_Rect whole{0, 0, 6, 3};
+    const std::string entry = PixelCache::ScaledEntry(cache + "/sprites+azul", 0, 0, 6, 3, 0, true);
+    for (const char* start : {"first start", "next start"}) {
+        SCOPED_TRACE(start);
+        Resources resources(dataDir);
+        resources.SetPixelCacheDir(cache);
+        auto bitmap = resources.LoadSprite("Sprites/Azul")->bitmap;
+        ShownTarget window(18, 9);
+        ASSERT_TRUE(window.ScaledTextureFor(bitmap, whole, 12, 6, false, false));
+        ASSERT_TRUE(window.ScaledTextureFor(bitmap, whole, 18, 9, false, false));
+        SDL_Surface* kept = PixelCache::Read(entry, png, 12, 6);
+        EXPECT_TRUE(kept);
+        if (kept) SDL_FreeSurface(kept);
+    }
+}
+
 TEST(BitmapTest, ADecodingStartedAheadRunsBesideAndGivesTheSamePixels) {
     struct Case {
         bool ahead;

@@ -4,6 +4,8 @@
 #include <sqlite3.h>
 
 #include <filesystem>
+#include <utility>
+#include <vector>
 
 #include "unit/persistence/PersistenceTest.h"
 
@@ -76,6 +78,45 @@ TEST_F(DatabaseLogTest, AnExclusiveConnectionKeepsTheFileButLetsItGoForTheBackgr
     db().Desconectar();
     EXPECT_NE(std::filesystem::last_write_time(dbFile()), copiedInto);
     sqlite3_close(reader);
+}
+
+// A copy that finds pages it may not copy yet (a reader of old pages, like a commit landing
+// during a pass) goes over the log again once they are free, and stops when a pass gains
+// nothing rather than spin.
+TEST_F(DatabaseLogTest, ACopyGoesOverTheLogAgainWhilePagesRemain) {
+    struct Case {
+        const char* name;
+        bool readerLeaves;  // after the first pass
+        bool wholeLog;      // the copy ends with the whole log in the file
+        size_t passes;
+    };
+    const Case cases[] = {{"reader leaves after the first pass", true, true, 2},
+                          {"reader stays", false, false, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartGame();
+        db().ActualizarMonedasJugadorById("GoldenCatCoin", 1);
+        sqlite3* reader = nullptr;
+        ASSERT_EQ(ReadElsewhere(dbFile(), &reader), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(reader, "BEGIN; SELECT count(*) FROM MonedasJugador;", nullptr,
+                               nullptr, nullptr),
+                  SQLITE_OK);
+        // Pages the reader's snapshot does not hold: the first pass must leave them.
+        for (int i = 2; i <= 5; ++i) db().ActualizarMonedasJugadorById("GoldenCatCoin", i);
+        std::vector<std::pair<int, int>> passes;
+        db().onCheckpointPass = [&](int log, int copied) {
+            passes.emplace_back(log, copied);
+            if (passes.size() == 1 && c.readerLeaves)
+                sqlite3_exec(reader, "COMMIT;", nullptr, nullptr, nullptr);
+        };
+        db().Checkpoint();
+        db().Desconectar();  // waits for the copy
+        db().onCheckpointPass = nullptr;
+        sqlite3_close(reader);
+        ASSERT_EQ(passes.size(), c.passes);
+        EXPECT_LT(passes.front().second, passes.front().first) << "the first pass left pages";
+        EXPECT_EQ(passes.back().second == passes.back().first, c.wholeLog);
+    }
 }
 
 }  // namespace
