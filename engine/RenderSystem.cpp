@@ -563,7 +563,10 @@ void RenderSystem::Render(Engine& engine) {
         Layout(engine);
         return;
     }
-    if (DrawIfChanged(engine)) target_->Present();
+    if (DrawIfChanged(engine)) {
+        target_->AddDrawn(redrawn_);
+        target_->Present();
+    }
 }
 
 void RenderSystem::EndFrame(Engine& engine) {
@@ -581,7 +584,10 @@ Picture RenderSystem::Capture(Engine& engine) {
     const bool kept = target_->keepsFrame();
     if (!kept && !drew) DrawFrame();
     Picture p = target_->ReadPixels();
-    if (drew || !kept) target_->Present();
+    if (drew || !kept) {
+        target_->AddDrawn(redrawn_);
+        target_->Present();
+    }
     return p;
 }
 

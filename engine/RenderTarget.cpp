@@ -273,7 +273,8 @@ void RenderTarget::SweepTextures() {
 
 bool RenderTarget::BeginDraw() {
     if (!renderer_) return false;
-    if (offscreen()) return true;  // the surface keeps what was drawn on it
+    // The surface keeps what was drawn on it (a new one comes with Invalidate).
+    if (offscreen() || memoryFrame_) return true;
     if (frameFailed_) return false;
     int w = 0, h = 0;
     OutputSize(w, h);

@@ -6,8 +6,9 @@
 // were not used for the longest time and their memory is over a budget. The frame is kept
 // between presents (the off-screen surface, or a window's own frame texture), so a frame may
 // be drawn only where it changed. A target whose frame is pixels in memory (the off-screen
-// surface) has its fills and copies written straight into them (engine/FramePixels.h) from
-// the bitmaps' own pixels and scaled pixels kept instead of textures.
+// surface, a software-drawn window's own surface) has its fills and copies written straight
+// into them (engine/FramePixels.h) from the bitmaps' own pixels and scaled pixels kept instead
+// of textures.
 
 #include <cstdint>
 #include <memory>
@@ -15,9 +16,11 @@
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "engine/Bitmap.h"
 #include "engine/Picture.h"
+#include "engine/PixelBox.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -37,6 +40,11 @@ public:
     void OutputSize(int& width, int& height) const;
     // Shows the drawn frame (a window flips; an off-screen surface keeps it as it is).
     virtual void Present() {}
+    // The boxes drawn since the last present (a whole frame: the screen), for a target that
+    // shows only the pixels that changed.
+    void AddDrawn(const std::vector<PixelBox>& boxes) {
+        drawnBoxes_.insert(drawnBoxes_.end(), boxes.begin(), boxes.end());
+    }
     virtual bool offscreen() const = 0;
 
     // The frame's own pixels where drawing may write them directly (the off-screen surface,
@@ -75,7 +83,7 @@ public:
     bool BeginDraw();
     void EndDraw();
     // Whether the last drawn frame is still there to be read and drawn over.
-    bool keepsFrame() const { return offscreen() || frame_ != nullptr; }
+    bool keepsFrame() const { return offscreen() || memoryFrame_ || frame_ != nullptr; }
     // Frees the textures of bitmaps that no longer exist.
     void SweepTextures();
     size_t textureCount() const { return textures_.size(); }
@@ -103,6 +111,11 @@ protected:
     SDL_Renderer* renderer_ = nullptr;
     // Frames shown so far (a window counts them in Present).
     int presented_ = 0;
+    // The renderer draws on a surface of this target's own that keeps its pixels between
+    // presents (a software-drawn window), so no frame texture is made.
+    bool memoryFrame_ = false;
+    // What AddDrawn collected, for Present to show and clear.
+    std::vector<PixelBox> drawnBoxes_;
     // The cache entries the first frame shown has read or written: a picture part it draws at
     // two sizes keeps the first one.
     std::unordered_set<std::string> keptEntries_;

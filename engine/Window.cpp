@@ -4,7 +4,9 @@
 
 #include <filesystem>
 #include <tuple>
+#include <vector>
 
+#include "engine/FramePixels.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/PngFile.h"
@@ -124,7 +126,14 @@ std::unique_ptr<WindowSystem> WindowSystem::Open(const char* title, const std::s
         return nullptr;
     }
     SDL_StartTextInput();
-    return std::unique_ptr<WindowSystem>(new WindowSystem(window, renderer));
+    std::unique_ptr<WindowSystem> system(new WindowSystem(window, renderer));
+    // SDL's software renderer on a window draws into a frame texture whose pixels only it can
+    // reach; a surface of our own is drawn like the off-screen target's, several times faster.
+    SDL_RendererInfo info{};
+    if (pixels::kFramePixels && SDL_GetRendererInfo(renderer, &info) == 0 && info.name &&
+        SDL_strcmp(info.name, "software") == 0)
+        system->FitMemoryFrame();
+    return system;
 }
 
 WindowSystem::WindowSystem(SDL_Window* window, SDL_Renderer* renderer) : window_(window) {
@@ -136,11 +145,63 @@ WindowSystem::~WindowSystem() {
     ReleaseTextures();
     SDL_DestroyRenderer(renderer_);
     renderer_ = nullptr;
+    if (surface_) SDL_FreeSurface(surface_);
     SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+bool WindowSystem::FitMemoryFrame() {
+    SDL_Surface* screen = SDL_GetWindowSurface(window_);
+    if (!screen) {
+        Log::Warning(std::string("Window: no window surface to show the frame on: ") +
+                     SDL_GetError());
+        return false;
+    }
+    if (surface_ && surface_->w == screen->w && surface_->h == screen->h) return true;
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, screen->w, screen->h, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+    if (!renderer) {
+        Log::Warning(std::string("Window: cannot make the frame in memory: ") + SDL_GetError());
+        if (surface) SDL_FreeSurface(surface);
+        return false;
+    }
+    SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_NONE);  // shown as drawn, like a frame texture
+    // Textures belong to the renderer they were made on.
+    ReleaseTextures();
+    SDL_DestroyRenderer(renderer_);
+    if (surface_) SDL_FreeSurface(surface_);
+    renderer_ = renderer;
+    surface_ = surface;
+    memoryFrame_ = true;
+    Invalidate();  // the new surface holds no frame yet
+    return true;
+}
+
+SDL_Surface* WindowSystem::framePixels() const {
+    return memoryFrame_ && !SDL_MUSTLOCK(surface_) ? surface_ : nullptr;
+}
+
 void WindowSystem::Present() {
+    if (memoryFrame_) {
+        // Only the boxes drawn since the last present are copied to the window's pixels and
+        // sent to the display; the rest of them still show the frame before.
+        SDL_Surface* screen = SDL_GetWindowSurface(window_);
+        std::vector<SDL_Rect> rects;
+        for (const PixelBox& b : drawnBoxes_) {
+            SDL_Rect r{b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0};
+            if (r.w <= 0 || r.h <= 0) continue;
+            SDL_Rect to = r;
+            if (screen && SDL_BlitSurface(surface_, &r, screen, &to) == 0 && to.w > 0 && to.h > 0)
+                rects.push_back(to);
+        }
+        drawnBoxes_.clear();
+        if (!rects.empty())
+            SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
+        ++presented_;
+        return;
+    }
+    drawnBoxes_.clear();
     // The frame is kept in its own texture, drawn only where it changed; the screen gets all
     // of it, one copy.
     if (SDL_Texture* frame = keptFrame()) {
@@ -249,6 +310,8 @@ bool WindowSystem::PumpEvents(Engine& engine) {
                 break;
         }
     }
+    // A resized window has a new surface of its own: the frame follows its size.
+    if (memoryFrame_) FitMemoryFrame();
     return true;
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 // The desktop window: an SDL2 window with an accelerated, vsynced renderer (software when
 // no accelerated one exists), resizable; the render target of the engines the runner starts.
+// With the software renderer the frame is a surface of the window's size in memory, drawn like
+// the off-screen target's (fills and copies straight into its pixels) and shown by copying the
+// boxes that changed to the window's own pixels.
 // Its events become the app's pause, resume and quit and the input of the current engine:
 // the left mouse button is touch 0, real touches keep finger ids from 1, keys by SDL name,
 // text input.
@@ -40,12 +43,17 @@ public:
     bool PumpEvents(Engine& engine);
     void Present() override;
     bool offscreen() const override { return false; }
+    SDL_Surface* framePixels() const override;
 
 private:
     WindowSystem(SDL_Window* window, SDL_Renderer* renderer);
     Vec2 ToPixels(int x, int y) const;
     int FingerId(long long sdlFinger);
+    // Draws on a surface of the window's pixel size from now on (remade when that changes);
+    // returns false, leaving things as they were, when it cannot.
+    bool FitMemoryFrame();
     SDL_Window* window_;
+    SDL_Surface* surface_ = nullptr;  // the frame in memory, with memoryFrame_
     std::map<long long, int> fingers_;
     bool mouseDown_ = false;
 };
