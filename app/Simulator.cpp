@@ -443,8 +443,15 @@ int RunSimulate(int argc, char** argv) {
     std::error_code ec;
     fs::path fresh;
     if (o->dataDir.empty()) {
-        // A fresh game of its own, gone afterwards.
-        fresh = fs::temp_directory_path() / ("quillmoor-simulate-" + std::to_string(::getpid()));
+        // A fresh game of its own, gone afterwards: in memory where the system offers a folder
+        // for it (its save need not outlive the run, and a week's payments write the log
+        // millions of times), else in the temporary folder.
+        const fs::path shm = "/dev/shm";
+        const fs::path base =
+            fs::is_directory(shm, ec) && ::access(shm.c_str(), W_OK | X_OK) == 0
+                ? shm
+                : fs::temp_directory_path();
+        fresh = base / ("quillmoor-simulate-" + std::to_string(::getpid()));
         fs::remove_all(fresh, ec);
         o->dataDir = fresh.string();
     }
