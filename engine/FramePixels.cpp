@@ -203,7 +203,7 @@ void Copy(const Frame& f, const Source& src, int sx, int sy, int x, int y, int w
           bool blend) {
     const PixelBox box = PixelBox{x, y, x + w, y + h}.Intersect(f.clip);
     if (box.empty() || !f.pixels || !src.pixels) return;
-    // The part of the source that lands in the box.
+    // Where in the source the clipped box begins.
     sx += box.x0 - x;
     sy += box.y0 - y;
     const bool plain = t.r == 255 && t.g == 255 && t.b == 255 && t.a == 255;

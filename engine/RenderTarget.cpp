@@ -207,7 +207,7 @@ const RenderTarget::ScaledEntry* RenderTarget::Scaled(const std::shared_ptr<Bitm
         entry = PixelCache::ScaledEntry(kept.entryStem, source.x, source.y, source.w, source.h,
                                         flipH + 2 * flipV, smoothScaling_);
         out = PixelCache::Read(entry, kept.source, width, height);
-        // A part drawn at a second size (two bars of one nine-slice picture) is scaled and not
+        // A region drawn at a second size (two bars of one nine-slice picture) is scaled and not
         // kept: replacing the first size would make every start write both again.
         firstOfEntry = keptEntries_.insert(entry).second;
     }

@@ -57,7 +57,7 @@ public:
     // no blending); found once per rectangle.
     bool RegionOpaque(const std::shared_ptr<Bitmap>& bitmap, const SDL_Rect& source);
     // Whether every pixel of the rectangle `source` of `bitmap` (cut to the picture) has one
-    // colour, then given in `colour` (ARGB8888): such a part, stretched or not, draws as a fill.
+    // colour, then given in `colour` (ARGB8888): such a region, stretched or not, draws as a fill.
     // Found once per rectangle.
     bool RegionColour(const std::shared_ptr<Bitmap>& bitmap, const SDL_Rect& source,
                       uint32_t& colour);
@@ -116,7 +116,7 @@ protected:
     bool memoryFrame_ = false;
     // What AddDrawn collected, for Present to show and clear.
     std::vector<PixelBox> drawnBoxes_;
-    // The cache entries the first frame shown has read or written: a picture part it draws at
+    // The cache entries the first frame shown has read or written: a picture region it draws at
     // two sizes keeps the first one.
     std::unordered_set<std::string> keptEntries_;
 
@@ -126,7 +126,7 @@ private:
         SDL_Texture* texture = nullptr;  // made when first drawn through the renderer
         // Parts asked about (packed x, y, w, h) and whether they are opaque.
         std::unordered_map<uint64_t, bool> opaqueRegions;
-        // Parts asked about and their one colour (no value: more than one).
+        // Regions asked about and their one colour (no value: more than one).
         std::unordered_map<uint64_t, std::optional<uint32_t>> colourRegions;
     };
     struct ScaledKey {

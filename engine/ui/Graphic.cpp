@@ -108,7 +108,7 @@ void Graphic::DrawQuad(DrawContext& c, const std::shared_ptr<Bitmap>& bitmap, fl
             // A rectangle reaching outside its picture is stretched by the renderer.
             if (!oneToOne || (whole && src.x >= 0 && src.y >= 0 && src.x + src.w <= whole->w &&
                               src.y + src.h <= whole->h)) {
-                // A part of one colour (a panel's centre) draws as a fill of that colour tinted
+                // A region of one colour (a panel's centre) draws as a fill of that colour tinted
                 // and faded, which has the pixels of its copy, stretched or not, without a
                 // scaled picture: all but an untinted copy of a translucent colour, which the
                 // renderer blends with other rounding.

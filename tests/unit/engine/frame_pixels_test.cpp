@@ -149,7 +149,7 @@ TEST_P(FramePixelsCopy, GivesTheRenderersPixels) {
     const auto& [copy, clip] = GetParam();
     SDL_Surface* picture = Picture(53, 37);
     Frame sdl, ours;
-    // A part of the picture, landing partly outside the frame on the right and the bottom.
+    // A region of the picture, landing partly outside the frame on the right and the bottom.
     const SDL_Rect from{2, 1, 45, 33}, to{29, 17, 45, 33};
     SDL_Texture* texture = SDL_CreateTextureFromSurface(sdl.renderer, picture);
     ASSERT_NE(texture, nullptr) << SDL_GetError();

@@ -95,7 +95,7 @@ TEST_F(RenderTest, TheBarsAndTheCanvasAreaHaveTheirColours) {
     }
 }
 
-// Pictures drawn into the frame's pixels have the pixels SDL's renderer gives them: parts of
+// Pictures drawn into the frame's pixels have the pixels SDL's renderer gives them: regions of
 // one colour (opaque, translucent, clear) and of many, at their size and stretched, plain,
 // tinted and faded, over a varied background.
 TEST_F(RenderTest, PicturesDrawnIntoTheFramesPixelsHaveTheRenderersPixels) {
@@ -661,7 +661,7 @@ TEST_F(RenderTest, AWindowsFirstFrameKeepsTheCopiesItScalesAndTheNextStartReadsT
 
 // A picture that will be drawn soon can be decoded ahead on a thread of its own; drawing then
 // takes its pixels, and one dropped before it is drawn takes its pixels with it.
-// Two bars of one nine-slice picture draw its parts at two sizes in one frame: the size drawn
+// Two bars of one nine-slice picture draw its regions at two sizes in one frame: the size drawn
 // first stays kept, on the first start and on the next, instead of each start writing both.
 TEST_F(RenderTest, APartTheFirstFrameDrawsAtTwoSizesStaysKeptAtTheFirst) {
     std::filesystem::create_directories(dataDir + "/Sprites");
