@@ -613,13 +613,14 @@ TEST_F(RenderTest, AWindowsFirstFrameKeepsTheCopiesItScalesAndTheNextStartReadsT
         SDL_Texture* t = window.ScaledTextureFor(first.bitmap, whole, 12, 6, false, false);
         ASSERT_TRUE(t);
         EXPECT_EQ(window.Copied(t), std::vector<Uint32>(72, 0xFF336699u));
-        ASSERT_TRUE(std::filesystem::exists(entry));
         window.Present();
         // Copies scaled after the first frame shown (a resize, a panel) are not kept.
         ASSERT_TRUE(window.ScaledTextureFor(first.bitmap, whole, 18, 9, false, true));
-        EXPECT_FALSE(std::filesystem::exists(
-            PixelCache::ScaledEntry(cache + "/sprites+azul", 0, 0, 6, 3, 2, true)));
     }
+    // Written beside drawing, and all written once the window is gone.
+    ASSERT_TRUE(std::filesystem::exists(entry));
+    EXPECT_FALSE(std::filesystem::exists(
+        PixelCache::ScaledEntry(cache + "/sprites+azul", 0, 0, 6, 3, 2, true)));
     // The next start reads the kept copy (here planted with other pixels) and never decodes.
     auto plant = [&] {
         SDL_Surface* green = SDL_CreateRGBSurfaceWithFormat(0, 12, 6, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -674,13 +675,56 @@ TEST_F(RenderTest, APartTheFirstFrameDrawsAtTwoSizesStaysKeptAtTheFirst) {
         Resources resources(dataDir);
         resources.SetPixelCacheDir(cache);
         auto bitmap = resources.LoadSprite("Sprites/Azul")->bitmap;
-        ShownTarget window(18, 9);
-        ASSERT_TRUE(window.ScaledTextureFor(bitmap, whole, 12, 6, false, false));
-        ASSERT_TRUE(window.ScaledTextureFor(bitmap, whole, 18, 9, false, false));
+        {
+            ShownTarget window(18, 9);
+            ASSERT_TRUE(window.ScaledTextureFor(bitmap, whole, 12, 6, false, false));
+            ASSERT_TRUE(window.ScaledTextureFor(bitmap, whole, 18, 9, false, false));
+        }
         SDL_Surface* kept = PixelCache::Read(entry, png, 12, 6);
         EXPECT_TRUE(kept);
         if (kept) SDL_FreeSurface(kept);
     }
+}
+
+// A frame drawn into its pixels on the next start takes a region's kept scaled copy without
+// decoding its picture (telling whether the region has one colour would), with the pixels a
+// decoded picture gives.
+TEST_F(RenderTest, TheNextStartDrawsAKeptRegionIntoTheFramesPixelsWithoutDecoding) {
+    std::filesystem::create_directories(dataDir + "/Sprites");
+    const std::string png = dataDir + "/Sprites/Rayas.png", cache = dataDir + "/pixels";
+    SDL_Surface* stripes = SDL_CreateRGBSurfaceWithFormat(0, 8, 4, 32, SDL_PIXELFORMAT_ARGB8888);
+    for (int x = 0; x < 8; ++x) {
+        const SDL_Rect column{x, 0, 1, 4};
+        SDL_FillRect(stripes, &column, x % 2 ? 0xFF2080C0u : 0x80E06030u);
+    }
+    ASSERT_EQ(IMG_SavePNG(stripes, png.c_str()), 0);
+    SDL_FreeSurface(stripes);
+    SceneObject& canvas = MakeCanvas();
+    Image& image = Node("Rayas", canvas, {0.5f, 0.5f}, {0, 0}, {300, 150}).AddComponent<Image>();
+    auto start = [&](bool& decoded) {
+        Resources resources(dataDir);
+        resources.SetPixelCacheDir(cache);
+        auto sprite = resources.LoadSprite("Sprites/Rayas");
+        EXPECT_TRUE(sprite);
+        if (!sprite) return qm::Picture{};
+        image.setSprite(*sprite);
+        qm::Picture drawn;
+        {
+            RenderSystem renderer(std::make_unique<HeadlessTarget>(1080, 1920));
+            renderer.Layout(*engine);
+            renderer.DrawFrame();
+            drawn = renderer.target().ReadPixels();
+        }
+        decoded = sprite->bitmap->decoded();
+        image.setSprite(Sprite{});
+        return drawn;
+    };
+    bool decodedFirst = false, decodedNext = true;
+    const qm::Picture first = start(decodedFirst), next = start(decodedNext);
+    EXPECT_TRUE(decodedFirst);
+    EXPECT_FALSE(decodedNext);
+    EXPECT_TRUE(first.rgb == next.rgb);
+    EXPECT_FALSE(first.rgb.empty());
 }
 
 TEST(BitmapTest, ADecodingStartedAheadRunsBesideAndGivesTheSamePixels) {
