@@ -216,11 +216,14 @@ const RenderTarget::ScaledEntry* RenderTarget::Scaled(const std::shared_ptr<Bitm
     const bool keep = presented_ == 0 && !kept.empty();
     std::string entry;
     SDL_Surface* out = nullptr;
+    // A kept copy is only read from, so its pixels stay in the file's mapping.
+    std::unique_ptr<MappedPixels> mapped;
     bool firstOfEntry = false;
     if (keep) {
         entry = PixelCache::ScaledEntry(kept.entryStem, source.x, source.y, source.w, source.h,
                                         flipH + 2 * flipV, smoothScaling_);
-        out = PixelCache::Read(entry, kept.source, width, height);
+        mapped = MappedPixels::Map(entry, kept.source, width, height);
+        if (mapped) out = mapped->surface();
         if (!out && keptOnly) return nullptr;
         // A region drawn at a second size (two bars of one nine-slice picture) is scaled and not
         // kept: replacing the first size would make every start write both again.
@@ -239,7 +242,8 @@ const RenderTarget::ScaledEntry* RenderTarget::Scaled(const std::shared_ptr<Bitm
     SDL_Texture* t = nullptr;
     if (!keepPixels) {
         t = SDL_CreateTextureFromSurface(renderer_, out);
-        SDL_FreeSurface(out);
+        if (!mapped) SDL_FreeSurface(out);
+        mapped.reset();
         out = nullptr;
         if (!t) {
             Log::Error(std::string("Renderer: cannot make a texture: ") + SDL_GetError());
@@ -248,7 +252,7 @@ const RenderTarget::ScaledEntry* RenderTarget::Scaled(const std::shared_ptr<Bitm
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     }
     const size_t bytes = static_cast<size_t>(width) * height * 4;
-    ScaledEntry& made = scaled_[key] = {bitmap, t, out, bytes, useCount_, full};
+    ScaledEntry& made = scaled_[key] = {bitmap, t, out, std::move(mapped), bytes, useCount_, full};
     scaledBytes_ += bytes;
     TrimScaled();
     return &made;
@@ -256,7 +260,8 @@ const RenderTarget::ScaledEntry* RenderTarget::Scaled(const std::shared_ptr<Bitm
 
 void RenderTarget::DropScaled(ScaledEntry& e) {
     if (e.texture) SDL_DestroyTexture(e.texture);
-    if (e.pixels) SDL_FreeSurface(e.pixels);
+    if (e.pixels && !e.mapped) SDL_FreeSurface(e.pixels);
+    e.mapped.reset();
     scaledBytes_ -= e.bytes;
 }
 

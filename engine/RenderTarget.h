@@ -29,6 +29,7 @@ struct SDL_Surface;
 
 namespace qm {
 
+class MappedPixels;
 class PixelCacheWriter;
 
 class RenderTarget {
@@ -148,7 +149,8 @@ private:
     struct ScaledEntry {
         std::weak_ptr<Bitmap> bitmap;
         SDL_Texture* texture = nullptr;
-        SDL_Surface* pixels = nullptr;  // instead of the texture, on a target of pixels
+        SDL_Surface* pixels = nullptr;         // instead of the texture, on a target of pixels
+        std::unique_ptr<MappedPixels> mapped;  // where `pixels` are when read from the cache
         size_t bytes = 0;
         uint64_t lastUse = 0;
         bool opaque = false;

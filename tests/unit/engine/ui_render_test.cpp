@@ -468,6 +468,12 @@ TEST_F(RenderTest, KeptPixelsAreUsedOnlyWhileWholeAndAsNewAsThePackagedPicture) 
     auto plant = [&] { ASSERT_TRUE(PixelCache::Write(entry, png, other)); };
     plant();
     EXPECT_EQ(load(), std::vector<Uint32>(18, 0xFF00FF00u));
+    // Mapped instead of read (a window's kept scaled copies), the same checks hold.
+    auto mapped = [&] {
+        auto m = MappedPixels::Map(entry, png, 6, 3);
+        return m ? pixelsOf(m->surface()) : std::vector<Uint32>{};
+    };
+    EXPECT_EQ(mapped(), std::vector<Uint32>(18, 0xFF00FF00u));
 
     const std::vector<std::pair<const char*, std::function<void()>>> spoilers = {
         {"cut short", [&] { std::filesystem::resize_file(entry, 40); }},
@@ -488,6 +494,7 @@ TEST_F(RenderTest, KeptPixelsAreUsedOnlyWhileWholeAndAsNewAsThePackagedPicture) 
         SCOPED_TRACE(what);
         plant();
         spoil();
+        EXPECT_TRUE(mapped().empty());
         EXPECT_EQ(load(), fresh);  // decoded afresh, not the planted pixels
         SDL_Surface* kept = PixelCache::Read(entry, png, 6, 3);
         EXPECT_EQ(pixelsOf(kept), fresh);  // and written again
