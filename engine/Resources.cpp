@@ -216,6 +216,20 @@ std::vector<Sprite> Resources::LoadAll(std::string_view path) {
     return out;
 }
 
+std::optional<Sprite> Resources::LoadSheetSprite(std::string_view path, int index) {
+    if (index < 0) return std::nullopt;
+    const std::string key = StripPng(Key(path));
+    if (auto bmp = LoadBitmap(key))
+        if (const auto* entries = LoadSheet(key)) {
+            if (index >= static_cast<int>(entries->size())) return std::nullopt;
+            return Make(key, bmp, (*entries)[static_cast<size_t>(index)]);
+        }
+    // A plain picture, or a sprite named by "<sheet>/<name>", is a list of one.
+    auto alone = LoadSprite(path);
+    if (index != 0) return std::nullopt;
+    return alone;
+}
+
 void Resources::AddSprite(std::string_view path, Sprite sprite) {
     added_[StripPng(Key(path))] = std::move(sprite);
 }

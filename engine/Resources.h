@@ -42,6 +42,9 @@ public:
     std::optional<Sprite> LoadSprite(std::string_view path);
     // The sprites of a sheet in stored order; a plain picture gives itself; missing: empty.
     std::vector<Sprite> LoadAll(std::string_view path);
+    // LoadAll(path)[index] without making the sheet's other sprites (a scene asks for each of a
+    // sheet's sprites in turn); nothing when `index` is out of range.
+    std::optional<Sprite> LoadSheetSprite(std::string_view path, int index);
     // Registers a sprite made in code under a path (generated art, tests).
     void AddSprite(std::string_view path, Sprite sprite);
 

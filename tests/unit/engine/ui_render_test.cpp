@@ -392,6 +392,27 @@ TEST_F(RenderTest, ASheetSpriteUsesItsPackagedCellOnlyWhenTheCellHasItsSize) {
     EXPECT_EQ(one->bitmap, all[0].bitmap);
     ASSERT_TRUE(one->bitmap->surface());
     EXPECT_FALSE(all[1].bitmap->decoded());  // drawing the cell leaves the sheet undecoded
+
+    // One sprite by its place in the sheet is the same sprite as LoadAll's at that place.
+    for (int i = 0; i < 2; ++i) {
+        auto at = res.LoadSheetSprite("sprites/gatos/SHEET", i);
+        ASSERT_TRUE(at) << i;
+        EXPECT_EQ(at->name, all[i].name);
+        EXPECT_EQ(at->bitmap, all[i].bitmap);
+        EXPECT_EQ(at->x, all[i].x);
+        EXPECT_EQ(at->width, all[i].width);
+        EXPECT_EQ(at->pivot, all[i].pivot);
+    }
+    EXPECT_FALSE(res.LoadSheetSprite("Sprites/Gatos/Sheet", 2));
+    EXPECT_FALSE(res.LoadSheetSprite("Sprites/Gatos/Sheet", -1));
+    // A plain picture is a sheet of one; a missing one warns as LoadAll does.
+    auto cell = res.LoadSheetSprite("Sprites/Gatos/Sheet_cells/gato_0", 0);
+    ASSERT_TRUE(cell);
+    EXPECT_EQ(cell->bitmap, all[0].bitmap);
+    EXPECT_FALSE(res.LoadSheetSprite("Sprites/Gatos/Sheet_cells/gato_0", 1));
+    LogCapture log;
+    EXPECT_FALSE(res.LoadSheetSprite("Sprites/Gatos/Nothing", 1));
+    EXPECT_TRUE(log.Contains("no sprite at Sprites/Gatos/Nothing"));
 }
 
 // The packaged cells hold exactly the pixels of their sheet rectangles, so a cat drawn from its
