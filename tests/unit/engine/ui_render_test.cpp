@@ -415,6 +415,51 @@ TEST_F(RenderTest, ASheetSpriteUsesItsPackagedCellOnlyWhenTheCellHasItsSize) {
     EXPECT_TRUE(log.Contains("no sprite at Sprites/Gatos/Nothing"));
 }
 
+// The picture index names a sprite's size without opening its PNG, but only for the very file it
+// describes: one of another byte size, or written after the index, has its header read.
+TEST_F(RenderTest, APictureTakesItsSizeFromThePictureIndexOnlyWhileTheFileIsTheOneIndexed) {
+    namespace fs = std::filesystem;
+    fs::create_directories(dataDir + "/Sprites");
+    const std::string png = dataDir + "/Sprites/Marco.png", index = dataDir + "/pictures.txt";
+    WritePng(png, 8, 4);
+    const auto bytes = fs::file_size(png);
+    auto writeIndex = [&](uintmax_t listedBytes) {
+        // 5 x 3 is not the header's size, so the sprite shows which of the two was read.
+        std::ofstream(index) << "# path width height bytes\n"
+                             << "Sprites/marco.png 5 3 " << listedBytes << "\n"
+                             << "Sprites/broken.png 5 x 10\n";
+        fs::last_write_time(png, fs::last_write_time(index) - std::chrono::seconds(5));
+    };
+    Resources& res = *Resources::Of(*engine);
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        int width, height;
+    };
+    const Case cases[] = {
+        {"as indexed", [&] { writeIndex(bytes); }, 5, 3},
+        {"another byte size", [&] { writeIndex(bytes + 1); }, 8, 4},
+        {"written after the index",
+         [&] {
+             writeIndex(bytes);
+             fs::last_write_time(png, fs::last_write_time(index) + std::chrono::seconds(5));
+         },
+         8, 4},
+        {"no index", [&] { fs::remove(index); }, 8, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.change();
+        res.ReleaseUnused();
+        res.Rescan();
+        auto sprite = res.LoadSprite("Sprites/Marco");
+        ASSERT_TRUE(sprite);
+        EXPECT_EQ(sprite->width, c.width);
+        EXPECT_EQ(sprite->height, c.height);
+        EXPECT_FALSE(sprite->bitmap->decoded());
+    }
+}
+
 // The packaged cells hold exactly the pixels of their sheet rectangles, so a cat drawn from its
 // cell looks as it did drawn from the sheet.
 TEST(PackagedCells, EveryCellHasThePixelsOfItsSheetRectangle) {
