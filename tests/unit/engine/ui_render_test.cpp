@@ -392,6 +392,72 @@ TEST_F(RenderTest, ASheetSpriteUsesItsPackagedCellOnlyWhenTheCellHasItsSize) {
     EXPECT_EQ(one->bitmap, all[0].bitmap);
     ASSERT_TRUE(one->bitmap->surface());
     EXPECT_FALSE(all[1].bitmap->decoded());  // drawing the cell leaves the sheet undecoded
+
+    // One sprite by its place in the sheet is the same sprite as LoadAll's at that place.
+    for (int i = 0; i < 2; ++i) {
+        auto at = res.LoadSheetSprite("sprites/gatos/SHEET", i);
+        ASSERT_TRUE(at) << i;
+        EXPECT_EQ(at->name, all[i].name);
+        EXPECT_EQ(at->bitmap, all[i].bitmap);
+        EXPECT_EQ(at->x, all[i].x);
+        EXPECT_EQ(at->width, all[i].width);
+        EXPECT_EQ(at->pivot, all[i].pivot);
+    }
+    EXPECT_FALSE(res.LoadSheetSprite("Sprites/Gatos/Sheet", 2));
+    EXPECT_FALSE(res.LoadSheetSprite("Sprites/Gatos/Sheet", -1));
+    // A plain picture is a sheet of one; a missing one warns as LoadAll does.
+    auto cell = res.LoadSheetSprite("Sprites/Gatos/Sheet_cells/gato_0", 0);
+    ASSERT_TRUE(cell);
+    EXPECT_EQ(cell->bitmap, all[0].bitmap);
+    EXPECT_FALSE(res.LoadSheetSprite("Sprites/Gatos/Sheet_cells/gato_0", 1));
+    LogCapture log;
+    EXPECT_FALSE(res.LoadSheetSprite("Sprites/Gatos/Nothing", 1));
+    EXPECT_TRUE(log.Contains("no sprite at Sprites/Gatos/Nothing"));
+}
+
+// The picture index names a sprite's size without opening its PNG, but only for the very file it
+// describes: one of another byte size, or written after the index, has its header read.
+TEST_F(RenderTest, APictureTakesItsSizeFromThePictureIndexOnlyWhileTheFileIsTheOneIndexed) {
+    namespace fs = std::filesystem;
+    fs::create_directories(dataDir + "/Sprites");
+    const std::string png = dataDir + "/Sprites/Marco.png", index = dataDir + "/pictures.txt";
+    WritePng(png, 8, 4);
+    const auto bytes = fs::file_size(png);
+    auto writeIndex = [&](uintmax_t listedBytes) {
+        // 5 x 3 is not the header's size, so the sprite shows which of the two was read.
+        std::ofstream(index) << "# path width height bytes\n"
+                             << "Sprites/marco.png 5 3 " << listedBytes << "\n"
+                             << "Sprites/broken.png 5 x 10\n";
+        fs::last_write_time(png, fs::last_write_time(index) - std::chrono::seconds(5));
+    };
+    Resources& res = *Resources::Of(*engine);
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        int width, height;
+    };
+    const Case cases[] = {
+        {"as indexed", [&] { writeIndex(bytes); }, 5, 3},
+        {"another byte size", [&] { writeIndex(bytes + 1); }, 8, 4},
+        {"written after the index",
+         [&] {
+             writeIndex(bytes);
+             fs::last_write_time(png, fs::last_write_time(index) + std::chrono::seconds(5));
+         },
+         8, 4},
+        {"no index", [&] { fs::remove(index); }, 8, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.change();
+        res.ReleaseUnused();
+        res.Rescan();
+        auto sprite = res.LoadSprite("Sprites/Marco");
+        ASSERT_TRUE(sprite);
+        EXPECT_EQ(sprite->width, c.width);
+        EXPECT_EQ(sprite->height, c.height);
+        EXPECT_FALSE(sprite->bitmap->decoded());
+    }
 }
 
 // The packaged cells hold exactly the pixels of their sheet rectangles, so a cat drawn from its
