@@ -26,15 +26,17 @@ inline std::string TempDir() {
 }
 
 // `tutorialSeen`: the first-run settings panel and tutorial count as seen, so the board is free.
+// `target`: where frames are drawn and shown (a window); nullptr: the off-screen target.
 inline std::unique_ptr<Engine> StartCastle(SimulatedClock& clock, const std::string& dataDir,
-                                           bool tutorialSeen = false) {
+                                           bool tutorialSeen = false,
+                                           RenderTarget* target = nullptr) {
     EngineConfig config;
     config.clock = &clock;
     config.seed = 7;
     config.paths = {dataDir, QM_ASSETS_DIR};
     auto engine = std::make_unique<Engine>(config);
     DatabaseManager::Instance().SetDataFolder("");
-    InstallPresentation(*engine, nullptr);
+    InstallPresentation(*engine, target);
     SimulationSystems::Install(*engine);
     RegisterGame(*engine);
     if (tutorialSeen) ManejadorDatos::Instance().noMostrarTutorial();

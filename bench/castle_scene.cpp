@@ -1,5 +1,7 @@
 // The castle scene: start to the first drawn frame (a first run that seeds the database, and
-// a warm start on a played file), and one frame with sixteen cats on the board.
+// a warm start on a played file), and one frame with sixteen cats on the board, headless and
+// on a software-drawn window.
+#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -16,6 +18,7 @@
 #include "engine/Presentation.h"
 #include "engine/RenderSystem.h"
 #include "engine/SimulationSystems.h"
+#include "engine/Window.h"
 #include "game/EspaciosManager.h"
 #include "game/SpawnCatManager.h"
 #include "persistence/DatabaseManager.h"
@@ -29,10 +32,11 @@ struct Castle {
     qm::SimulatedClock clock{
         qm::DateTime::FromParts(2026, 3, 1, 10, 0, 0, 0, qm::DateTimeKind::Utc)};
     std::unique_ptr<qm::Engine> engine;
+    qm::RenderTarget* target = nullptr;  // a window; nullptr: the off-screen target
 
     // Builds the engine and loads the castle; returns once the first frame is drawn.
     void Start(const std::string& dataDir) {
-        engine = qm::bench::StartCastle(clock, dataDir);
+        engine = qm::bench::StartCastle(clock, dataDir, false, target);
         qm::RenderSystem::Of(*engine)->DrawIfChanged(*engine);
     }
     void Quit() {
@@ -133,6 +137,70 @@ void BM_CastleWholeFrameWith16Cats(benchmark::State& state) {
     fs::remove_all(dir);
 }
 BENCHMARK(BM_CastleWholeFrameWith16Cats)->Unit(benchmark::kMillisecond);
+
+// The same board on a desktop window of 1080 x 1920 drawn by SDL's software renderer (on SDL's
+// dummy video driver, so it runs anywhere): a frame of the window loop, its events and the
+// game's frame, drawn into the window's frame in memory and presented, the boxes drawn copied
+// to the window's own pixels and handed to SDL_UpdateWindowSurfaceRects. This driver shows
+// them nowhere: what a display costs besides is bench/window_cpu.sh's. Whole: every frame
+// drawn and shown whole, as after a resize or an exposed window; otherwise drawn and shown
+// where it changed (the spawn fill, the new-cat button). Counters: the share of the window a
+// drawn frame drew, and the share of frames drawn at all.
+void SoftwareWindowFrameWith16Cats(benchmark::State& state, bool whole) {
+    qm::LogCapture quiet;
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_OVERRIDE);
+    std::unique_ptr<qm::WindowSystem> window = qm::WindowSystem::Open("Quillmoor");
+    if (!window || !window->framePixels()) {
+        state.SkipWithError("no software-drawn window with its frame in memory here");
+        return;
+    }
+    const std::string dir = qm::bench::TempDir();
+    {
+        Castle castle;
+        castle.target = window.get();
+        FullBoard(castle, dir);
+        qm::Engine& engine = *castle.engine;
+        SDL_SetWindowSize(window->sdlWindow(), 1080, 1920);
+        // The new size, then pictures scaled to it once: not part of a frame's cost.
+        for (int i = 0; i < 10; ++i) {
+            window->PumpEvents(engine);
+            engine.Frame(1.0 / 60.0);
+        }
+        int w = 0, h = 0;
+        window->OutputSize(w, h);
+        if (w != 1080 || h != 1920) state.SkipWithError("the window did not take 1080 x 1920");
+        qm::RenderSystem* render = qm::RenderSystem::Of(engine);
+        int drawn = 0;
+        double drawnArea = 0;
+        for (auto _ : state) {
+            if (whole) window->Invalidate();
+            window->PumpEvents(engine);
+            const int before = render->drawnFrames();
+            engine.Frame(1.0 / 60.0);
+            if (render->drawnFrames() == before) continue;
+            ++drawn;
+            drawnArea += static_cast<double>(render->lastRedrawnArea());
+        }
+        const double frames = static_cast<double>(state.iterations());
+        state.counters["drawn_share"] =
+            drawn ? drawnArea / (static_cast<double>(drawn) * w * h) : 0;
+        state.counters["frames_drawn"] = drawn / frames;
+        castle.Quit();
+    }
+    fs::remove_all(dir);
+    window.reset();
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
+}
+void BM_SoftwareWindowWholeFrameWith16Cats(benchmark::State& state) {
+    SoftwareWindowFrameWith16Cats(state, true);
+}
+BENCHMARK(BM_SoftwareWindowWholeFrameWith16Cats)->Unit(benchmark::kMillisecond);
+void BM_SoftwareWindowFrameWith16Cats(benchmark::State& state) {
+    SoftwareWindowFrameWith16Cats(state, false);
+}
+BENCHMARK(BM_SoftwareWindowFrameWith16Cats)->Unit(benchmark::kMillisecond);
 
 // The board at rest: no cat, the first-run panels already seen, nothing touched. The new-cat
 // button pulses and the spawn fill moves, the rest of the scene stands still. Headless, so

@@ -44,6 +44,8 @@ public:
     void Present() override;
     bool offscreen() const override { return false; }
     SDL_Surface* framePixels() const override;
+    // The SDL window itself (its own pixels, its size).
+    SDL_Window* sdlWindow() const { return window_; }
 
 private:
     WindowSystem(SDL_Window* window, SDL_Renderer* renderer);

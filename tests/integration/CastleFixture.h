@@ -62,7 +62,7 @@ protected:
         config.headless = true;
         engine = std::make_unique<Engine>(config);
         DatabaseManager::Instance().SetDataFolder("");  // this engine's folder
-        InstallPresentation(*engine, nullptr);
+        InstallPresentation(*engine, presentOn);
         SimulationSystems::Install(*engine);
         RegisterGame(*engine);
         if (beforeLoad) beforeLoad(*engine);
@@ -148,6 +148,8 @@ protected:
     bool tutorialVisto = true;
     // Runs on every engine made, before the castle loads (a test installs services here).
     std::function<void(Engine&)> beforeLoad;
+    // Where frames are drawn and shown (a window); nullptr: the off-screen target.
+    RenderTarget* presentOn = nullptr;
     SimulatedClock clock{DateTime::FromParts(2026, 3, 1, 10, 0, 0, 0, DateTimeKind::Utc)};
     std::string dataDir;
     std::unique_ptr<Engine> engine;
