@@ -71,7 +71,9 @@ int main(int argc, char** argv) {
     if (!options->headless) {
         const std::string assets =
             options->assetsDir.empty() ? qm::AppPaths::DefaultAssetsDir() : options->assetsDir;
-        window = qm::WindowSystem::Open("Quillmoor", assets + "/Sprites/UI/app_icon.png");
+        const std::string dataDir =
+            options->dataDir.empty() ? qm::AppPaths::DefaultDataDir() : options->dataDir;
+        window = qm::WindowSystem::Open("Quillmoor", assets + "/Sprites/UI/app_icon.png", dataDir);
         if (!window) {
             std::fprintf(stderr,
                          "quillmoor: cannot open a window here; run with --headless, or under "

@@ -10,6 +10,7 @@
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/PngFile.h"
+#include "engine/WindowEnvironment.h"
 
 namespace qm {
 
@@ -43,8 +44,16 @@ std::pair<int, int> WindowSystem::FittedSize(int usableWidth, int usableHeight) 
     return {width, height};
 }
 
-std::unique_ptr<WindowSystem> WindowSystem::Open(const char* title, const std::string& iconPath) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+std::unique_ptr<WindowSystem> WindowSystem::Open(const char* title, const std::string& iconPath,
+                                                 const std::string& dataDir) {
+    bool videoStarted = false;
+    {
+        // Only for SDL's start of the video, which opens the input method (libX11 compiles or
+        // maps the compose table there) and starts no thread.
+        const WindowEnvironment environment(dataDir);
+        videoStarted = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    }
+    if (!videoStarted) {
         Log::Error(std::string("Window: cannot start video: ") + SDL_GetError());
         return nullptr;
     }

@@ -32,8 +32,11 @@ public:
 
     // Opens the window at the largest 9:16 size that fits the usable area of the screen it
     // opens on, with the icon at `iconPath` (a PNG; none when empty or unreadable); returns
-    // nullptr (after logging why) when it cannot.
-    static std::unique_ptr<WindowSystem> Open(const char* title, const std::string& iconPath = {});
+    // nullptr (after logging why) when it cannot. libX11 keeps its compiled compose table in
+    // `dataDir`'s `compose-cache/` when it has no cache folder of its own
+    // (engine/WindowEnvironment.h).
+    static std::unique_ptr<WindowSystem> Open(const char* title, const std::string& iconPath = {},
+                                              const std::string& dataDir = {});
     // The largest 9:16 window (client area) that fits a usable area of `usableWidth` ×
     // `usableHeight` pixels below a title bar, never smaller than the minimum.
     static std::pair<int, int> FittedSize(int usableWidth, int usableHeight);
