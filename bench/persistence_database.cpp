@@ -1,10 +1,10 @@
-// The game database's cost: a first run's table creation and seeding, and one earning tick's
-// database work (read a balance, write it back) with a connection per operation, as the game
-// does it, beside the same two statements on one connection kept open.
+// The game database's cost: a first run's table creation and seeding, a warm start's database
+// work, and one earning tick's database work (read a balance, write it back) through the
+// manager, beside the same two statements on one connection kept open.
 //
-// Run on the disk the game would use: SQLite keeps its shipped durability settings (rollback
-// journal, full sync), so every write commits to storage. Set QM_BENCH_DIR to choose the folder
-// (default: the system's temporary folder).
+// Run on the disk the game would use: the manager's own settings (write-ahead log,
+// synchronous=NORMAL), so the syncs SQLite makes are real. Set QM_BENCH_DIR to choose the
+// folder (default: the system's temporary folder).
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -65,6 +65,8 @@ public:
         db().InsertarTodasTablasJuego();
         db().InsertarDatosIniciales();
     }
+    // Lets the file go as a process that ends does: the log is written back and removed.
+    void Close() { db().SetDataFolder(dir_.string()); }
 
 private:
     fs::path dir_;
@@ -127,6 +129,22 @@ void BM_FirstRunSeeding(benchmark::State& state) {
     state.counters["rows"] = 462;
 }
 BENCHMARK(BM_FirstRunSeeding)->Unit(benchmark::kMillisecond);
+
+// A warm start's database work before the castle is built, as a new process finds a seeded
+// file: the look at the save, the tables, the seed mark and the currency rows.
+void BM_WarmStart(benchmark::State& state) {
+    BenchWorld world;
+    world.Seed();
+    for (auto _ : state) {
+        state.PauseTiming();
+        world.Close();
+        state.ResumeTiming();
+        if (!world.db().RevisarGuardado().bien()) state.SkipWithError("the save failed its look");
+        world.Seed();
+        world.db().AsegurarMonedasJugador();
+    }
+}
+BENCHMARK(BM_WarmStart)->Unit(benchmark::kMillisecond);
 
 void BM_EarningTick_ConnectionPerOperation(benchmark::State& state) {
     BenchWorld world;

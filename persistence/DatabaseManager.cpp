@@ -282,7 +282,9 @@ void DatabaseManager::CrearConexion() {
     // Resolved once per data folder: a run keeps its path, while a new engine on another
     // folder (a test, a tool) gets the file of that folder rather than the previous one.
     if (dbPath.empty() || resolvedFolder != CurrentFolder()) {
+        sqlite::Connection look = std::move(lookConnection);  // outlives letting the old file go
         Desconectar();
+        lookConnection = std::move(look);
         ResolvePath();
     }
     CerrarConexion();
@@ -315,8 +317,18 @@ void DatabaseManager::CrearConexion() {
     operationOpen = true;
     checkedThisOp = true;
     stampStale = true;  // opening it may write the file's header
-    connection = sqlite::Connection::Open(dbPath, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                                          SqliteClock::VfsName());
+    // The start-up look has just opened and checked this very file: its connection serves.
+    // One left on a file that is no longer the one at the path goes first, writing nothing
+    // into the file it knew, as a connection of a replaced file does.
+    if (lookConnection && (lookPath != dbPath || StampOfFile() != lookStamp)) {
+        sqlite3_db_config(lookConnection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        lookConnection.Close();
+    }
+    if (lookConnection)
+        connection = std::move(lookConnection);
+    else
+        connection = sqlite::Connection::Open(dbPath, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                                              SqliteClock::VfsName());
     // A commit is written to the write-ahead log without waiting for the disk: a killed app
     // loses no committed write and the file stays whole; only a power cut can lose the last
     // commits, never the file. A file system without shared memory keeps the rollback journal.
@@ -484,6 +496,7 @@ void DatabaseManager::Desconectar() {
     multiplicadorTotal.reset();
     statements.clear();
     connection.Close();
+    lookConnection.Close();
 }
 
 void DatabaseManager::GuardedCall(const char* operation, std::string_view message,

@@ -131,12 +131,14 @@ public:
     // and a live file must open, pass PRAGMA quick_check and hold numbers as balances. A
     // damaged file is never written: it is left as it is, copied beside itself with the time
     // in its name ("QuillmoorDB-damaged-20260301-100000.db"), and this instance opens no
-    // connection until the data folder is set again. Never throws.
+    // connection until the data folder is set again. A sound file stays open: the first
+    // operation goes on with the look's connection instead of opening it again. Never throws.
     RevisionGuardado RevisarGuardado();
     // True after RevisarGuardado found the save unusable: every operation then fails.
     bool Bloqueado() const { return bloqueado; }
-    // Creates every missing table (existing ones and their rows are untouched), then marks
-    // "InsertTablas".
+    // Creates every missing table (existing ones and their rows are untouched) and marks
+    // "InsertTablas", in one transaction; a file that holds every table and the mark is not
+    // written.
     void InsertarTodasTablasJuego();
     // The statements that create the game's tables, in creation order (a save's schema is
     // checked against them before it is imported).
@@ -327,6 +329,12 @@ private:
     FileStamp StampOfFile() const { return StampOf(dbPath); }
     static FileStamp StampOf(const std::string& path);
     FileStamp fileStamp;
+    // The start-up look's own connection, kept when the save passed it: the first operation
+    // takes it instead of opening the file a second time, provided it is still the same file
+    // (path and stamp) the look saw. Dropped with the connection (Desconectar).
+    sqlite::Connection lookConnection;
+    std::string lookPath;
+    FileStamp lookStamp;
     // The file is looked at once per frame while the connection writes to a log: then only a
     // copy of the log changes the file, and the copies keep the stamp. `stampStale`: this
     // connection changed the file itself (opening it, a copy inside a commit).

@@ -142,6 +142,18 @@ std::string ProblemaDeBaseDatos(sqlite3* db) {
     return problema;
 }
 
+// Whether the log beside `file` holds nothing, once what a run that was killed left in it has
+// been copied into the file (what closing the look's connection used to do): a connection kept
+// open leaves no page of this file in a log that a file put in its place would read as its
+// own. False when the copy cannot be made now (another connection reads the log).
+bool LogVaciado(sqlite3* db, const fs::path& file) {
+    std::error_code ec;
+    const auto size = fs::file_size(file.string() + "-wal", ec);
+    if (ec || size == 0) return true;
+    return sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) ==
+           SQLITE_OK;
+}
+
 bool MismosBytes(const fs::path& a, const fs::path& b) {
     std::error_code ec;
     if (fs::file_size(a, ec) != fs::file_size(b, ec) || ec) return false;
@@ -206,9 +218,16 @@ RevisionGuardado DatabaseManager::RevisarGuardado() {
             // Opening may roll back a transaction a kill interrupted: that is SQLite bringing
             // back the last committed state, not a write of ours.
             try {
-                const sqlite::Connection db = sqlite::Connection::Open(
+                sqlite::Connection db = sqlite::Connection::Open(
                     file.string(), SQLITE_OPEN_READWRITE, SqliteClock::VfsName());
                 r.motivo = ProblemaDeBaseDatos(db.get());
+                if (r.motivo.empty() && LogVaciado(db.get(), file)) {
+                    // A sound save: the first operation goes on with this connection rather
+                    // than open the file again.
+                    lookPath = folder + "/" + dbName;
+                    lookStamp = StampOf(lookPath);
+                    lookConnection = std::move(db);
+                }
             } catch (const DatabaseError& error) {
                 r.motivo = error.what();
             }
@@ -229,8 +248,28 @@ std::vector<std::string_view> DatabaseManager::SentenciasTablas() {
 }
 
 void DatabaseManager::InsertarTodasTablasJuego() {
-    for (const char* sql : kCreateTables) Run(__func__, kErrorTabla, sql);
-    ActualizarProcesosBaseDatos(kInsertTablas, 1);
+    // One transaction for every table and the mark: a first run commits once instead of once
+    // a table, and a start that finds every table and the mark already there writes nothing.
+    sqlite::TransactionScope tables = Guarded(__func__, kErrorTabla, [&] {
+        CrearConexion();
+        sqlite::TransactionScope scope = BeginTransaction();
+        for (const char* sql : kCreateTables) {
+            Prepare(sql);
+            Execute();
+        }
+        return scope;
+    });
+    // The mark is written as ActualizarProcesosBaseDatos writes it, and only when it is not
+    // already 1.
+    Guarded("ActualizarProcesosBaseDatos", kErrorActualizarProceso, [&] {
+        sqlite::Statement& query = Prepare(kVerificarProceso);
+        query.Bind("@idProceso", std::string_view(kInsertTablas));
+        bool marcado = false;
+        while (query.Step()) marcado = query.Type(0) == SQLITE_INTEGER && query.Int(0) == 1;
+        if (!marcado) MarcarProceso(kInsertTablas, 1);
+        Commit(tables);
+        CerrarConexion();
+    });
 }
 
 void DatabaseManager::InsertarDatosIniciales() {

@@ -1,8 +1,9 @@
 // The kill test: plays a scripted session (free cats, merges, a purchase, a delete, a
 // restart) through the real binary and kills it with SIGKILL, at random moments and just after
 // each change of the board. After each kill the next start must find a database that passes
-// PRAGMA integrity_check, restore exactly the board before or after the interrupted change,
-// and a coin balance no lower than the one saved with that board.
+// PRAGMA integrity_check and holds every seed row (a first run cut short seeds again), restore
+// exactly the board before or after the interrupted change, and a coin balance no lower than
+// the one saved with that board.
 //
 //   qm_kill_test --binary B --assets A --script S [--mode aimed|random|writes] [--runs N]
 //                [--seed N] [--first-write F] [--max-writes W]
@@ -85,6 +86,33 @@ std::string IntegrityCheck(const fs::path& db) {
     return out;
 }
 
+// The rows of the tables that seeding fills and play never adds to or removes from, one
+// count per table: a start that was cut short must leave all of them or none, so the next
+// start seeds again.
+std::string SeedCounts(const fs::path& db) {
+    static const char* const kTablas[] = {"BitacoraLogro",  "DailyTask",  "Logro",
+                                          "MonedasJugador", "NombreGato", "ObjetoDesbloqueable",
+                                          "ObjetoEstetico", "Upgrade"};
+    sqlite3* h = nullptr;
+    std::string out;
+    if (sqlite3_open_v2(db.c_str(), &h, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        for (const char* tabla : kTablas) {
+            sqlite3_stmt* st = nullptr;
+            const std::string sql = std::string("SELECT count(*) FROM ") + tabla;
+            out += std::string(tabla) + " ";
+            if (sqlite3_prepare_v2(h, sql.c_str(), -1, &st, nullptr) == SQLITE_OK &&
+                sqlite3_step(st) == SQLITE_ROW)
+                out += std::to_string(sqlite3_column_int64(st, 0));
+            else
+                out += sqlite3_errmsg(h);
+            out += "; ";
+            sqlite3_finalize(st);
+        }
+    }
+    sqlite3_close(h);
+    return out;
+}
+
 int CountMarks(const fs::path& file) {
     std::ifstream in(file);
     int n = 0;
@@ -157,6 +185,11 @@ int main(int argc, char** argv) {
     std::vector<Estado> secuencia = {{std::vector<int>(8, -1), 0}};  // the fresh board
     for (const Estado& e : Marcas(ref.Stderr())) secuencia.push_back(e);
     const int cambios = static_cast<int>(secuencia.size()) - 1;
+    const std::string semillas = SeedCounts(base / "ref" / "QuillmoorDB.db");
+    if (semillas.empty()) {
+        std::fprintf(stderr, "the session left no database to count its seed rows in\n");
+        return 1;
+    }
     if (cambios < 5) {
         std::fprintf(stderr, "the session logged only %d board changes\n", cambios);
         return 1;
@@ -214,6 +247,9 @@ int main(int argc, char** argv) {
             problema = "the next start ended with status " + std::to_string(status);
         } else if (integridad != "ok") {
             problema = "PRAGMA integrity_check: " + integridad;
+        } else if (const std::string recuentos = SeedCounts(data / "QuillmoorDB.db");
+                   recuentos != semillas) {
+            problema = "seed rows " + recuentos + "instead of " + semillas;
         } else if (restaurado.empty()) {
             problema = "the next start logged no board";
         } else {

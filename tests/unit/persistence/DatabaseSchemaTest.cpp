@@ -1,7 +1,11 @@
 // Table creation, the seed rows of a new file, the one-time marks, and where the file lives.
 
 #include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <functional>
 #include <map>
 
 #include "engine/Log.h"
@@ -227,10 +231,12 @@ TEST_F(DatabaseSchemaTest, SecondStartChangesNothing) {
     const std::string before = DumpAll();
 
     MakeEngine();
-    db().SetDataFolder("");
+    db().SetDataFolder("");  // the log written back and removed
     StartGame();
 
     EXPECT_EQ(DumpAll(), before);
+    // Nothing was committed: the log the second start opened holds no page.
+    EXPECT_EQ(std::filesystem::file_size(dbFile() + "-wal"), 0u);
     EXPECT_EQ(db().ObtenerMonedasJugadorById("GoldenCatCoin"), 1234.5);
 }
 
@@ -308,6 +314,59 @@ TEST_F(DatabaseSchemaTest, LiveFileIsInTheDataFolderAndResolvedOnce) {
     }
     EXPECT_EQ(resolving, 1);
     EXPECT_EQ(resolved, 1);
+}
+
+// The start-up look keeps its connection for the first operation only while the file at the
+// path is still the one it looked at: a file put in its place or taken away is what the
+// game then reads, even when the last run was killed and left its log beside the file.
+TEST_F(DatabaseSchemaTest, TheFirstOperationAfterTheLookReadsTheFileNowAtThePath) {
+    namespace fs = std::filesystem;
+    const fs::path other = dataDir() / "other.db";
+    struct Case {
+        const char* change;
+        bool killed;  // the run that wrote 9 coins ended without closing the file
+        std::function<void()> apply;
+        double coins;
+    };
+    const auto renameOver = [&] { fs::rename(other, dbFile()); };
+    const auto remove = [&] { fs::remove(dbFile()); };
+    const Case cases[] = {
+        {"none", false, [] {}, 9},
+        {"another file renamed over it", false, renameOver, 5},
+        {"removed", false, remove, 0},
+        {"none", true, [] {}, 9},
+        {"another file renamed over it", true, renameOver, 5},
+        {"removed", true, remove, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.change << (c.killed ? ", after a kill" : ""));
+        db().SetDataFolder("");
+        for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(dbFile() + suffix);
+        StartGame();
+        db().ActualizarMonedasJugadorById("GoldenCatCoin", 5);
+        db().SetDataFolder("");  // the log written back: the file alone holds the game
+        fs::copy_file(dbFile(), other, fs::copy_options::overwrite_existing);
+        if (c.killed) {
+            const pid_t child = fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                db().ActualizarMonedasJugadorById("GoldenCatCoin", 9);
+                _exit(0);  // the connection is never closed: the commit stays in the log
+            }
+            int status = 0;
+            waitpid(child, &status, 0);
+            ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+            ASSERT_GT(fs::file_size(dbFile() + "-wal"), 0u);
+        } else {
+            db().ActualizarMonedasJugadorById("GoldenCatCoin", 9);
+            db().SetDataFolder("");
+        }
+
+        ASSERT_TRUE(db().RevisarGuardado().bien());
+        c.apply();
+        StartGame();
+        EXPECT_EQ(db().ObtenerMonedasJugadorById("GoldenCatCoin"), c.coins);
+    }
 }
 
 // The packaged initial copy is written to the data folder only when no live file exists.
