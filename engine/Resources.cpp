@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/DecodePool.h"
 #include "engine/Log.h"
 #include "engine/PixelCache.h"
 #include "engine/PngFile.h"
@@ -34,6 +35,8 @@ std::string StripPng(std::string key) {
 Resources::Resources(std::string assetsDir) : assetsDir_(std::move(assetsDir)) {}
 
 Resources::~Resources() {
+    // Decodes under way hand their pixels to the writer: they end first.
+    decodePool_.reset();
     if (pixelWriter_) pixelWriter_->Flush();
 }
 
@@ -136,6 +139,7 @@ std::shared_ptr<Bitmap> Resources::LoadBitmap(const std::string& key) {
             kept.source = *file;
             entry = kept.entryStem + ".argb";
             if (!pixelWriter_) pixelWriter_ = std::make_shared<PixelCacheWriter>();
+            if (!decodePool_) decodePool_ = std::make_shared<DecodePool>(DecodePool::ThreadsHere());
         }
         bmp = Bitmap::Deferred(
             w, h,
@@ -150,7 +154,7 @@ std::shared_ptr<Bitmap> Resources::LoadBitmap(const std::string& key) {
                     writer->Write(entry, path, s);
                 return s;
             },
-            std::move(kept));
+            std::move(kept), decodePool_);
     } else {
         Log::Error("Resources: cannot read " + *file + ": not a PNG picture it can take");
         return nullptr;

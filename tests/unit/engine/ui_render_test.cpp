@@ -8,6 +8,8 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstring>
 #include <fstream>
@@ -733,8 +735,6 @@ TEST_F(RenderTest, AWindowsFirstFrameKeepsTheCopiesItScalesAndTheNextStartReadsT
     }
 }
 
-// A picture that will be drawn soon can be decoded ahead on a thread of its own; drawing then
-// takes its pixels, and one dropped before it is drawn takes its pixels with it.
 // Two bars of one nine-slice picture draw its regions at two sizes in one frame: the size drawn
 // first stays kept, on the first start and on the next, instead of each start writing both.
 TEST_F(RenderTest, APartTheFirstFrameDrawsAtTwoSizesStaysKeptAtTheFirst) {
@@ -800,7 +800,35 @@ TEST_F(RenderTest, TheNextStartDrawsAKeptRegionIntoTheFramesPixelsWithoutDecodin
     EXPECT_FALSE(first.rgb.empty());
 }
 
-TEST(BitmapTest, ADecodingStartedAheadRunsBesideAndGivesTheSamePixels) {
+// A window's first run decodes the pictures of its first frame side by side on the resources'
+// threads: a real packaged picture comes out of them, and back out of its kept entry on the
+// next start, with the very pixels a plain decode gives.
+TEST_F(RenderTest, APictureDecodedAheadOnTheResourcesThreadsHasThePixelsOfAPlainDecode) {
+    const std::string cache = dataDir + "/pixels";
+    auto decode = [&](bool kept) {
+        Resources resources(QM_ASSETS_DIR);
+        if (kept) resources.SetPixelCacheDir(cache);
+        auto sprite = resources.LoadSprite("Sprites/fondo/fondo_0/fondo_0_1");
+        EXPECT_TRUE(sprite);
+        if (!sprite) return std::vector<Uint32>{};
+        sprite->bitmap->StartDecodingIfNotKept();
+        SDL_Surface* s = sprite->bitmap->surface();
+        EXPECT_EQ(s->pitch, s->w * 4);
+        const auto* p = static_cast<const Uint32*>(s->pixels);
+        return std::vector<Uint32>(p, p + static_cast<size_t>(s->w) * s->h);
+    };
+    const std::vector<Uint32> plain = decode(false);
+    ASSERT_EQ(plain.size(), size_t{1080} * 1920);
+    EXPECT_NE(std::count(plain.begin(), plain.end(), plain[0]), static_cast<long>(plain.size()));
+    EXPECT_TRUE(decode(true) == plain);  // decoded ahead, and kept
+    EXPECT_TRUE(std::filesystem::exists(cache + "/sprites+fondo+fondo_0_cells+fondo_0_1.argb"));
+    EXPECT_TRUE(decode(true) == plain);  // read back
+}
+
+// A picture that will be drawn soon can be decoded ahead (here on a thread of its own, with no
+// pool); drawing then takes its pixels, decoded once, by that thread or by the drawing one if
+// it gets there first, and one dropped before it is drawn takes its pixels with it.
+TEST(BitmapTest, ADecodingStartedAheadRunsOnceAndGivesTheSamePixels) {
     struct Case {
         bool ahead;
         bool drawn;
@@ -808,19 +836,28 @@ TEST(BitmapTest, ADecodingStartedAheadRunsBesideAndGivesTheSamePixels) {
     for (const Case c : {Case{false, true}, Case{true, true}, Case{true, false}}) {
         SCOPED_TRACE(std::to_string(c.ahead) + std::to_string(c.drawn));
         auto decodedOn = std::make_shared<std::thread::id>();
-        auto bitmap = Bitmap::Deferred(4, 2, [decodedOn] {
+        auto runs = std::make_shared<std::atomic<int>>(0);
+        auto bitmap = Bitmap::Deferred(4, 2, [decodedOn, runs] {
             *decodedOn = std::this_thread::get_id();
+            ++*runs;
             SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 4, 2, 32, SDL_PIXELFORMAT_ARGB8888);
             SDL_FillRect(s, nullptr, 0xFF112233u);
             return s;
         });
         if (c.ahead) bitmap->StartDecoding();
-        if (!c.drawn) continue;
+        if (!c.drawn) {
+            bitmap.reset();
+            EXPECT_LE(*runs, 1);
+            continue;
+        }
         SDL_Surface* pixels = bitmap->surface();
         ASSERT_TRUE(pixels);
         EXPECT_EQ(static_cast<const Uint32*>(pixels->pixels)[7], 0xFF112233u);
-        EXPECT_EQ(*decodedOn == std::this_thread::get_id(), !c.ahead);
+        if (!c.ahead) {
+            EXPECT_EQ(*decodedOn, std::this_thread::get_id());
+        }
         EXPECT_EQ(bitmap->surface(), pixels);
+        EXPECT_EQ(*runs, 1);
     }
 }
 
