@@ -34,9 +34,14 @@ std::shared_ptr<Bitmap> Bitmap::Create(int width, int height) {
     return std::shared_ptr<Bitmap>(new Bitmap(s));
 }
 
+std::shared_ptr<SDL_Surface> Bitmap::Own(SDL_Surface* surface) {
+    if (!surface) return nullptr;
+    return std::shared_ptr<SDL_Surface>(surface, SDL_FreeSurface);
+}
+
 std::shared_ptr<Bitmap> Bitmap::Deferred(int width, int height,
-                                         std::function<SDL_Surface*()> decode, KeptPixels kept,
-                                         std::weak_ptr<DecodePool> pool) {
+                                         std::function<std::shared_ptr<SDL_Surface>()> decode,
+                                         KeptPixels kept, std::weak_ptr<DecodePool> pool) {
     std::shared_ptr<Bitmap> b(
         new Bitmap(width < 1 ? 1 : width, height < 1 ? 1 : height, std::move(decode)));
     b->kept_ = std::move(kept);
@@ -45,9 +50,13 @@ std::shared_ptr<Bitmap> Bitmap::Deferred(int width, int height,
 }
 
 Bitmap::Bitmap(SDL_Surface* surface)
-    : surface_(surface), width_(surface->w), height_(surface->h), id_(gNextBitmapId++) {}
+    : pixels_(Own(surface)),
+      surface_(surface),
+      width_(surface->w),
+      height_(surface->h),
+      id_(gNextBitmapId++) {}
 
-Bitmap::Bitmap(int width, int height, std::function<SDL_Surface*()> decode)
+Bitmap::Bitmap(int width, int height, std::function<std::shared_ptr<SDL_Surface>()> decode)
     : surface_(nullptr),
       decode_(std::move(decode)),
       width_(width),
@@ -57,7 +66,6 @@ Bitmap::Bitmap(int width, int height, std::function<SDL_Surface*()> decode)
 Bitmap::~Bitmap() {
     if (job_) job_->Drop();
     if (ownThread_.valid()) ownThread_.wait();
-    if (surface_) SDL_FreeSurface(surface_);
 }
 
 void Bitmap::StartDecoding() {
@@ -73,11 +81,11 @@ void Bitmap::StartDecoding() {
 }
 
 void Bitmap::StartDecodingIfNotKept() {
-#if QM_HAVE_THREADS
     // Every frame drawn whole asks again while the picture is drawn from kept scaled copies
     // (never decoded): the disk is asked once.
     if (askedAhead_ || surface_ || !decode_ || job_) return;
     askedAhead_ = true;
+#if QM_HAVE_THREADS
     if (pool_.expired()) return;
     std::error_code ec;
     if (!kept_.empty() && std::filesystem::exists(kept_.entryStem + ".argb", ec)) return;
@@ -87,25 +95,21 @@ void Bitmap::StartDecodingIfNotKept() {
 
 SDL_Surface* Bitmap::surface() const {
     if (surface_) return surface_;
-    SDL_Surface* made = job_ ? job_->Take() : decode_ ? decode_() : nullptr;
+    std::shared_ptr<SDL_Surface> made = job_ ? job_->Take() : decode_ ? decode_() : nullptr;
     if (ownThread_.valid()) ownThread_.wait();
     job_.reset();
     decode_ = nullptr;
-    if (made && made->format->format != SDL_PIXELFORMAT_ARGB8888) {
-        SDL_Surface* converted = SDL_ConvertSurfaceFormat(made, SDL_PIXELFORMAT_ARGB8888, 0);
-        SDL_FreeSurface(made);
-        made = converted;
-    }
+    if (made && made->format->format != SDL_PIXELFORMAT_ARGB8888)
+        made = Own(SDL_ConvertSurfaceFormat(made.get(), SDL_PIXELFORMAT_ARGB8888, 0));
     // Sprites were cut from the announced size: anything else draws as a blank of that size.
-    if (made && (made->w != width_ || made->h != height_)) {
-        SDL_FreeSurface(made);
-        made = nullptr;
-    }
+    if (made && (made->w != width_ || made->h != height_)) made.reset();
     if (!made) {
-        made = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_ARGB8888);
-        if (made) SDL_FillRect(made, nullptr, 0);
+        made =
+            Own(SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_ARGB8888));
+        if (made) SDL_FillRect(made.get(), nullptr, 0);
     }
-    surface_ = made;
+    pixels_ = std::move(made);
+    surface_ = pixels_.get();
     return surface_;
 }
 

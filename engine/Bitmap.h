@@ -34,12 +34,16 @@ public:
     static std::shared_ptr<Bitmap> Create(int width, int height);
     // A bitmap of a known size whose pixels `decode` makes the first time they are needed, so
     // a picture nothing draws costs nothing. `decode` returns an ARGB8888 surface of that size
-    // (another format or size is converted) or nullptr, which leaves the bitmap transparent.
-    // With `pool`, decoding started ahead runs on its threads (see StartDecoding).
+    // (another format or size is converted) or nothing, which leaves the bitmap transparent.
+    // Those pixels are only read from once made, so `decode` may share them (the pixel cache's
+    // writer holds them until they are written). With `pool`, decoding started ahead runs on
+    // its threads (see StartDecoding).
     static std::shared_ptr<Bitmap> Deferred(int width, int height,
-                                            std::function<SDL_Surface*()> decode,
+                                            std::function<std::shared_ptr<SDL_Surface>()> decode,
                                             KeptPixels kept = {},
                                             std::weak_ptr<DecodePool> pool = {});
+    // `surface` owned: freed (SDL_FreeSurface) with its last holder; nothing for nullptr.
+    static std::shared_ptr<SDL_Surface> Own(SDL_Surface* surface);
     ~Bitmap();
     Bitmap(const Bitmap&) = delete;
     Bitmap& operator=(const Bitmap&) = delete;
@@ -64,11 +68,12 @@ public:
 
 private:
     explicit Bitmap(SDL_Surface* surface);
-    Bitmap(int width, int height, std::function<SDL_Surface*()> decode);
-    mutable SDL_Surface* surface_;
-    mutable std::function<SDL_Surface*()> decode_;  // not started yet
-    mutable std::shared_ptr<DecodeJob> job_;         // started ahead
-    mutable std::future<void> ownThread_;            // the job's thread when there is no pool
+    Bitmap(int width, int height, std::function<std::shared_ptr<SDL_Surface>()> decode);
+    mutable std::shared_ptr<SDL_Surface> pixels_;
+    mutable SDL_Surface* surface_;                                  // pixels_, once there
+    mutable std::function<std::shared_ptr<SDL_Surface>()> decode_;  // not started yet
+    mutable std::shared_ptr<DecodeJob> job_;                        // started ahead
+    mutable std::future<void> ownThread_;  // the job's thread when there is no pool
     std::weak_ptr<DecodePool> pool_;
     bool askedAhead_ = false;  // StartDecodingIfNotKept looked already
     int width_, height_;

@@ -1,7 +1,5 @@
 #include "engine/DecodePool.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <exception>
 #include <string>
@@ -12,19 +10,15 @@
 
 namespace qm {
 
-DecodeJob::~DecodeJob() {
-    if (result_) SDL_FreeSurface(result_);
-}
-
 void DecodeJob::RunIfWaiting() {
-    std::function<SDL_Surface*()> work;
+    std::function<std::shared_ptr<SDL_Surface>()> work;
     {
         std::lock_guard<std::mutex> lock(mutex_);
         if (state_ != State::Waiting) return;
         state_ = State::Running;
         work = std::move(work_);
     }
-    SDL_Surface* made = nullptr;
+    std::shared_ptr<SDL_Surface> made;
     // Whoever runs it, a failure leaves the picture transparent instead of ending a pool
     // thread (and the process) or leaving a Take waiting for ever.
     try {
@@ -34,19 +28,16 @@ void DecodeJob::RunIfWaiting() {
     }
     work = nullptr;  // what it holds goes here, not under the lock
     std::lock_guard<std::mutex> lock(mutex_);
-    if (result_) SDL_FreeSurface(result_);
-    result_ = made;
+    result_ = std::move(made);
     state_ = State::Done;
     done_.notify_all();
 }
 
-SDL_Surface* DecodeJob::Take() {
+std::shared_ptr<SDL_Surface> DecodeJob::Take() {
     RunIfWaiting();
     std::unique_lock<std::mutex> lock(mutex_);
     done_.wait(lock, [this] { return state_ == State::Done; });
-    SDL_Surface* made = result_;
-    result_ = nullptr;
-    return made;
+    return std::move(result_);
 }
 
 void DecodeJob::Drop() {

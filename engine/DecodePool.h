@@ -17,17 +17,17 @@ namespace qm {
 
 class DecodeJob {
 public:
-    explicit DecodeJob(std::function<SDL_Surface*()> work) : work_(std::move(work)) {}
-    ~DecodeJob();  // frees pixels nobody took
+    explicit DecodeJob(std::function<std::shared_ptr<SDL_Surface>()> work)
+        : work_(std::move(work)) {}
     DecodeJob(const DecodeJob&) = delete;
     DecodeJob& operator=(const DecodeJob&) = delete;
 
     // Runs the work here unless it has begun (here or elsewhere) or was dropped.
     void RunIfWaiting();
-    // The pixels (the caller owns them): the work runs here when nobody has begun it,
-    // otherwise this waits for it. Once.
-    SDL_Surface* Take();
-    // Nobody will take the pixels: work not begun never runs, pixels made are freed.
+    // The pixels: the work runs here when nobody has begun it, otherwise this waits for it.
+    // Once (then nothing).
+    std::shared_ptr<SDL_Surface> Take();
+    // Nobody will take the pixels: work not begun never runs, and pixels made go with the job.
     void Drop();
 
 private:
@@ -35,8 +35,8 @@ private:
     std::mutex mutex_;
     std::condition_variable done_;
     State state_ = State::Waiting;
-    std::function<SDL_Surface*()> work_;
-    SDL_Surface* result_ = nullptr;
+    std::function<std::shared_ptr<SDL_Surface>()> work_;
+    std::shared_ptr<SDL_Surface> result_;
 };
 
 class DecodePool {

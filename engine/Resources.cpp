@@ -145,13 +145,13 @@ std::shared_ptr<Bitmap> Resources::LoadBitmap(const std::string& key) {
             w, h,
             [path = *file, entry = std::move(entry), writer = pixelWriter_, w, h] {
                 if (!entry.empty())
-                    if (SDL_Surface* kept = PixelCache::Read(entry, path, w, h)) return kept;
+                    if (auto kept = Bitmap::Own(PixelCache::Read(entry, path, w, h))) return kept;
                 std::string error;
-                SDL_Surface* s = PngFile::Decode(path, error);
+                auto s = Bitmap::Own(PngFile::Decode(path, error));
                 if (!s)
                     Log::Error("Resources: cannot read " + path + ": " + error);
                 else if (!entry.empty())
-                    writer->Write(entry, path, s);
+                    writer->Write(entry, path, std::shared_ptr<const SDL_Surface>(s));  // shared
                 return s;
             },
             std::move(kept), decodePool_);

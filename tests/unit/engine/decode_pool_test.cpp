@@ -76,13 +76,14 @@ struct Runs {
     }
 };
 
-std::function<SDL_Surface*()> Work(Runs& runs, Uint32 colour, Gate* gate = nullptr) {
+std::function<std::shared_ptr<SDL_Surface>()> Work(Runs& runs, Uint32 colour,
+                                                   Gate* gate = nullptr) {
     return [&runs, colour, gate] {
         if (gate && !gate->Pass()) runs.timedOut = true;
         runs.on = std::this_thread::get_id();
         ++runs.count;
         runs.made = Counted(colour);
-        return runs.made;
+        return Bitmap::Own(runs.made);
     };
 }
 
@@ -98,19 +99,19 @@ TEST(DecodePoolTest, TakeRunsAJobNobodyBeganOnTheCallerAndWaitsForOneUnderWay) {
         pool.Post(queued);
         ASSERT_TRUE(gate.AwaitEntered());
         // The frame needs the queued picture: it decodes it itself instead of waiting.
-        SDL_Surface* got = queued->Take();
-        EXPECT_EQ(got, second.made);
+        std::shared_ptr<SDL_Surface> got = queued->Take();
+        EXPECT_EQ(got.get(), second.made);
         EXPECT_EQ(second.count, 1);
         EXPECT_EQ(second.on, std::this_thread::get_id());
-        SDL_FreeSurface(got);
+        got.reset();
         // The one under way is waited for, not run again here.
         auto taking = std::async(std::launch::async, [&held] { return held->Take(); });
         EXPECT_EQ(taking.wait_for(50ms), std::future_status::timeout);
         gate.Open();
         got = taking.get();
-        EXPECT_EQ(got, first.made);
+        EXPECT_EQ(got.get(), first.made);
         EXPECT_NE(first.on, std::this_thread::get_id());
-        SDL_FreeSurface(got);
+        got.reset();
         EXPECT_EQ(held->Take(), nullptr);  // once
     }  // the pool thread reaches the queued job later and does not run it again
     EXPECT_EQ(first.count, 1);
@@ -131,7 +132,8 @@ TEST(DecodePoolTest, AJobNobodyWillTakeNeverRunsOrLetsGoOfWhatItMade) {
         {
             DecodePool pool(1);
             auto work = Work(runs, 0xFF778899u, when == When::WhileItRuns ? &gate : nullptr);
-            auto job = std::make_shared<DecodeJob>([work, held = std::move(held)] { return work(); });
+            auto job =
+                std::make_shared<DecodeJob>([work, held = std::move(held)] { return work(); });
             if (when != When::BeforeItRuns) pool.Post(job);
             if (when == When::WhileItRuns) {
                 ASSERT_TRUE(gate.AwaitEntered());
@@ -167,12 +169,12 @@ TEST(DecodePoolTest, APoolThatGoesFinishesTheJobUnderWayAndLeavesTheRestToTheirT
     going.get();
     EXPECT_EQ(first.count, 1);
     EXPECT_EQ(second.count, 0);
-    SDL_FreeSurface(held->Take());
-    SDL_Surface* got = queued->Take();  // run here, by its taker
+    EXPECT_EQ(held->Take().get(), first.made);
+    std::shared_ptr<SDL_Surface> got = queued->Take();  // run here, by its taker
     ASSERT_TRUE(got);
-    EXPECT_EQ(got, second.made);
+    EXPECT_EQ(got.get(), second.made);
     EXPECT_EQ(second.on, std::this_thread::get_id());
-    SDL_FreeSurface(got);
+    got.reset();
     held.reset();
     queued.reset();
     EXPECT_FALSE(first.timedOut);

@@ -602,6 +602,56 @@ TEST_F(RenderTest, KeptPixelsHandedToTheWriterAreAllWrittenByFlushInTheOrderGive
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(cache), {}), 2);  // no temp left
 }
 
+// Pixels only read from are shared with the writer instead of copied (a decoded picture, a
+// scaled copy): their owner may let go of them at once, the writer lets go once they are
+// written, and each entry has the very bytes of a plain write of those pixels. Pixels of
+// another layout are copied into the entry's.
+TEST_F(RenderTest, PixelsSharedWithTheWriterAreWrittenAsAPlainWriteWritesThem) {
+    std::filesystem::create_directories(dataDir + "/Sprites");
+    const std::string png = dataDir + "/Sprites/Azul.png", cache = dataDir + "/pixels";
+    WritePng(png, 6, 3);
+    auto bytesOf = [](const std::string& file) {
+        std::ifstream in(file, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), {});
+    };
+    // Large enough that freed pixels are given back to the system at once.
+    constexpr int kW = 300, kH = 200;
+    auto picture = [](Uint32 format) {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, format);
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x)
+                static_cast<Uint32*>(s->pixels)[y * kW + x] = 0xFF000000u | (x * 7919 + y * 104729);
+        return Bitmap::Own(s);
+    };
+    struct Case {
+        const char* what;
+        Uint32 format;
+    };
+    std::filesystem::create_directories(cache);
+    PixelCacheWriter writer;
+    std::vector<std::pair<std::string, std::weak_ptr<SDL_Surface>>> handed;
+    for (const Case c : {Case{"ARGB8888", SDL_PIXELFORMAT_ARGB8888},
+                         Case{"another layout", SDL_PIXELFORMAT_ABGR8888}}) {
+        SCOPED_TRACE(c.what);
+        std::shared_ptr<SDL_Surface> pixels = picture(c.format);
+        const std::string entry = cache + "/" + c.what + ".argb";
+        SDL_Surface* plain = SDL_ConvertSurfaceFormat(pixels.get(), SDL_PIXELFORMAT_ARGB8888, 0);
+        ASSERT_TRUE(PixelCache::Write(entry + ".plain", png, plain));
+        SDL_FreeSurface(plain);
+        writer.Write(entry, png, std::shared_ptr<const SDL_Surface>(pixels));
+        handed.emplace_back(entry, pixels);
+        pixels.reset();  // the owner lets go at once
+    }
+    writer.Flush();
+    for (const auto& [entry, pixels] : handed) {
+        SCOPED_TRACE(entry);
+        EXPECT_TRUE(pixels.expired());
+        const std::string written = bytesOf(entry);
+        EXPECT_EQ(written.size(), bytesOf(entry + ".plain").size());
+        EXPECT_TRUE(written == bytesOf(entry + ".plain"));
+    }
+}
+
 TEST_F(RenderTest, PicturesAreDecodedWhenFirstDrawnWithTheirOwnPixels) {
     std::filesystem::create_directories(dataDir + "/Sprites");
     WritePng(dataDir + "/Sprites/Azul.png", 6, 3);
@@ -842,7 +892,7 @@ TEST(BitmapTest, ADecodingStartedAheadRunsOnceAndGivesTheSamePixels) {
             ++*runs;
             SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 4, 2, 32, SDL_PIXELFORMAT_ARGB8888);
             SDL_FillRect(s, nullptr, 0xFF112233u);
-            return s;
+            return Bitmap::Own(s);
         });
         if (c.ahead) bitmap->StartDecoding();
         if (!c.drawn) {
