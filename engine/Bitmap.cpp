@@ -2,10 +2,12 @@
 
 #include <SDL.h>
 
+#include "engine/DecodePool.h"
 #include "engine/Portability.h"
 
 #include <atomic>
 #include <cstring>
+#include <filesystem>
 
 namespace qm {
 
@@ -32,18 +34,29 @@ std::shared_ptr<Bitmap> Bitmap::Create(int width, int height) {
     return std::shared_ptr<Bitmap>(new Bitmap(s));
 }
 
+std::shared_ptr<SDL_Surface> Bitmap::Own(SDL_Surface* surface) {
+    if (!surface) return nullptr;
+    return std::shared_ptr<SDL_Surface>(surface, SDL_FreeSurface);
+}
+
 std::shared_ptr<Bitmap> Bitmap::Deferred(int width, int height,
-                                         std::function<SDL_Surface*()> decode, KeptPixels kept) {
+                                         std::function<std::shared_ptr<SDL_Surface>()> decode,
+                                         KeptPixels kept, std::weak_ptr<DecodePool> pool) {
     std::shared_ptr<Bitmap> b(
         new Bitmap(width < 1 ? 1 : width, height < 1 ? 1 : height, std::move(decode)));
     b->kept_ = std::move(kept);
+    b->pool_ = std::move(pool);
     return b;
 }
 
 Bitmap::Bitmap(SDL_Surface* surface)
-    : surface_(surface), width_(surface->w), height_(surface->h), id_(gNextBitmapId++) {}
+    : pixels_(Own(surface)),
+      surface_(surface),
+      width_(surface->w),
+      height_(surface->h),
+      id_(gNextBitmapId++) {}
 
-Bitmap::Bitmap(int width, int height, std::function<SDL_Surface*()> decode)
+Bitmap::Bitmap(int width, int height, std::function<std::shared_ptr<SDL_Surface>()> decode)
     : surface_(nullptr),
       decode_(std::move(decode)),
       width_(width),
@@ -51,38 +64,52 @@ Bitmap::Bitmap(int width, int height, std::function<SDL_Surface*()> decode)
       id_(gNextBitmapId++) {}
 
 Bitmap::~Bitmap() {
-    if (decoding_.valid())
-        if (SDL_Surface* unused = decoding_.get()) SDL_FreeSurface(unused);
-    if (surface_) SDL_FreeSurface(surface_);
+    if (job_) job_->Drop();
+    if (ownThread_.valid()) ownThread_.wait();
 }
 
 void Bitmap::StartDecoding() {
 #if QM_HAVE_THREADS
-    if (surface_ || !decode_ || decoding_.valid()) return;
-    decoding_ = std::async(std::launch::async, std::move(decode_));
+    if (surface_ || !decode_ || job_) return;
+    job_ = std::make_shared<DecodeJob>(std::move(decode_));
     decode_ = nullptr;
+    if (const auto pool = pool_.lock())
+        pool->Post(job_);
+    else
+        ownThread_ = std::async(std::launch::async, [job = job_] { job->RunIfWaiting(); });
+#endif
+}
+
+void Bitmap::StartDecodingIfNotKept() {
+    // Every frame drawn whole asks again while the picture is drawn from kept scaled copies
+    // (never decoded): the disk is asked once.
+    if (askedAhead_ || surface_ || !decode_ || job_) return;
+    askedAhead_ = true;
+#if QM_HAVE_THREADS
+    if (pool_.expired()) return;
+    std::error_code ec;
+    if (!kept_.empty() && std::filesystem::exists(kept_.entryStem + ".argb", ec)) return;
+    StartDecoding();
 #endif
 }
 
 SDL_Surface* Bitmap::surface() const {
     if (surface_) return surface_;
-    SDL_Surface* made = decoding_.valid() ? decoding_.get() : decode_ ? decode_() : nullptr;
+    std::shared_ptr<SDL_Surface> made = job_ ? job_->Take() : decode_ ? decode_() : nullptr;
+    if (ownThread_.valid()) ownThread_.wait();
+    job_.reset();
     decode_ = nullptr;
-    if (made && made->format->format != SDL_PIXELFORMAT_ARGB8888) {
-        SDL_Surface* converted = SDL_ConvertSurfaceFormat(made, SDL_PIXELFORMAT_ARGB8888, 0);
-        SDL_FreeSurface(made);
-        made = converted;
-    }
+    if (made && made->format->format != SDL_PIXELFORMAT_ARGB8888)
+        made = Own(SDL_ConvertSurfaceFormat(made.get(), SDL_PIXELFORMAT_ARGB8888, 0));
     // Sprites were cut from the announced size: anything else draws as a blank of that size.
-    if (made && (made->w != width_ || made->h != height_)) {
-        SDL_FreeSurface(made);
-        made = nullptr;
-    }
+    if (made && (made->w != width_ || made->h != height_)) made.reset();
     if (!made) {
-        made = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_ARGB8888);
-        if (made) SDL_FillRect(made, nullptr, 0);
+        made =
+            Own(SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_ARGB8888));
+        if (made) SDL_FillRect(made.get(), nullptr, 0);
     }
-    surface_ = made;
+    pixels_ = std::move(made);
+    surface_ = pixels_.get();
     return surface_;
 }
 

@@ -15,6 +15,9 @@ struct SDL_Surface;
 
 namespace qm {
 
+class DecodeJob;
+class DecodePool;
+
 // Where a packaged picture's pixels are kept between runs (engine/PixelCache): the stem of its
 // cache entries and the packaged file they are checked against. Empty: kept nowhere.
 struct KeptPixels {
@@ -31,19 +34,28 @@ public:
     static std::shared_ptr<Bitmap> Create(int width, int height);
     // A bitmap of a known size whose pixels `decode` makes the first time they are needed, so
     // a picture nothing draws costs nothing. `decode` returns an ARGB8888 surface of that size
-    // (another format or size is converted) or nullptr, which leaves the bitmap transparent.
+    // (another format or size is converted) or nothing, which leaves the bitmap transparent.
+    // Those pixels are only read from once made, so `decode` may share them (the pixel cache's
+    // writer holds them until they are written). With `pool`, decoding started ahead runs on
+    // its threads (see StartDecoding).
     static std::shared_ptr<Bitmap> Deferred(int width, int height,
-                                            std::function<SDL_Surface*()> decode,
-                                            KeptPixels kept = {});
+                                            std::function<std::shared_ptr<SDL_Surface>()> decode,
+                                            KeptPixels kept = {},
+                                            std::weak_ptr<DecodePool> pool = {});
+    // `surface` owned: freed (SDL_FreeSurface) with its last holder; nothing for nullptr.
+    static std::shared_ptr<SDL_Surface> Own(SDL_Surface* surface);
     ~Bitmap();
     Bitmap(const Bitmap&) = delete;
     Bitmap& operator=(const Bitmap&) = delete;
 
     // The pixels; a deferred bitmap decodes them here, once (or waits for StartDecoding's).
     SDL_Surface* surface() const;
-    // Starts a deferred bitmap's decoding now, on a thread of its own, for a picture that will
-    // be drawn soon and takes long to decode. Without threads it does nothing.
+    // Starts a deferred bitmap's decoding now, for a picture that will be drawn soon: in its
+    // pool's queue, or without a pool on a thread of its own. Without threads it does nothing.
     void StartDecoding();
+    // Starts the decoding in its pool of a picture whose pixels are kept nowhere yet (a
+    // window's first run): the first frame's pictures decode side by side, not one by one.
+    void StartDecodingIfNotKept();
     bool decoded() const { return surface_ != nullptr; }
     int width() const { return width_; }
     int height() const { return height_; }
@@ -56,10 +68,14 @@ public:
 
 private:
     explicit Bitmap(SDL_Surface* surface);
-    Bitmap(int width, int height, std::function<SDL_Surface*()> decode);
-    mutable SDL_Surface* surface_;
-    mutable std::function<SDL_Surface*()> decode_;
-    mutable std::future<SDL_Surface*> decoding_;
+    Bitmap(int width, int height, std::function<std::shared_ptr<SDL_Surface>()> decode);
+    mutable std::shared_ptr<SDL_Surface> pixels_;
+    mutable SDL_Surface* surface_;                                  // pixels_, once there
+    mutable std::function<std::shared_ptr<SDL_Surface>()> decode_;  // not started yet
+    mutable std::shared_ptr<DecodeJob> job_;                        // started ahead
+    mutable std::future<void> ownThread_;  // the job's thread when there is no pool
+    std::weak_ptr<DecodePool> pool_;
+    bool askedAhead_ = false;  // StartDecodingIfNotKept looked already
     int width_, height_;
     uint64_t id_;
     KeptPixels kept_;

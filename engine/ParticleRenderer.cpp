@@ -34,6 +34,11 @@ void ParticleRenderer::Draw(DrawContext& c) {
     }
 }
 
+Bitmap* ParticleRenderer::PictureDrawn() const {
+    const ParticleEffect* effect = object().GetComponent<ParticleEffect>();
+    return effect && !effect->particles().empty() ? SpriteRenderer::PictureDrawn() : nullptr;
+}
+
 void ParticleRenderer::AddToHash(FrameHash& hash) const {
     SpriteRenderer::AddToHash(hash);  // the draw colour, animator fade included
     const ParticleEffect* effect = object().GetComponent<ParticleEffect>();

@@ -13,6 +13,7 @@ class ParticleRenderer : public SpriteRenderer {
 public:
     void Draw(DrawContext& context) override;
     void AddToHash(FrameHash& hash) const override;
+    Bitmap* PictureDrawn() const override;  // only while there are particles
 
 protected:
     // The colour of the index-th particle before its own alpha: the renderer's draw colour

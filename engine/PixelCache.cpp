@@ -184,20 +184,35 @@ PixelCacheWriter::~PixelCacheWriter() {
 
 void PixelCacheWriter::Write(std::string entry, std::string source, const SDL_Surface* pixels) {
     if (!pixels) return;
-    // A copy: the picture's own pixels may be freed before the thread gets to them.
+    // A copy: the picture's own pixels may be changed or freed before the thread gets to them.
     SDL_Surface* copy =
         SDL_ConvertSurfaceFormat(const_cast<SDL_Surface*>(pixels), SDL_PIXELFORMAT_ARGB8888, 0);
     if (!copy) return;
+    Enqueue({std::move(entry), std::move(source),
+             std::shared_ptr<const SDL_Surface>(copy, [](const SDL_Surface* s) {
+                 SDL_FreeSurface(const_cast<SDL_Surface*>(s));
+             })});
+}
+
+void PixelCacheWriter::Write(std::string entry, std::string source,
+                             std::shared_ptr<const SDL_Surface> pixels) {
+    if (!pixels) return;
+    if (pixels->format->format != SDL_PIXELFORMAT_ARGB8888 || pixels->pitch != pixels->w * 4)
+        Write(std::move(entry), std::move(source), pixels.get());
+    else
+        Enqueue({std::move(entry), std::move(source), std::move(pixels)});
+}
+
+void PixelCacheWriter::Enqueue(Job job) {
 #if QM_HAVE_THREADS
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        jobs_.push_back({std::move(entry), std::move(source), copy});
+        jobs_.push_back(std::move(job));
         if (!thread_.joinable()) thread_ = std::thread([this] { Run(); });
     }
     changed_.notify_all();
 #else
-    PixelCache::Write(entry, source, copy);
-    SDL_FreeSurface(copy);
+    PixelCache::Write(job.entry, job.source, job.pixels.get());
 #endif
 }
 
@@ -215,8 +230,8 @@ void PixelCacheWriter::Run() {
         jobs_.pop_front();
         writing_ = true;
         lock.unlock();
-        PixelCache::Write(job.entry, job.source, job.pixels);
-        SDL_FreeSurface(job.pixels);
+        PixelCache::Write(job.entry, job.source, job.pixels.get());
+        job = {};  // the pixels go here, unless their owner still holds them
         lock.lock();
         writing_ = false;
         changed_.notify_all();

@@ -64,14 +64,19 @@ public:
 
     // PixelCache::Write of a copy of `pixels`, later.
     void Write(std::string entry, std::string source, const SDL_Surface* pixels);
+    // The same for pixels nothing writes into any more (a decoded picture, a scaled copy): the
+    // writer holds them until they are written instead of copying them. Pixels of another
+    // layout than an entry's (ARGB8888, rows packed) are copied as above.
+    void Write(std::string entry, std::string source, std::shared_ptr<const SDL_Surface> pixels);
     // Returns once every entry handed over is written (or could not be).
     void Flush();
 
 private:
     struct Job {
         std::string entry, source;
-        SDL_Surface* pixels;
+        std::shared_ptr<const SDL_Surface> pixels;
     };
+    void Enqueue(Job job);
     void Run();
     std::mutex mutex_;
     std::condition_variable changed_;

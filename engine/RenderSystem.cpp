@@ -409,6 +409,17 @@ void RenderSystem::Remember(const std::vector<Look>& looks, bool painted) {
 
 void RenderSystem::DrawFrame() {
     if (!target_->renderer()) return;
+    // The pictures of a window's first run decode side by side, on the resources' decoding
+    // threads, while the frame draws the ones it reaches first (Bitmap::StartDecodingIfNotKept;
+    // a picture already decoded or kept, or a run without kept pixels, starts nothing). An
+    // image that draws no picture now (faded out, clipped away, no particles) is left alone.
+    for (const DrawItem& it : items_) {
+        Graphic* g = it.graphic.get();  // nullptr: freed since the layout
+        const Image* image = g ? Component::As<Image>(g) : nullptr;
+        if (!image || (it.clipped && ClipBox(it).empty())) continue;
+        if (Bitmap* picture = image->PictureDrawn(); picture && !picture->decoded())
+            picture->StartDecodingIfNotKept();
+    }
     Hash();
     target_->BeginDraw();
     std::vector<Look> looks(items_.size());

@@ -216,8 +216,10 @@ const RenderTarget::ScaledEntry* RenderTarget::Scaled(const std::shared_ptr<Bitm
     const bool keep = presented_ == 0 && !kept.empty();
     std::string entry;
     SDL_Surface* out = nullptr;
-    // A kept copy is only read from, so its pixels stay in the file's mapping.
+    // A kept copy is only read from, so its pixels stay in the file's mapping; one scaled here
+    // is only read from too, so the writer shares it instead of copying it.
     std::unique_ptr<MappedPixels> mapped;
+    std::shared_ptr<SDL_Surface> scaled;
     bool firstOfEntry = false;
     if (keep) {
         entry = PixelCache::ScaledEntry(kept.entryStem, source.x, source.y, source.w, source.h,
@@ -233,16 +235,17 @@ const RenderTarget::ScaledEntry* RenderTarget::Scaled(const std::shared_ptr<Bitm
         if (keptOnly) return nullptr;
         out = ScaledPart(bitmap->surface(), source, width, height, flipH, flipV, smoothScaling_);
         if (!out) return nullptr;
+        scaled.reset(out, SDL_FreeSurface);
         if (firstOfEntry) {
             if (!keptWriter_) keptWriter_ = std::make_unique<PixelCacheWriter>();
-            keptWriter_->Write(entry, kept.source, out);
+            keptWriter_->Write(entry, kept.source, std::shared_ptr<const SDL_Surface>(scaled));
         }
     }
     const bool full = AllOpaque(out);
     SDL_Texture* t = nullptr;
     if (!keepPixels) {
         t = SDL_CreateTextureFromSurface(renderer_, out);
-        if (!mapped) SDL_FreeSurface(out);
+        scaled.reset();
         mapped.reset();
         out = nullptr;
         if (!t) {
@@ -252,7 +255,8 @@ const RenderTarget::ScaledEntry* RenderTarget::Scaled(const std::shared_ptr<Bitm
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     }
     const size_t bytes = static_cast<size_t>(width) * height * 4;
-    ScaledEntry& made = scaled_[key] = {bitmap, t, out, std::move(mapped), bytes, useCount_, full};
+    ScaledEntry& made = scaled_[key] = {
+        bitmap, t, out, std::move(scaled), std::move(mapped), bytes, useCount_, full};
     scaledBytes_ += bytes;
     TrimScaled();
     return &made;
@@ -260,7 +264,7 @@ const RenderTarget::ScaledEntry* RenderTarget::Scaled(const std::shared_ptr<Bitm
 
 void RenderTarget::DropScaled(ScaledEntry& e) {
     if (e.texture) SDL_DestroyTexture(e.texture);
-    if (e.pixels && !e.mapped) SDL_FreeSurface(e.pixels);
+    e.scaled.reset();
     e.mapped.reset();
     scaledBytes_ -= e.bytes;
 }

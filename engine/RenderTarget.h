@@ -149,8 +149,11 @@ private:
     struct ScaledEntry {
         std::weak_ptr<Bitmap> bitmap;
         SDL_Texture* texture = nullptr;
-        SDL_Surface* pixels = nullptr;         // instead of the texture, on a target of pixels
-        std::unique_ptr<MappedPixels> mapped;  // where `pixels` are when read from the cache
+        SDL_Surface* pixels = nullptr;  // instead of the texture, on a target of pixels
+        // Whose `pixels` are: scaled here (shared with the writer while it keeps them), or
+        // mapped from the cache. Either way only read from.
+        std::shared_ptr<SDL_Surface> scaled;
+        std::unique_ptr<MappedPixels> mapped;
         size_t bytes = 0;
         uint64_t lastUse = 0;
         bool opaque = false;

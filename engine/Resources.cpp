@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/DecodePool.h"
 #include "engine/Log.h"
 #include "engine/PixelCache.h"
 #include "engine/PngFile.h"
@@ -34,6 +35,8 @@ std::string StripPng(std::string key) {
 Resources::Resources(std::string assetsDir) : assetsDir_(std::move(assetsDir)) {}
 
 Resources::~Resources() {
+    // Decodes under way hand their pixels to the writer: they end first.
+    decodePool_.reset();
     if (pixelWriter_) pixelWriter_->Flush();
 }
 
@@ -136,21 +139,22 @@ std::shared_ptr<Bitmap> Resources::LoadBitmap(const std::string& key) {
             kept.source = *file;
             entry = kept.entryStem + ".argb";
             if (!pixelWriter_) pixelWriter_ = std::make_shared<PixelCacheWriter>();
+            if (!decodePool_) decodePool_ = std::make_shared<DecodePool>(DecodePool::ThreadsHere());
         }
         bmp = Bitmap::Deferred(
             w, h,
             [path = *file, entry = std::move(entry), writer = pixelWriter_, w, h] {
                 if (!entry.empty())
-                    if (SDL_Surface* kept = PixelCache::Read(entry, path, w, h)) return kept;
+                    if (auto kept = Bitmap::Own(PixelCache::Read(entry, path, w, h))) return kept;
                 std::string error;
-                SDL_Surface* s = PngFile::Decode(path, error);
+                auto s = Bitmap::Own(PngFile::Decode(path, error));
                 if (!s)
                     Log::Error("Resources: cannot read " + path + ": " + error);
                 else if (!entry.empty())
-                    writer->Write(entry, path, s);
+                    writer->Write(entry, path, std::shared_ptr<const SDL_Surface>(s));  // shared
                 return s;
             },
-            std::move(kept));
+            std::move(kept), decodePool_);
     } else {
         Log::Error("Resources: cannot read " + *file + ": not a PNG picture it can take");
         return nullptr;

@@ -25,6 +25,7 @@
 
 namespace qm {
 
+class DecodePool;
 class PixelCacheWriter;
 
 class Resources final : public EngineSystem {
@@ -77,6 +78,9 @@ private:
     std::string pixelCacheDir_;
     // Shared with the decoders, which may outlive these resources.
     std::shared_ptr<PixelCacheWriter> pixelWriter_;
+    // Where pictures decoded ahead are decoded (with kept pixels: a window); the bitmaps hold
+    // it weakly, so its threads end with these resources.
+    std::shared_ptr<DecodePool> decodePool_;
     mutable bool indexed_ = false;
     mutable std::unordered_map<std::string, std::string> index_;  // lower-case path -> file
     struct PictureSize {

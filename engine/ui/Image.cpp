@@ -25,6 +25,13 @@ void Image::AddToHash(FrameHash& hash) const {
     hash.Add(static_cast<float>(border_) * borderScale_);
 }
 
+Bitmap* Image::PictureDrawn() const {
+    if (!sprite_ || !sprite_->valid() || (type_ == ImageType::Filled && fillAmount_ <= 0) ||
+        drawColor().a <= 0)
+        return nullptr;
+    return sprite_->bitmap.get();
+}
+
 void Image::Draw(DrawContext& c) {
     Vec2 p0 = c.rectMin, p1{c.rectMin.x + c.size.x, c.rectMin.y + c.size.y};
     const Color col = drawColor();

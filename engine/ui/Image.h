@@ -42,6 +42,9 @@ public:
 
     void Draw(DrawContext& context) override;
     void AddToHash(FrameHash& hash) const override;
+    // The picture Draw would draw from now, if any (none while faded out or filled to
+    // nothing): what a frame may start decoding before it draws.
+    virtual Bitmap* PictureDrawn() const;
 
 private:
     std::optional<Sprite> sprite_;

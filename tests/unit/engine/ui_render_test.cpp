@@ -8,6 +8,8 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstring>
 #include <fstream>
@@ -600,6 +602,56 @@ TEST_F(RenderTest, KeptPixelsHandedToTheWriterAreAllWrittenByFlushInTheOrderGive
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(cache), {}), 2);  // no temp left
 }
 
+// Pixels only read from are shared with the writer instead of copied (a decoded picture, a
+// scaled copy): their owner may let go of them at once, the writer lets go once they are
+// written, and each entry has the very bytes of a plain write of those pixels. Pixels of
+// another layout are copied into the entry's.
+TEST_F(RenderTest, PixelsSharedWithTheWriterAreWrittenAsAPlainWriteWritesThem) {
+    std::filesystem::create_directories(dataDir + "/Sprites");
+    const std::string png = dataDir + "/Sprites/Azul.png", cache = dataDir + "/pixels";
+    WritePng(png, 6, 3);
+    auto bytesOf = [](const std::string& file) {
+        std::ifstream in(file, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), {});
+    };
+    // Large enough that freed pixels are given back to the system at once.
+    constexpr int kW = 300, kH = 200;
+    auto picture = [](Uint32 format) {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, format);
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x)
+                static_cast<Uint32*>(s->pixels)[y * kW + x] = 0xFF000000u | (x * 7919 + y * 104729);
+        return Bitmap::Own(s);
+    };
+    struct Case {
+        const char* what;
+        Uint32 format;
+    };
+    std::filesystem::create_directories(cache);
+    PixelCacheWriter writer;
+    std::vector<std::pair<std::string, std::weak_ptr<SDL_Surface>>> handed;
+    for (const Case c : {Case{"ARGB8888", SDL_PIXELFORMAT_ARGB8888},
+                         Case{"another layout", SDL_PIXELFORMAT_ABGR8888}}) {
+        SCOPED_TRACE(c.what);
+        std::shared_ptr<SDL_Surface> pixels = picture(c.format);
+        const std::string entry = cache + "/" + c.what + ".argb";
+        SDL_Surface* plain = SDL_ConvertSurfaceFormat(pixels.get(), SDL_PIXELFORMAT_ARGB8888, 0);
+        ASSERT_TRUE(PixelCache::Write(entry + ".plain", png, plain));
+        SDL_FreeSurface(plain);
+        writer.Write(entry, png, std::shared_ptr<const SDL_Surface>(pixels));
+        handed.emplace_back(entry, pixels);
+        pixels.reset();  // the owner lets go at once
+    }
+    writer.Flush();
+    for (const auto& [entry, pixels] : handed) {
+        SCOPED_TRACE(entry);
+        EXPECT_TRUE(pixels.expired());
+        const std::string written = bytesOf(entry);
+        EXPECT_EQ(written.size(), bytesOf(entry + ".plain").size());
+        EXPECT_TRUE(written == bytesOf(entry + ".plain"));
+    }
+}
+
 TEST_F(RenderTest, PicturesAreDecodedWhenFirstDrawnWithTheirOwnPixels) {
     std::filesystem::create_directories(dataDir + "/Sprites");
     WritePng(dataDir + "/Sprites/Azul.png", 6, 3);
@@ -733,8 +785,6 @@ TEST_F(RenderTest, AWindowsFirstFrameKeepsTheCopiesItScalesAndTheNextStartReadsT
     }
 }
 
-// A picture that will be drawn soon can be decoded ahead on a thread of its own; drawing then
-// takes its pixels, and one dropped before it is drawn takes its pixels with it.
 // Two bars of one nine-slice picture draw its regions at two sizes in one frame: the size drawn
 // first stays kept, on the first start and on the next, instead of each start writing both.
 TEST_F(RenderTest, APartTheFirstFrameDrawsAtTwoSizesStaysKeptAtTheFirst) {
@@ -800,7 +850,35 @@ TEST_F(RenderTest, TheNextStartDrawsAKeptRegionIntoTheFramesPixelsWithoutDecodin
     EXPECT_FALSE(first.rgb.empty());
 }
 
-TEST(BitmapTest, ADecodingStartedAheadRunsBesideAndGivesTheSamePixels) {
+// A window's first run decodes the pictures of its first frame side by side on the resources'
+// threads: a real packaged picture comes out of them, and back out of its kept entry on the
+// next start, with the very pixels a plain decode gives.
+TEST_F(RenderTest, APictureDecodedAheadOnTheResourcesThreadsHasThePixelsOfAPlainDecode) {
+    const std::string cache = dataDir + "/pixels";
+    auto decode = [&](bool kept) {
+        Resources resources(QM_ASSETS_DIR);
+        if (kept) resources.SetPixelCacheDir(cache);
+        auto sprite = resources.LoadSprite("Sprites/fondo/fondo_0/fondo_0_1");
+        EXPECT_TRUE(sprite);
+        if (!sprite) return std::vector<Uint32>{};
+        sprite->bitmap->StartDecodingIfNotKept();
+        SDL_Surface* s = sprite->bitmap->surface();
+        EXPECT_EQ(s->pitch, s->w * 4);
+        const auto* p = static_cast<const Uint32*>(s->pixels);
+        return std::vector<Uint32>(p, p + static_cast<size_t>(s->w) * s->h);
+    };
+    const std::vector<Uint32> plain = decode(false);
+    ASSERT_EQ(plain.size(), size_t{1080} * 1920);
+    EXPECT_NE(std::count(plain.begin(), plain.end(), plain[0]), static_cast<long>(plain.size()));
+    EXPECT_TRUE(decode(true) == plain);  // decoded ahead, and kept
+    EXPECT_TRUE(std::filesystem::exists(cache + "/sprites+fondo+fondo_0_cells+fondo_0_1.argb"));
+    EXPECT_TRUE(decode(true) == plain);  // read back
+}
+
+// A picture that will be drawn soon can be decoded ahead (here on a thread of its own, with no
+// pool); drawing then takes its pixels, decoded once, by that thread or by the drawing one if
+// it gets there first, and one dropped before it is drawn takes its pixels with it.
+TEST(BitmapTest, ADecodingStartedAheadRunsOnceAndGivesTheSamePixels) {
     struct Case {
         bool ahead;
         bool drawn;
@@ -808,19 +886,28 @@ TEST(BitmapTest, ADecodingStartedAheadRunsBesideAndGivesTheSamePixels) {
     for (const Case c : {Case{false, true}, Case{true, true}, Case{true, false}}) {
         SCOPED_TRACE(std::to_string(c.ahead) + std::to_string(c.drawn));
         auto decodedOn = std::make_shared<std::thread::id>();
-        auto bitmap = Bitmap::Deferred(4, 2, [decodedOn] {
+        auto runs = std::make_shared<std::atomic<int>>(0);
+        auto bitmap = Bitmap::Deferred(4, 2, [decodedOn, runs] {
             *decodedOn = std::this_thread::get_id();
+            ++*runs;
             SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 4, 2, 32, SDL_PIXELFORMAT_ARGB8888);
             SDL_FillRect(s, nullptr, 0xFF112233u);
-            return s;
+            return Bitmap::Own(s);
         });
         if (c.ahead) bitmap->StartDecoding();
-        if (!c.drawn) continue;
+        if (!c.drawn) {
+            bitmap.reset();
+            EXPECT_LE(*runs, 1);
+            continue;
+        }
         SDL_Surface* pixels = bitmap->surface();
         ASSERT_TRUE(pixels);
         EXPECT_EQ(static_cast<const Uint32*>(pixels->pixels)[7], 0xFF112233u);
-        EXPECT_EQ(*decodedOn == std::this_thread::get_id(), !c.ahead);
+        if (!c.ahead) {
+            EXPECT_EQ(*decodedOn, std::this_thread::get_id());
+        }
         EXPECT_EQ(bitmap->surface(), pixels);
+        EXPECT_EQ(*runs, 1);
     }
 }
 
