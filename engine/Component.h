@@ -11,6 +11,7 @@
 #include <functional>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 
 #include "engine/Handle.h"
 #include "engine/Routine.h"
@@ -135,7 +136,9 @@ public:
             bits |= kHookFixedUpdate;
         return bits;
     }
-    // `c` as a T, or nullptr: a flag test for a kind with a bit, a dynamic_cast otherwise.
+    // `c` as a T, or nullptr: a flag test for a kind with a bit; for a final component class
+    // (most of the game's), a comparison of `c`'s class with T, since nothing derives from
+    // it; a dynamic_cast otherwise.
     template <class T>
     static T* As(Component* c) {
         constexpr uint32_t bit = ComponentKind<std::remove_const_t<T>>::bit;
@@ -145,6 +148,8 @@ public:
                 return static_cast<T*>(c);
             else
                 return dynamic_cast<T*>(c);
+        } else if constexpr (std::is_final_v<T> && std::is_base_of_v<Component, T>) {
+            return typeid(*c) == typeid(T) ? static_cast<T*>(c) : nullptr;
         } else {
             return dynamic_cast<T*>(c);
         }

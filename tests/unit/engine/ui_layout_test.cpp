@@ -103,8 +103,11 @@ INSTANTIATE_TEST_SUITE_P(Windows, LayoutTableTest, ::testing::ValuesIn(kWindows)
                          });
 
 // A game class made from an engine kind is that kind and each of its bases to the engine's
-// lookups, and no other kind.
+// lookups, and no other kind; a class of the game's own is found as itself and its bases.
 class Marco final : public Image {};
+class Nota final : public Component {};
+class Apunte : public Component {};
+class ApunteLargo final : public Apunte {};
 
 TEST_F(UiTest, AComponentIsFoundAsTheKindsOfItsClassAndItsBasesOnly) {
     SceneObject& o = engine->CreateObject("o");
@@ -129,6 +132,15 @@ TEST_F(UiTest, AComponentIsFoundAsTheKindsOfItsClassAndItsBasesOnly) {
     EXPECT_EQ(p.GetComponent<Image>(), &marco);
     EXPECT_EQ(p.GetComponent<Text>(), nullptr);
     EXPECT_EQ(p.GetComponent<LayoutController>(), nullptr);
+    EXPECT_EQ(p.GetComponent<Nota>(), nullptr);
+    SceneObject& q = engine->CreateObject("q");
+    q.AddComponent<Button>();
+    ApunteLargo& largo = q.AddComponent<ApunteLargo>();
+    Nota& nota = q.AddComponent<Nota>();
+    EXPECT_EQ(q.GetComponent<Nota>(), &nota);
+    EXPECT_EQ(q.GetComponent<ApunteLargo>(), &largo);
+    EXPECT_EQ(q.GetComponent<Apunte>(), &largo);
+    EXPECT_EQ(q.GetComponentsInChildren<Nota>(), std::vector<Nota*>{&nota});
 }
 
 TEST_F(UiTest, LetterboxBarsStayOutsideTheCanvas) {
