@@ -111,6 +111,8 @@ int main(int argc, char** argv) {
     }
 #endif
     const int status = runner.Run();
+    // Every engine is gone, and with it every save; what is left ends with the process.
+    if (window) window->EndWithProcess();
     window.reset();
     return status;
 }

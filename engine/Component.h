@@ -11,6 +11,7 @@
 #include <functional>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 
 #include "engine/Handle.h"
 #include "engine/Routine.h"
@@ -22,10 +23,20 @@ class Engine;
 class SceneObject;
 class Collider2D;
 struct PointerEventData;
+// The kinds with a bit below (their headers say so with a ComponentKind specialisation).
+class RectTransform;
+class Graphic;
+class Image;
+class Text;
+class SpriteRenderer;
+class Canvas;
+class Animator;
+class LayoutController;
+class Rigidbody2D;
 struct Time;
 
-// The kinds of component that per-frame engine paths look up. A component's bits are found
-// once, when it is attached to its object (ComponentKinds.cpp), so finding one of these on an
+// The kinds of component that per-frame engine paths look up. A component's bits are read from
+// its class when it is added to its object (Component::KindsOf), so finding one of these on an
 // object is a flag test instead of a dynamic_cast; a subclass has the bits of its bases.
 enum ComponentKindBit : uint32_t {
     kKindRectTransform = 1u << 0,
@@ -125,7 +136,9 @@ public:
             bits |= kHookFixedUpdate;
         return bits;
     }
-    // `c` as a T, or nullptr: a flag test for a kind with a bit, a dynamic_cast otherwise.
+    // `c` as a T, or nullptr: a flag test for a kind with a bit; for a final component class
+    // (most of the game's), a comparison of `c`'s class with T, since nothing derives from
+    // it; a dynamic_cast otherwise.
     template <class T>
     static T* As(Component* c) {
         constexpr uint32_t bit = ComponentKind<std::remove_const_t<T>>::bit;
@@ -135,6 +148,8 @@ public:
                 return static_cast<T*>(c);
             else
                 return dynamic_cast<T*>(c);
+        } else if constexpr (std::is_final_v<T> && std::is_base_of_v<Component, T>) {
+            return typeid(*c) == typeid(T) ? static_cast<T*>(c) : nullptr;
         } else {
             return dynamic_cast<T*>(c);
         }
@@ -155,8 +170,23 @@ private:
     uint32_t kinds_ = 0;
     uint32_t hooks_ = 0;
 
-    // The kind bits of `c`'s class (ComponentKinds.cpp).
-    static uint32_t KindsOf(Component& c);
+    // The ComponentKindBit bits of T and its bases, at compile time: AddComponent makes a T,
+    // so its class is the component's own. (A class that is not a base of T may be incomplete
+    // here.)
+    template <class T>
+    static constexpr uint32_t KindsOf() {
+        uint32_t bits = 0;
+        if constexpr (std::is_base_of_v<RectTransform, T>) bits |= kKindRectTransform;
+        if constexpr (std::is_base_of_v<Graphic, T>) bits |= kKindGraphic;
+        if constexpr (std::is_base_of_v<Image, T>) bits |= kKindImage;
+        if constexpr (std::is_base_of_v<Text, T>) bits |= kKindText;
+        if constexpr (std::is_base_of_v<SpriteRenderer, T>) bits |= kKindSpriteRenderer;
+        if constexpr (std::is_base_of_v<Canvas, T>) bits |= kKindCanvas;
+        if constexpr (std::is_base_of_v<Animator, T>) bits |= kKindAnimator;
+        if constexpr (std::is_base_of_v<LayoutController, T>) bits |= kKindLayoutController;
+        if constexpr (std::is_base_of_v<Rigidbody2D, T>) bits |= kKindRigidbody2D;
+        return bits;
+    }
 };
 
 }  // namespace qm

@@ -6,6 +6,7 @@
 //   QM_HAVE_BACKTRACE   1 where ::backtrace / ::backtrace_symbols exist (execinfo.h)
 //   QM_HAVE_THREADS     1 where std::thread starts threads (a browser build without
 //                       workers has none: work that would run on one runs in slices)
+//   QM_LEAK_CHECKED     1 in sanitizer builds that check for leaks at exit
 //
 // Number text goes through engine/NumberText.h, never std::to_chars / std::from_chars on
 // floating point, which that library lacks too.
@@ -21,6 +22,19 @@
 #define QM_HAVE_THREADS 0
 #else
 #define QM_HAVE_THREADS 1
+#endif
+
+// QM_LEAK_CHECKED is 1 in builds whose leak checker looks at the memory still held at exit
+// (the address sanitizer): everything is given back there, even at the process's end.
+#if defined(__SANITIZE_ADDRESS__)
+#define QM_LEAK_CHECKED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QM_LEAK_CHECKED 1
+#endif
+#endif
+#ifndef QM_LEAK_CHECKED
+#define QM_LEAK_CHECKED 0
 #endif
 
 #if __has_include(<coroutine>)

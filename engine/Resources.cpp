@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "engine/DecodePool.h"
@@ -25,6 +26,9 @@ std::string Key(std::string_view path) {
         if (c == '\\') c = '/';
     while (!k.empty() && k.front() == '/') k.erase(k.begin());
     return k;
+}
+int64_t ModifiedNs(const struct stat& st) {
+    return static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
 }
 std::string StripPng(std::string key) {
     if (key.size() > 4 && key.compare(key.size() - 4, 4, ".png") == 0) key.resize(key.size() - 4);
@@ -49,6 +53,13 @@ void Resources::BuildIndex() const {
     index_.clear();
     std::error_code ec;
     if (assetsDir_.empty() || !fs::is_directory(assetsDir_, ec)) return;
+    if (!IndexFromManifest()) WalkFolder();
+    ReadPictureIndex();
+}
+
+void Resources::WalkFolder() const {
+    index_.clear();
+    std::error_code ec;
     // Every path the walk gives starts with the folder as written, so the relative part is
     // the rest of the string (fs::relative would resolve both paths on the disk, per file).
     for (auto it = fs::recursive_directory_iterator(assetsDir_, ec);
@@ -57,7 +68,74 @@ void Resources::BuildIndex() const {
         std::string full = it->path().string();
         index_.emplace(Key(std::string_view(full).substr(assetsDir_.size())), std::move(full));
     }
-    ReadPictureIndex();
+}
+
+bool Resources::IndexFromManifest() const {
+    // The asset generator's "manifest.txt" lists every file of its folders, one "path bytes"
+    // line each, and is written after the last of them. A file or folder added, removed or
+    // renamed changes the time of the folder that holds it, so while every folder the list
+    // names is older than the list, holds no folder it does not name, and the assets folder
+    // holds no other folder, the list gives the walk's files: the index costs one read and a
+    // look at each folder instead of reading every folder. The assets folder itself is always
+    // read, since other build steps put files there (and writing the picture index after the
+    // list changes its time). Anything else walks the folder.
+    std::error_code ec;
+    std::vector<std::string> rootFolders;
+    for (auto it = fs::directory_iterator(assetsDir_, ec); !ec && it != fs::directory_iterator();
+         it.increment(ec)) {
+        if (it->is_regular_file(ec)) {
+            std::string full = it->path().string();
+            index_.emplace(Key(std::string_view(full).substr(assetsDir_.size())), std::move(full));
+        } else if (it->is_directory(ec) && !it->is_symlink(ec)) {
+            rootFolders.push_back(it->path().filename().string());
+        }
+    }
+    if (ec) return false;
+    const auto manifest = index_.find("manifest.txt");
+    if (manifest == index_.end()) return false;
+    struct stat listSt {};
+    if (::stat(manifest->second.c_str(), &listSt) != 0) return false;
+    const int64_t listedNs = ModifiedNs(listSt);
+    std::ifstream in(manifest->second, std::ios::binary);
+    if (!in) return false;
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+
+    const std::string base = assetsDir_.back() == '/' ? assetsDir_ : assetsDir_ + "/";
+    std::unordered_map<std::string_view, int> folders;  // folder -> folders listed in it
+    std::vector<std::pair<std::string, std::string>> files;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        const std::string_view line = std::string_view(text).substr(start, end - start);
+        start = end + 1;
+        if (line.empty()) continue;
+        const size_t space = line.rfind(' ');
+        const size_t slash = line.find('/');
+        // A line without its size, or a file of the assets folder itself (read above), makes
+        // the list one this reader does not know.
+        if (space == std::string_view::npos || slash == 0 || slash >= space) return false;
+        const std::string_view rel = line.substr(0, space);
+        for (size_t at = rel.find('/'); at != std::string_view::npos; at = rel.find('/', at + 1)) {
+            if (!folders.emplace(rel.substr(0, at), 0).second) continue;
+            if (const size_t up = rel.rfind('/', at - 1); up != std::string_view::npos)
+                ++folders[rel.substr(0, up)];
+        }
+        files.emplace_back(Key(rel), base + std::string(rel));
+    }
+    // Every folder of the assets folder must be listed (a listed one that is gone fails below).
+    for (const std::string& f : rootFolders)
+        if (!folders.count(f)) return false;
+    for (const auto& [folder, inside] : folders) {
+        struct stat st {};
+        // A folder's link count is 2 and one for each folder in it: one not listed is seen.
+        if (::lstat((base + std::string(folder)).c_str(), &st) != 0 || !S_ISDIR(st.st_mode) ||
+            ModifiedNs(st) >= listedNs || st.st_nlink != static_cast<nlink_t>(2 + inside))
+            return false;
+    }
+    index_.reserve(index_.size() + files.size());
+    for (auto& [key, full] : files) index_.emplace(std::move(key), std::move(full));
+    return true;
 }
 
 void Resources::ReadPictureIndex() const {
@@ -69,7 +147,7 @@ void Resources::ReadPictureIndex() const {
     if (file == index_.end()) return;
     struct stat st {};
     if (::stat(file->second.c_str(), &st) != 0) return;
-    picturesTimeNs_ = static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    picturesTimeNs_ = ModifiedNs(st);
     std::ifstream in(file->second);
     std::string line;
     while (std::getline(in, line)) {
@@ -101,7 +179,7 @@ bool Resources::IndexedSize(const std::string& key, const std::string& file, int
     if (it == pictures_.end()) return false;
     struct stat st {};
     if (::stat(file.c_str(), &st) != 0 || st.st_size != it->second.bytes ||
-        static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec > picturesTimeNs_)
+        ModifiedNs(st) > picturesTimeNs_)
         return false;
     w = it->second.w;
     h = it->second.h;

@@ -65,6 +65,11 @@ private:
         Vec2 pivot;
     };
     void BuildIndex() const;
+    // The index from the packaged file list, when the list still describes the folder;
+    // false (and a partial index) otherwise.
+    bool IndexFromManifest() const;
+    // The index from reading every folder under the assets folder.
+    void WalkFolder() const;
     void ReadPictureIndex() const;
     // A packaged picture's size from the picture index, when the index holds it and the file
     // is the one it describes (its byte size, and not newer than the index).

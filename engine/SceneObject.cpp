@@ -214,10 +214,10 @@ float SceneObject::rotation() const {
     return r;
 }
 
-void SceneObject::Attach(std::unique_ptr<Component> component, uint32_t hooks) {
+void SceneObject::Attach(std::unique_ptr<Component> component, uint32_t hooks, uint32_t kinds) {
     Component& c = *component;
     c.object_ = this;
-    c.kinds_ = Component::KindsOf(c);
+    c.kinds_ = kinds;
     c.hooks_ = hooks;
     components_.push_back(std::move(component));
     MarkLayoutDirty();

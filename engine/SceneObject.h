@@ -96,7 +96,7 @@ public:
         static_assert(std::is_base_of_v<Component, T>);
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *component;
-        Attach(std::move(component), Component::HooksOf<T>());
+        Attach(std::move(component), Component::HooksOf<T>(), Component::KindsOf<T>());
         return ref;
     }
     template <class T>
@@ -157,7 +157,7 @@ private:
     friend class Engine;
     SceneObject(Engine& engine, std::string name);
 
-    void Attach(std::unique_ptr<Component> component, uint32_t hooks);
+    void Attach(std::unique_ptr<Component> component, uint32_t hooks, uint32_t kinds);
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy()) return;

@@ -10,6 +10,7 @@
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/PngFile.h"
+#include "engine/Portability.h"
 #include "engine/WindowEnvironment.h"
 
 namespace qm {
@@ -152,6 +153,7 @@ WindowSystem::WindowSystem(SDL_Window* window, SDL_Renderer* renderer) : window_
 
 WindowSystem::~WindowSystem() {
     ReleaseTextures();
+    if (endsWithProcess_ && !QM_LEAK_CHECKED) return;
     SDL_DestroyRenderer(renderer_);
     renderer_ = nullptr;
     if (surface_) SDL_FreeSurface(surface_);

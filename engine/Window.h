@@ -40,7 +40,14 @@ public:
     // The largest 9:16 window (client area) that fits a usable area of `usableWidth` ×
     // `usableHeight` pixels below a title bar, never smaller than the minimum.
     static std::pair<int, int> FittedSize(int usableWidth, int usableHeight);
+    // Closes the window, or, after EndWithProcess, only writes what it keeps for the next
+    // start and leaves the window to the display server.
     ~WindowSystem() override;
+    // Says the process ends once this window is gone, so its destruction need not close it:
+    // the display server drops the window and its shared pixels with the connection, at
+    // once, where closing it costs several round trips to the server. Builds that check for
+    // leaks close it all the same.
+    void EndWithProcess() { endsWithProcess_ = true; }
 
     // Handles pending window events. Returns false when the player closed the window.
     bool PumpEvents(Engine& engine);
@@ -61,6 +68,7 @@ private:
     SDL_Surface* surface_ = nullptr;  // the frame in memory, with memoryFrame_
     std::map<long long, int> fingers_;
     bool mouseDown_ = false;
+    bool endsWithProcess_ = false;
 };
 
 }  // namespace qm

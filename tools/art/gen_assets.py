@@ -243,6 +243,8 @@ def tasks(out):
 
 
 def write_manifest(out):
+    # The game takes its asset index from this list instead of reading every folder, as long
+    # as no listed folder is newer than it: so it is written after the last file of OURS.
     rows = []
     for root, _, files in os.walk(out):
         top = os.path.relpath(root, out).split(os.sep)[0]

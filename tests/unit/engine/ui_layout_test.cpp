@@ -102,6 +102,47 @@ INSTANTIATE_TEST_SUITE_P(Windows, LayoutTableTest, ::testing::ValuesIn(kWindows)
                                     std::to_string(info.param.h);
                          });
 
+// A game class made from an engine kind is that kind and each of its bases to the engine's
+// lookups, and no other kind; a class of the game's own is found as itself and its bases.
+class Marco final : public Image {};
+class Nota final : public Component {};
+class Apunte : public Component {};
+class ApunteLargo final : public Apunte {};
+
+TEST_F(UiTest, AComponentIsFoundAsTheKindsOfItsClassAndItsBasesOnly) {
+    SceneObject& o = engine->CreateObject("o");
+    struct Case {
+        const char* what;
+        Component& component;
+        uint32_t kinds;
+    };
+    const Case cases[] = {
+        {"a rectangle", o.AddComponent<RectTransform>(), kKindRectTransform},
+        {"an image", o.AddComponent<Image>(), kKindImage | kKindGraphic},
+        {"a game class made from an image", o.AddComponent<Marco>(), kKindImage | kKindGraphic},
+        {"a text", o.AddComponent<Text>(), kKindText | kKindGraphic},
+        {"a canvas", o.AddComponent<Canvas>(), kKindCanvas},
+        {"a grid, a layout helper", o.AddComponent<GridLayout>(), kKindLayoutController},
+        {"a button", o.AddComponent<Button>(), 0},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.component.kinds(), c.kinds) << c.what;
+    SceneObject& p = engine->CreateObject("p");
+    Marco& marco = p.AddComponent<Marco>();
+    EXPECT_EQ(p.GetComponent<Graphic>(), &marco);
+    EXPECT_EQ(p.GetComponent<Image>(), &marco);
+    EXPECT_EQ(p.GetComponent<Text>(), nullptr);
+    EXPECT_EQ(p.GetComponent<LayoutController>(), nullptr);
+    EXPECT_EQ(p.GetComponent<Nota>(), nullptr);
+    SceneObject& q = engine->CreateObject("q");
+    q.AddComponent<Button>();
+    ApunteLargo& largo = q.AddComponent<ApunteLargo>();
+    Nota& nota = q.AddComponent<Nota>();
+    EXPECT_EQ(q.GetComponent<Nota>(), &nota);
+    EXPECT_EQ(q.GetComponent<ApunteLargo>(), &largo);
+    EXPECT_EQ(q.GetComponent<Apunte>(), &largo);
+    EXPECT_EQ(q.GetComponentsInChildren<Nota>(), std::vector<Nota*>{&nota});
+}
+
 TEST_F(UiTest, LetterboxBarsStayOutsideTheCanvas) {
     Install(1920, 1080);
     SceneObject& canvas = MakeCanvas();

@@ -10,14 +10,17 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <chrono>
 #include <cstring>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <thread>
 
 #include "engine/Log.h"
 #include "engine/PixelCache.h"
+#include "engine/Text.h"
 #include "engine/ui/SpriteRenderer.h"
 #include "ui_fixture.h"
 
@@ -460,6 +463,78 @@ TEST_F(RenderTest, APictureTakesItsSizeFromThePictureIndexOnlyWhileTheFileIsTheO
         EXPECT_EQ(sprite->height, c.height);
         EXPECT_FALSE(sprite->bitmap->decoded());
     }
+}
+
+// The asset index comes from the generator's file list while the folders are as listed, and
+// from reading the folders once anything was added, removed or renamed since: either way it
+// finds exactly the files on the disk.
+TEST(AssetIndex, FindsTheFilesOnTheDiskWhetherTheFileListStillDescribesThemOrNot) {
+    namespace fs = std::filesystem;
+    const std::string dir = testing::TempDir() + "/qm-index-" + std::to_string(::getpid());
+    const fs::file_time_type now = fs::file_time_type::clock::now();
+    auto write = [&](const std::string& rel, const char* text) {
+        fs::create_directories(fs::path(dir + "/" + rel).parent_path());
+        std::ofstream(dir + "/" + rel) << text;
+    };
+    // As the generator leaves it: files in folders, the list written after them, and a file
+    // another build step put beside the list.
+    auto package = [&](bool emptyFolder) {
+        fs::remove_all(dir);
+        for (const char* rel : {"Sprites/Marco.png", "Sprites/Gatos/Hoja.sheet",
+                                "Sprites/Gatos/Hoja_cells/Gato_0.png", "Audio/click.wav"})
+            write(rel, rel);
+        if (emptyFolder) fs::create_directories(dir + "/Sprites/Vacia");
+        std::ofstream list(dir + "/manifest.txt");
+        for (const char* rel : {"Audio/click.wav", "Sprites/Gatos/Hoja.sheet",
+                                "Sprites/Gatos/Hoja_cells/Gato_0.png", "Sprites/Marco.png"})
+            list << rel << ' ' << std::strlen(rel) << '\n';
+        list.close();
+        write("deployment.cfg", "ads=none");
+        for (const auto& e : fs::recursive_directory_iterator(dir))
+            if (e.is_directory()) fs::last_write_time(e.path(), now - std::chrono::seconds(20));
+        fs::last_write_time(dir + "/manifest.txt", now - std::chrono::seconds(10));
+    };
+    struct Case {
+        const char* what;
+        bool emptyFolder;
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        {"as listed", false, [] {}},
+        {"a file added to a listed folder", false, [&] { write("Sprites/Gatos/Nuevo.png", "n"); }},
+        {"a file added in a new folder", false, [&] { write("Sprites/Gatos/Mas/Otro.png", "o"); }},
+        {"a file removed", false, [&] { fs::remove(dir + "/Sprites/Marco.png"); }},
+        {"a file renamed", false,
+         [&] { fs::rename(dir + "/Audio/click.wav", dir + "/Audio/Clic.wav"); }},
+        {"a folder the list does not name", false, [&] { write("Extra/nota.txt", "x"); }},
+        {"a file added to a folder that was empty", true,
+         [&] { write("Sprites/Vacia/Tarde.png", "t"); }},
+        {"a listed file changed", false, [&] { write("Sprites/Marco.png", "longer than before"); }},
+        {"a file added beside the list", false, [&] { write("otro.cfg", "y"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        package(c.emptyFolder);
+        c.change();
+        // What is on the disk, by lower-case path.
+        std::map<std::string, std::string> onDisk;
+        for (const auto& e : fs::recursive_directory_iterator(dir))
+            if (e.is_regular_file())
+                onDisk[ToLowerAscii(fs::relative(e.path(), dir).generic_string())] =
+                    e.path().string();
+        Resources res(dir);
+        for (const auto& [key, file] : onDisk) {
+            std::string upper = key;
+            for (char& ch : upper) ch = static_cast<char>(std::toupper(ch));
+            EXPECT_EQ(res.Find(upper), file) << key;
+        }
+        for (const char* gone : {"sprites/marco.png", "audio/click.wav"}) {
+            if (!onDisk.count(gone)) {
+                EXPECT_EQ(res.Find(gone), std::nullopt) << gone;
+            }
+        }
+    }
+    fs::remove_all(dir);
 }
 
 // The packaged cells hold exactly the pixels of their sheet rectangles, so a cat drawn from its
