@@ -67,7 +67,13 @@ AudioSystem::AudioSystem(std::string assetsDir, bool audible) : assetsDir_(std::
     // has got to once the device is there (TakeDevice).
     if (!audible) return;
 #if QM_HAVE_THREADS
-    opening_ = std::async(std::launch::async, &AudioSystem::OpenDevice);
+    opening_ = std::async(std::launch::async, [] {
+        DeviceOpen opened = OpenDevice();
+        // SDL keeps a thread's error text in memory of that thread's own, which only its own
+        // threads give back when they end; this one is ours.
+        SDL_TLSCleanup();
+        return opened;
+    });
 #else
     std::promise<DeviceOpen> opened;
     opened.set_value(OpenDevice());
