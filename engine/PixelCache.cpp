@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -71,31 +72,68 @@ bool WriteFully(int fd, const void* from, size_t count) {
 
 }  // namespace
 
-SDL_Surface* PixelCache::Read(const std::string& entry, const std::string& source, int width,
-                              int height) {
+namespace {
+// Opens `entry` when its length, stamp and size are those of `source` at width x height; the
+// file is then positioned after the header, which is in `h`. -1 otherwise.
+int OpenEntry(const std::string& entry, const std::string& source, int width, int height,
+              Header& h) {
     uint64_t size = 0;
     int64_t timeNs = 0;
-    if (width <= 0 || height <= 0 || !Stamp(source, size, timeNs)) return nullptr;
+    if (width <= 0 || height <= 0 || !Stamp(source, size, timeNs)) return -1;
     const int fd = ::open(entry.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return nullptr;
+    if (fd < 0) return -1;
     const size_t bytes = static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
-    Header h{};
     struct stat st {};
-    SDL_Surface* s = nullptr;
     if (::fstat(fd, &st) == 0 && static_cast<uint64_t>(st.st_size) == sizeof h + bytes &&
         ReadFully(fd, &h, sizeof h) && std::memcmp(h.magic, kMagic, sizeof kMagic) == 0 &&
         h.sourceSize == size && h.sourceTimeNs == timeNs &&
-        h.width == static_cast<uint32_t>(width) && h.height == static_cast<uint32_t>(height)) {
-        s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-        // The surface's rows are packed (4 bytes a pixel), as the entry stores them.
-        if (s && (s->pitch != width * 4 || !ReadFully(fd, s->pixels, bytes) ||
-                  Checksum(static_cast<const uint8_t*>(s->pixels), bytes) != h.checksum)) {
-            SDL_FreeSurface(s);
-            s = nullptr;
-        }
+        h.width == static_cast<uint32_t>(width) && h.height == static_cast<uint32_t>(height))
+        return fd;
+    ::close(fd);
+    return -1;
+}
+}  // namespace
+
+SDL_Surface* PixelCache::Read(const std::string& entry, const std::string& source, int width,
+                              int height) {
+    Header h{};
+    const int fd = OpenEntry(entry, source, width, height, h);
+    if (fd < 0) return nullptr;
+    const size_t bytes = static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    // The surface's rows are packed (4 bytes a pixel), as the entry stores them.
+    if (s && (s->pitch != width * 4 || !ReadFully(fd, s->pixels, bytes) ||
+              Checksum(static_cast<const uint8_t*>(s->pixels), bytes) != h.checksum)) {
+        SDL_FreeSurface(s);
+        s = nullptr;
     }
     ::close(fd);
     return s;
+}
+
+std::unique_ptr<MappedPixels> MappedPixels::Map(const std::string& entry, const std::string& source,
+                                                int width, int height) {
+    Header h{};
+    const int fd = OpenEntry(entry, source, width, height, h);
+    if (fd < 0) return nullptr;
+    const size_t bytes = static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
+    const size_t length = sizeof h + bytes;
+    // Populated at once: the checksum reads every page straight after.
+    void* base = ::mmap(nullptr, length, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
+    ::close(fd);
+    if (base == MAP_FAILED) return nullptr;
+    std::unique_ptr<MappedPixels> m(new MappedPixels(base, length));
+    auto* rows = static_cast<uint8_t*>(base) + sizeof h;
+    if (Checksum(rows, bytes) != h.checksum) return nullptr;
+    m->view_ = SDL_CreateRGBSurfaceWithFormatFrom(rows, width, height, 32, width * 4,
+                                                  SDL_PIXELFORMAT_ARGB8888);
+    if (!m->view_) return nullptr;
+    return m;
+}
+
+MappedPixels::~MappedPixels() {
+    if (view_) SDL_FreeSurface(view_);  // a view: the rows stay the mapping's
+    ::munmap(base_, length_);
 }
 
 std::string PixelCache::ScaledEntry(const std::string& stem, int x, int y, int w, int h, int flips,

@@ -6,6 +6,7 @@
 
 #include <condition_variable>
 #include <deque>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -29,6 +30,26 @@ struct PixelCache {
     // version is in the name, as its scalers make the pixels.
     static std::string ScaledEntry(const std::string& stem, int x, int y, int w, int h, int flips,
                                    bool linear);
+};
+
+// An entry's pixels mapped from its file instead of read into memory of their own, for pixels
+// only read: no copy, and the pages are the system's file cache. The surface is a view of the
+// mapping (its rows are read-only) and goes with it.
+class MappedPixels {
+public:
+    // The entry's pixels as PixelCache::Read checks them; nullptr when it would refuse them.
+    static std::unique_ptr<MappedPixels> Map(const std::string& entry, const std::string& source,
+                                             int width, int height);
+    ~MappedPixels();
+    MappedPixels(const MappedPixels&) = delete;
+    MappedPixels& operator=(const MappedPixels&) = delete;
+    SDL_Surface* surface() const { return view_; }
+
+private:
+    MappedPixels(void* base, size_t length) : base_(base), length_(length) {}
+    void* base_;
+    size_t length_;
+    SDL_Surface* view_ = nullptr;
 };
 
 // Writes entries on a thread of its own, in the order they are handed over, so that a decode

@@ -15,6 +15,8 @@ RenderTarget::~RenderTarget() {
     ReleaseTextures();
 }
 
+RenderTarget::RenderTarget() = default;
+
 void RenderTarget::ReleaseTextures() {
     for (auto& [id, entry] : textures_)
         if (entry.texture) SDL_DestroyTexture(entry.texture);
@@ -184,9 +186,21 @@ SDL_Surface* RenderTarget::ScaledPixelsFor(const std::shared_ptr<Bitmap>& bitmap
     return e ? e->pixels : nullptr;
 }
 
+SDL_Surface* RenderTarget::KeptScaledPixels(const std::shared_ptr<Bitmap>& bitmap,
+                                            const SDL_Rect& source, int width, int height,
+                                            bool flipH, bool flipV, bool* opaque) {
+    if (!bitmap || bitmap->decoded() || bitmap->kept().empty() ||
+        EntryFor(bitmap).colourRegions.count(RegionKey(source)))
+        return nullptr;
+    const ScaledEntry* e = Scaled(bitmap, source, width, height, flipH, flipV, true, true);
+    if (opaque) *opaque = e && e->opaque;
+    return e ? e->pixels : nullptr;
+}
+
 const RenderTarget::ScaledEntry* RenderTarget::Scaled(const std::shared_ptr<Bitmap>& bitmap,
                                                       const SDL_Rect& source, int width, int height,
-                                                      bool flipH, bool flipV, bool keepPixels) {
+                                                      bool flipH, bool flipV, bool keepPixels,
+                                                      bool keptOnly) {
     if (!bitmap || !renderer_ || width <= 0 || height <= 0) return nullptr;
     const ScaledKey key{bitmap->id(), source.x, source.y, source.w,
                         source.h,     width,    height,   flipH + 2 * flipV + 4 * keepPixels};
@@ -202,25 +216,34 @@ const RenderTarget::ScaledEntry* RenderTarget::Scaled(const std::shared_ptr<Bitm
     const bool keep = presented_ == 0 && !kept.empty();
     std::string entry;
     SDL_Surface* out = nullptr;
+    // A kept copy is only read from, so its pixels stay in the file's mapping.
+    std::unique_ptr<MappedPixels> mapped;
     bool firstOfEntry = false;
     if (keep) {
         entry = PixelCache::ScaledEntry(kept.entryStem, source.x, source.y, source.w, source.h,
                                         flipH + 2 * flipV, smoothScaling_);
-        out = PixelCache::Read(entry, kept.source, width, height);
+        mapped = MappedPixels::Map(entry, kept.source, width, height);
+        if (mapped) out = mapped->surface();
+        if (!out && keptOnly) return nullptr;
         // A region drawn at a second size (two bars of one nine-slice picture) is scaled and not
         // kept: replacing the first size would make every start write both again.
         firstOfEntry = keptEntries_.insert(entry).second;
     }
     if (!out) {
+        if (keptOnly) return nullptr;
         out = ScaledPart(bitmap->surface(), source, width, height, flipH, flipV, smoothScaling_);
         if (!out) return nullptr;
-        if (firstOfEntry) PixelCache::Write(entry, kept.source, out);
+        if (firstOfEntry) {
+            if (!keptWriter_) keptWriter_ = std::make_unique<PixelCacheWriter>();
+            keptWriter_->Write(entry, kept.source, out);
+        }
     }
     const bool full = AllOpaque(out);
     SDL_Texture* t = nullptr;
     if (!keepPixels) {
         t = SDL_CreateTextureFromSurface(renderer_, out);
-        SDL_FreeSurface(out);
+        if (!mapped) SDL_FreeSurface(out);
+        mapped.reset();
         out = nullptr;
         if (!t) {
             Log::Error(std::string("Renderer: cannot make a texture: ") + SDL_GetError());
@@ -229,7 +252,7 @@ const RenderTarget::ScaledEntry* RenderTarget::Scaled(const std::shared_ptr<Bitm
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     }
     const size_t bytes = static_cast<size_t>(width) * height * 4;
-    ScaledEntry& made = scaled_[key] = {bitmap, t, out, bytes, useCount_, full};
+    ScaledEntry& made = scaled_[key] = {bitmap, t, out, std::move(mapped), bytes, useCount_, full};
     scaledBytes_ += bytes;
     TrimScaled();
     return &made;
@@ -237,7 +260,8 @@ const RenderTarget::ScaledEntry* RenderTarget::Scaled(const std::shared_ptr<Bitm
 
 void RenderTarget::DropScaled(ScaledEntry& e) {
     if (e.texture) SDL_DestroyTexture(e.texture);
-    if (e.pixels) SDL_FreeSurface(e.pixels);
+    if (e.pixels && !e.mapped) SDL_FreeSurface(e.pixels);
+    e.mapped.reset();
     scaledBytes_ -= e.bytes;
 }
 

@@ -29,6 +29,9 @@ struct SDL_Surface;
 
 namespace qm {
 
+class MappedPixels;
+class PixelCacheWriter;
+
 class RenderTarget {
 public:
     virtual ~RenderTarget();
@@ -72,6 +75,12 @@ public:
     SDL_Surface* ScaledPixelsFor(const std::shared_ptr<Bitmap>& bitmap, const SDL_Rect& source,
                                  int width, int height, bool flipH, bool flipV,
                                  bool* opaque = nullptr);
+    // The same scaled pixels when they come without decoding `bitmap`: a copy an earlier start
+    // kept of a region whose colour is not known yet, for a picture not decoded yet. Else
+    // nullptr, and nothing is made.
+    SDL_Surface* KeptScaledPixels(const std::shared_ptr<Bitmap>& bitmap, const SDL_Rect& source,
+                                  int width, int height, bool flipH, bool flipV,
+                                  bool* opaque = nullptr);
     size_t scaledTextureCount() const { return scaled_.size(); }
     size_t scaledTextureBytes() const { return scaledBytes_; }
     // Memory the scaled textures may take before the least recently used go.
@@ -101,7 +110,7 @@ public:
     }
 
 protected:
-    RenderTarget() = default;
+    RenderTarget();
     void ReleaseTextures();
     // A window's kept frame, copied to the screen by Present (nullptr: drawn on the screen).
     SDL_Texture* keptFrame() const { return frame_; }
@@ -140,14 +149,17 @@ private:
     struct ScaledEntry {
         std::weak_ptr<Bitmap> bitmap;
         SDL_Texture* texture = nullptr;
-        SDL_Surface* pixels = nullptr;  // instead of the texture, on a target of pixels
+        SDL_Surface* pixels = nullptr;         // instead of the texture, on a target of pixels
+        std::unique_ptr<MappedPixels> mapped;  // where `pixels` are when read from the cache
         size_t bytes = 0;
         uint64_t lastUse = 0;
         bool opaque = false;
     };
-    // The entry of a scaled picture, made on first use (nullptr when it cannot be made).
+    // The entry of a scaled picture, made on first use (nullptr when it cannot be made);
+    // `keptOnly`: only when it is already made or can be read from the pixel cache.
     const ScaledEntry* Scaled(const std::shared_ptr<Bitmap>& bitmap, const SDL_Rect& source,
-                              int width, int height, bool flipH, bool flipV, bool keepPixels);
+                              int width, int height, bool flipH, bool flipV, bool keepPixels,
+                              bool keptOnly = false);
     Entry& EntryFor(const std::shared_ptr<Bitmap>& bitmap);
     void TrimScaled();
     void DropScaled(ScaledEntry& entry);
@@ -160,6 +172,9 @@ private:
     SDL_Texture* frame_ = nullptr;
     int frameW_ = 0, frameH_ = 0;
     bool frameFailed_ = false;
+    // Writes the first frame's scaled copies to the pixel cache beside drawing (made with the
+    // first one; writes what is left when the target goes).
+    std::unique_ptr<PixelCacheWriter> keptWriter_;
 };
 
 }  // namespace qm

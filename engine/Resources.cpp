@@ -1,7 +1,9 @@
 #include "engine/Resources.h"
 
 #include <SDL.h>
+#include <sys/stat.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -52,6 +54,55 @@ void Resources::BuildIndex() const {
         std::string full = it->path().string();
         index_.emplace(Key(std::string_view(full).substr(assetsDir_.size())), std::move(full));
     }
+    ReadPictureIndex();
+}
+
+void Resources::ReadPictureIndex() const {
+    // "pictures.txt", written by the asset generator after every picture: one "path width
+    // height bytes" line each. A line it cannot read only costs that picture a header read.
+    pictures_.clear();
+    picturesTimeNs_ = 0;
+    const auto file = index_.find("pictures.txt");
+    if (file == index_.end()) return;
+    struct stat st {};
+    if (::stat(file->second.c_str(), &st) != 0) return;
+    picturesTimeNs_ = static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    std::ifstream in(file->second);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        // From the end: the three numbers, then the path (which may hold spaces).
+        long long numbers[3];
+        size_t end = line.size();
+        bool ok = true;
+        for (int i = 2; i >= 0 && ok; --i) {
+            const size_t space = line.rfind(' ', end - 1);
+            if (space == std::string::npos || space + 1 >= end) {
+                ok = false;
+                break;
+            }
+            char* stop = nullptr;
+            const std::string word = line.substr(space + 1, end - space - 1);
+            numbers[i] = std::strtoll(word.c_str(), &stop, 10);
+            ok = stop && *stop == '\0' && numbers[i] > 0;
+            end = space;
+        }
+        if (!ok || end == 0 || numbers[0] > 16384 || numbers[1] > 16384) continue;
+        pictures_[Key(std::string_view(line).substr(0, end))] = {
+            static_cast<int>(numbers[0]), static_cast<int>(numbers[1]), numbers[2]};
+    }
+}
+
+bool Resources::IndexedSize(const std::string& key, const std::string& file, int& w, int& h) const {
+    const auto it = pictures_.find(key);
+    if (it == pictures_.end()) return false;
+    struct stat st {};
+    if (::stat(file.c_str(), &st) != 0 || st.st_size != it->second.bytes ||
+        static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec > picturesTimeNs_)
+        return false;
+    w = it->second.w;
+    h = it->second.h;
+    return true;
 }
 
 void Resources::Rescan() {
@@ -72,7 +123,7 @@ std::shared_ptr<Bitmap> Resources::LoadBitmap(const std::string& key) {
     if (!file) return nullptr;
     std::shared_ptr<Bitmap> bmp;
     int w = 0, h = 0;
-    if (PngFile::ReadSize(*file, w, h)) {
+    if (IndexedSize(key + ".png", *file, w, h) || PngFile::ReadSize(*file, w, h)) {
         // Decoded when first drawn: most starts draw a small part of what the scene names.
         // One cache file per picture, named by its key ('/' cannot be part of a file name).
         KeptPixels kept;
@@ -214,6 +265,20 @@ std::vector<Sprite> Resources::LoadAll(std::string_view path) {
     }
     if (auto s = LoadSprite(path)) out.push_back(*s);
     return out;
+}
+
+std::optional<Sprite> Resources::LoadSheetSprite(std::string_view path, int index) {
+    if (index < 0) return std::nullopt;
+    const std::string key = StripPng(Key(path));
+    if (auto bmp = LoadBitmap(key))
+        if (const auto* entries = LoadSheet(key)) {
+            if (index >= static_cast<int>(entries->size())) return std::nullopt;
+            return Make(key, bmp, (*entries)[static_cast<size_t>(index)]);
+        }
+    // A plain picture, or a sprite named by "<sheet>/<name>", is a list of one.
+    auto alone = LoadSprite(path);
+    if (index != 0) return std::nullopt;
+    return alone;
 }
 
 void Resources::AddSprite(std::string_view path, Sprite sprite) {

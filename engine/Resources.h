@@ -11,6 +11,7 @@
 // found as "<sheet path>/<sprite name>". Loaded pictures stay cached until ReleaseUnused finds
 // nothing else holding them.
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -42,6 +43,9 @@ public:
     std::optional<Sprite> LoadSprite(std::string_view path);
     // The sprites of a sheet in stored order; a plain picture gives itself; missing: empty.
     std::vector<Sprite> LoadAll(std::string_view path);
+    // LoadAll(path)[index] without making the sheet's other sprites (a scene asks for each of a
+    // sheet's sprites in turn); nothing when `index` is out of range.
+    std::optional<Sprite> LoadSheetSprite(std::string_view path, int index);
     // Registers a sprite made in code under a path (generated art, tests).
     void AddSprite(std::string_view path, Sprite sprite);
 
@@ -60,6 +64,10 @@ private:
         Vec2 pivot;
     };
     void BuildIndex() const;
+    void ReadPictureIndex() const;
+    // A packaged picture's size from the picture index, when the index holds it and the file
+    // is the one it describes (its byte size, and not newer than the index).
+    bool IndexedSize(const std::string& key, const std::string& file, int& w, int& h) const;
     std::shared_ptr<Bitmap> LoadBitmap(const std::string& key);
     const std::vector<SheetEntry>* LoadSheet(const std::string& key);
     Sprite Make(const std::string& sheet, const std::shared_ptr<Bitmap>& bmp, const SheetEntry& e);
@@ -71,7 +79,13 @@ private:
     std::shared_ptr<PixelCacheWriter> pixelWriter_;
     mutable bool indexed_ = false;
     mutable std::unordered_map<std::string, std::string> index_;  // lower-case path -> file
-    std::map<std::string, std::shared_ptr<Bitmap>> bitmaps_;      // by lower-case path
+    struct PictureSize {
+        int w, h;
+        int64_t bytes;
+    };
+    mutable std::unordered_map<std::string, PictureSize> pictures_;  // lower-case path
+    mutable int64_t picturesTimeNs_ = 0;                      // when the picture index was written
+    std::map<std::string, std::shared_ptr<Bitmap>> bitmaps_;  // by lower-case path
     std::map<std::string, std::vector<SheetEntry>> sheets_;
     std::map<std::string, Sprite> added_;
     std::map<std::string, bool> warned_;

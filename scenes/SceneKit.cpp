@@ -59,9 +59,7 @@ std::optional<Sprite> LoadSprite(Engine& engine, std::string_view path) {
 std::optional<Sprite> SheetSprite(Engine& engine, std::string_view sheet, int index) {
     Resources* resources = Resources::Of(engine);
     if (!resources) return std::nullopt;
-    const auto sprites = resources->LoadAll(sheet);
-    if (index < 0 || index >= static_cast<int>(sprites.size())) return std::nullopt;
-    return sprites[index];
+    return resources->LoadSheetSprite(sheet, index);
 }
 
 }  // namespace qm::kit

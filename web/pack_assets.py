@@ -18,7 +18,9 @@ import zlib
 JAPANESE_FONT = os.path.join('Fonts', 'VL-PGothic-Regular.ttf')
 # Kept whole: CJK symbols and punctuation, hiragana, katakana, half- and full-width forms.
 KEPT_RANGES = '20-7E,A0-FF,3000-30FF,FF00-FFEF'
-SKIPPED = {'manifest.txt'}  # the generator's own listing; the game never reads it
+# The generator's own listing, which the game never reads, and the picture index, whose byte
+# sizes the deflating below changes (the game then reads each PNG's header, as without it).
+SKIPPED = {'manifest.txt', 'pictures.txt'}
 
 
 def used_characters(paths):

@@ -103,18 +103,24 @@ void Graphic::DrawQuad(DrawContext& c, const std::shared_ptr<Bitmap>& bitmap, fl
         if (c.measureOnly) return;
         bool opaque = false;
         if (pixels::Frame frame; FrameOf(c, frame)) {
-            SDL_Surface* whole = bitmap->surface();
             const bool oneToOne = src.w == out.w && src.h == out.h && !flipH && !flipV;
+            SDL_Surface* whole = oneToOne ? bitmap->surface() : nullptr;
             // A rectangle reaching outside its picture is stretched by the renderer.
             if (!oneToOne || (whole && src.x >= 0 && src.y >= 0 && src.x + src.w <= whole->w &&
                               src.y + src.h <= whole->h)) {
                 // A region of one colour (a panel's centre) draws as a fill of that colour tinted
                 // and faded, which has the pixels of its copy, stretched or not, without a
                 // scaled picture: all but an untinted copy of a translucent colour, which the
-                // renderer blends with other rounding.
+                // renderer blends with other rounding. Telling whether a region has one colour
+                // decodes its picture, so a region an earlier start kept scaled at this size
+                // draws from that copy while its picture is not decoded.
+                SDL_Surface* from = oneToOne ? nullptr
+                                             : c.target.KeptScaledPixels(bitmap, src, out.w, out.h,
+                                                                         flipH, flipV, &opaque);
                 uint32_t one = 0;
                 const bool plain = r == 255 && g == 255 && b == 255 && a == 255;
-                if (c.target.RegionColour(bitmap, src, one) && (one >> 24 == 255 || !plain)) {
+                if (!from && c.target.RegionColour(bitmap, src, one) &&
+                    (one >> 24 == 255 || !plain)) {
                     auto times = [one](int shift, Uint8 k) {
                         return static_cast<uint8_t>(((one >> shift) & 0xFF) * k / 255);
                     };
@@ -122,9 +128,10 @@ void Graphic::DrawQuad(DrawContext& c, const std::shared_ptr<Bitmap>& bitmap, fl
                                  {times(16, r), times(8, g), times(0, b), times(24, a)});
                     return;
                 }
-                SDL_Surface* from = oneToOne ? whole
-                                             : c.target.ScaledPixelsFor(bitmap, src, out.w, out.h,
-                                                                        flipH, flipV, &opaque);
+                if (!from)
+                    from = oneToOne ? whole
+                                    : c.target.ScaledPixelsFor(bitmap, src, out.w, out.h, flipH,
+                                                               flipV, &opaque);
                 if (!from) return;
                 if (oneToOne) opaque = a == 255 && c.target.RegionOpaque(bitmap, src);
                 pixels::Copy(frame, {static_cast<const uint32_t*>(from->pixels), from->pitch / 4},

@@ -9,6 +9,7 @@ import argparse
 import multiprocessing
 import os
 import shutil
+import struct
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -257,6 +258,32 @@ def write_manifest(out):
             f.write('%s %d\n' % (rel, size))
 
 
+def write_picture_index(out):
+    # The size of every packaged picture, so the game names its sprites without opening a PNG
+    # before it draws one. Written last: a picture changed afterwards is newer than this file,
+    # and the game reads that one's header instead (so does it for one of another byte size).
+    rows = []
+    for root, _, files in os.walk(out):
+        if os.path.relpath(root, out).split(os.sep)[0] not in OURS:
+            continue
+        for f in files:
+            if not f.endswith('.png'):
+                continue
+            full = os.path.join(root, f)
+            with open(full, 'rb') as png:
+                head = png.read(24)
+            if len(head) < 24 or head[:8] != b'\x89PNG\r\n\x1a\n' or head[12:16] != b'IHDR':
+                continue
+            width, height = struct.unpack('>II', head[16:24])
+            rel = os.path.relpath(full, out).replace(os.sep, '/')
+            rows.append((rel, width, height, os.path.getsize(full)))
+    rows.sort()
+    with open(os.path.join(out, 'pictures.txt'), 'w', encoding='utf-8', newline='\n') as f:
+        f.write('# path width height bytes\n')
+        for row in rows:
+            f.write('%s %d %d %d\n' % row)
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument('out')
@@ -278,6 +305,7 @@ def main():
             _run(j)
     task_thumbs_sheet(out)
     write_manifest(out)
+    write_picture_index(out)
     if a.contact:
         import contact
         contact.write(out, a.contact)

@@ -212,9 +212,9 @@ TEST(Assets, EverySinglePictureTheScenesLoadExists) {
                                          "Sprites/Tutorial/tutorial_0",
                                          "Sprites/Tutorial/tutorial_1"};
     for (const char* icon :
-         {"shop", "lucky", "achievements", "dailytasks", "dailylogin", "upgrades", "album",
-          "puzzle", "minigames", "settings", "screenshot", "diamondshop", "editor", "addslot",
-          "menu", "close", "next", "previous", "delete", "tutorial"})
+         {"shop",   "lucky",     "achievements", "dailytasks", "dailylogin",  "upgrades", "album",
+          "puzzle", "minigames", "settings",     "screenshot", "diamondshop", "editor",   "addslot",
+          "menu",   "close",     "next",         "previous",   "delete",      "tutorial"})
         pictures.push_back(std::string("Sprites/UI/icon_") + icon);
     for (const char* p : {"confeti", "estrella", "destello", "moneda", "diamante"})
         pictures.push_back(std::string("Sprites/Particulas/") + p);
@@ -347,6 +347,37 @@ TEST(Assets, ManifestListsEveryGeneratedFileWithItsSize) {
             EXPECT_EQ(listed[rel], e.file_size()) << rel;
             ++found;
         }
+    }
+    EXPECT_EQ(found, listed.size());
+}
+
+TEST(Assets, PictureIndexGivesEveryPictureItsHeaderSizeAndBytes) {
+    const auto indexTime = fs::last_write_time(kAssets / "pictures.txt");
+    std::istringstream in(ReadAll(kAssets / "pictures.txt"));
+    std::string line;
+    std::map<std::string, std::vector<uintmax_t>> listed;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream words(line);
+        std::string rel;
+        uintmax_t w = 0, h = 0, bytes = 0;
+        ASSERT_TRUE(words >> rel >> w >> h >> bytes) << line;
+        listed[rel] = {w, h, bytes};
+    }
+    size_t found = 0;
+    for (const auto& e : fs::recursive_directory_iterator(kAssets / "Sprites")) {
+        if (!e.is_regular_file() || e.path().extension() != ".png") continue;
+        const std::string rel = fs::relative(e.path(), kAssets).generic_string();
+        ASSERT_TRUE(listed.count(rel)) << rel;
+        const std::string head = ReadAll(e.path()).substr(16, 8);
+        auto be32 = [&](size_t at) {
+            uintmax_t v = 0;
+            for (size_t i = 0; i < 4; ++i) v = v << 8 | static_cast<unsigned char>(head[at + i]);
+            return v;
+        };
+        EXPECT_EQ(listed[rel], (std::vector<uintmax_t>{be32(0), be32(4), e.file_size()})) << rel;
+        EXPECT_LE(e.last_write_time(), indexTime) << rel << " is newer than the index";
+        ++found;
     }
     EXPECT_EQ(found, listed.size());
 }

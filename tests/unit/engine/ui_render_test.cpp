@@ -392,6 +392,72 @@ TEST_F(RenderTest, ASheetSpriteUsesItsPackagedCellOnlyWhenTheCellHasItsSize) {
     EXPECT_EQ(one->bitmap, all[0].bitmap);
     ASSERT_TRUE(one->bitmap->surface());
     EXPECT_FALSE(all[1].bitmap->decoded());  // drawing the cell leaves the sheet undecoded
+
+    // One sprite by its place in the sheet is the same sprite as LoadAll's at that place.
+    for (int i = 0; i < 2; ++i) {
+        auto at = res.LoadSheetSprite("sprites/gatos/SHEET", i);
+        ASSERT_TRUE(at) << i;
+        EXPECT_EQ(at->name, all[i].name);
+        EXPECT_EQ(at->bitmap, all[i].bitmap);
+        EXPECT_EQ(at->x, all[i].x);
+        EXPECT_EQ(at->width, all[i].width);
+        EXPECT_EQ(at->pivot, all[i].pivot);
+    }
+    EXPECT_FALSE(res.LoadSheetSprite("Sprites/Gatos/Sheet", 2));
+    EXPECT_FALSE(res.LoadSheetSprite("Sprites/Gatos/Sheet", -1));
+    // A plain picture is a sheet of one; a missing one warns as LoadAll does.
+    auto cell = res.LoadSheetSprite("Sprites/Gatos/Sheet_cells/gato_0", 0);
+    ASSERT_TRUE(cell);
+    EXPECT_EQ(cell->bitmap, all[0].bitmap);
+    EXPECT_FALSE(res.LoadSheetSprite("Sprites/Gatos/Sheet_cells/gato_0", 1));
+    LogCapture log;
+    EXPECT_FALSE(res.LoadSheetSprite("Sprites/Gatos/Nothing", 1));
+    EXPECT_TRUE(log.Contains("no sprite at Sprites/Gatos/Nothing"));
+}
+
+// The picture index names a sprite's size without opening its PNG, but only for the very file it
+// describes: one of another byte size, or written after the index, has its header read.
+TEST_F(RenderTest, APictureTakesItsSizeFromThePictureIndexOnlyWhileTheFileIsTheOneIndexed) {
+    namespace fs = std::filesystem;
+    fs::create_directories(dataDir + "/Sprites");
+    const std::string png = dataDir + "/Sprites/Marco.png", index = dataDir + "/pictures.txt";
+    WritePng(png, 8, 4);
+    const auto bytes = fs::file_size(png);
+    auto writeIndex = [&](uintmax_t listedBytes) {
+        // 5 x 3 is not the header's size, so the sprite shows which of the two was read.
+        std::ofstream(index) << "# path width height bytes\n"
+                             << "Sprites/marco.png 5 3 " << listedBytes << "\n"
+                             << "Sprites/broken.png 5 x 10\n";
+        fs::last_write_time(png, fs::last_write_time(index) - std::chrono::seconds(5));
+    };
+    Resources& res = *Resources::Of(*engine);
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        int width, height;
+    };
+    const Case cases[] = {
+        {"as indexed", [&] { writeIndex(bytes); }, 5, 3},
+        {"another byte size", [&] { writeIndex(bytes + 1); }, 8, 4},
+        {"written after the index",
+         [&] {
+             writeIndex(bytes);
+             fs::last_write_time(png, fs::last_write_time(index) + std::chrono::seconds(5));
+         },
+         8, 4},
+        {"no index", [&] { fs::remove(index); }, 8, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.change();
+        res.ReleaseUnused();
+        res.Rescan();
+        auto sprite = res.LoadSprite("Sprites/Marco");
+        ASSERT_TRUE(sprite);
+        EXPECT_EQ(sprite->width, c.width);
+        EXPECT_EQ(sprite->height, c.height);
+        EXPECT_FALSE(sprite->bitmap->decoded());
+    }
 }
 
 // The packaged cells hold exactly the pixels of their sheet rectangles, so a cat drawn from its
@@ -468,6 +534,12 @@ TEST_F(RenderTest, KeptPixelsAreUsedOnlyWhileWholeAndAsNewAsThePackagedPicture) 
     auto plant = [&] { ASSERT_TRUE(PixelCache::Write(entry, png, other)); };
     plant();
     EXPECT_EQ(load(), std::vector<Uint32>(18, 0xFF00FF00u));
+    // Mapped instead of read (a window's kept scaled copies), the same checks hold.
+    auto mapped = [&] {
+        auto m = MappedPixels::Map(entry, png, 6, 3);
+        return m ? pixelsOf(m->surface()) : std::vector<Uint32>{};
+    };
+    EXPECT_EQ(mapped(), std::vector<Uint32>(18, 0xFF00FF00u));
 
     const std::vector<std::pair<const char*, std::function<void()>>> spoilers = {
         {"cut short", [&] { std::filesystem::resize_file(entry, 40); }},
@@ -488,6 +560,7 @@ TEST_F(RenderTest, KeptPixelsAreUsedOnlyWhileWholeAndAsNewAsThePackagedPicture) 
         SCOPED_TRACE(what);
         plant();
         spoil();
+        EXPECT_TRUE(mapped().empty());
         EXPECT_EQ(load(), fresh);  // decoded afresh, not the planted pixels
         SDL_Surface* kept = PixelCache::Read(entry, png, 6, 3);
         EXPECT_EQ(pixelsOf(kept), fresh);  // and written again
@@ -613,13 +686,14 @@ TEST_F(RenderTest, AWindowsFirstFrameKeepsTheCopiesItScalesAndTheNextStartReadsT
         SDL_Texture* t = window.ScaledTextureFor(first.bitmap, whole, 12, 6, false, false);
         ASSERT_TRUE(t);
         EXPECT_EQ(window.Copied(t), std::vector<Uint32>(72, 0xFF336699u));
-        ASSERT_TRUE(std::filesystem::exists(entry));
         window.Present();
         // Copies scaled after the first frame shown (a resize, a panel) are not kept.
         ASSERT_TRUE(window.ScaledTextureFor(first.bitmap, whole, 18, 9, false, true));
-        EXPECT_FALSE(std::filesystem::exists(
-            PixelCache::ScaledEntry(cache + "/sprites+azul", 0, 0, 6, 3, 2, true)));
     }
+    // Written beside drawing, and all written once the window is gone.
+    ASSERT_TRUE(std::filesystem::exists(entry));
+    EXPECT_FALSE(std::filesystem::exists(
+        PixelCache::ScaledEntry(cache + "/sprites+azul", 0, 0, 6, 3, 2, true)));
     // The next start reads the kept copy (here planted with other pixels) and never decodes.
     auto plant = [&] {
         SDL_Surface* green = SDL_CreateRGBSurfaceWithFormat(0, 12, 6, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -674,13 +748,56 @@ TEST_F(RenderTest, APartTheFirstFrameDrawsAtTwoSizesStaysKeptAtTheFirst) {
         Resources resources(dataDir);
         resources.SetPixelCacheDir(cache);
         auto bitmap = resources.LoadSprite("Sprites/Azul")->bitmap;
-        ShownTarget window(18, 9);
-        ASSERT_TRUE(window.ScaledTextureFor(bitmap, whole, 12, 6, false, false));
-        ASSERT_TRUE(window.ScaledTextureFor(bitmap, whole, 18, 9, false, false));
+        {
+            ShownTarget window(18, 9);
+            ASSERT_TRUE(window.ScaledTextureFor(bitmap, whole, 12, 6, false, false));
+            ASSERT_TRUE(window.ScaledTextureFor(bitmap, whole, 18, 9, false, false));
+        }
         SDL_Surface* kept = PixelCache::Read(entry, png, 12, 6);
         EXPECT_TRUE(kept);
         if (kept) SDL_FreeSurface(kept);
     }
+}
+
+// A frame drawn into its pixels on the next start takes a region's kept scaled copy without
+// decoding its picture (telling whether the region has one colour would), with the pixels a
+// decoded picture gives.
+TEST_F(RenderTest, TheNextStartDrawsAKeptRegionIntoTheFramesPixelsWithoutDecoding) {
+    std::filesystem::create_directories(dataDir + "/Sprites");
+    const std::string png = dataDir + "/Sprites/Rayas.png", cache = dataDir + "/pixels";
+    SDL_Surface* stripes = SDL_CreateRGBSurfaceWithFormat(0, 8, 4, 32, SDL_PIXELFORMAT_ARGB8888);
+    for (int x = 0; x < 8; ++x) {
+        const SDL_Rect column{x, 0, 1, 4};
+        SDL_FillRect(stripes, &column, x % 2 ? 0xFF2080C0u : 0x80E06030u);
+    }
+    ASSERT_EQ(IMG_SavePNG(stripes, png.c_str()), 0);
+    SDL_FreeSurface(stripes);
+    SceneObject& canvas = MakeCanvas();
+    Image& image = Node("Rayas", canvas, {0.5f, 0.5f}, {0, 0}, {300, 150}).AddComponent<Image>();
+    auto start = [&](bool& decoded) {
+        Resources resources(dataDir);
+        resources.SetPixelCacheDir(cache);
+        auto sprite = resources.LoadSprite("Sprites/Rayas");
+        EXPECT_TRUE(sprite);
+        if (!sprite) return qm::Picture{};
+        image.setSprite(*sprite);
+        qm::Picture drawn;
+        {
+            RenderSystem renderer(std::make_unique<HeadlessTarget>(1080, 1920));
+            renderer.Layout(*engine);
+            renderer.DrawFrame();
+            drawn = renderer.target().ReadPixels();
+        }
+        decoded = sprite->bitmap->decoded();
+        image.setSprite(Sprite{});
+        return drawn;
+    };
+    bool decodedFirst = false, decodedNext = true;
+    const qm::Picture first = start(decodedFirst), next = start(decodedNext);
+    EXPECT_TRUE(decodedFirst);
+    EXPECT_FALSE(decodedNext);
+    EXPECT_TRUE(first.rgb == next.rgb);
+    EXPECT_FALSE(first.rgb.empty());
 }
 
 TEST(BitmapTest, ADecodingStartedAheadRunsBesideAndGivesTheSamePixels) {
