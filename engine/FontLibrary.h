@@ -9,7 +9,7 @@
 #include <map>
 #include <string>
 #include <string_view>
-#include <tuple>
+#include <utility>
 #include <vector>
 
 typedef struct _TTF_Font TTF_Font;
@@ -43,7 +43,9 @@ public:
     const std::string& PathOf(FontFace face);
     bool available(FontFace face) { return !PathOf(face).empty(); }
 
-    // The font at a pixel size (cached); nullptr when the face is missing.
+    // The font at a pixel size; nullptr when the face is missing. Each cut (face, bold) is one
+    // font, opened once and set to the size asked for, so a pointer is good until the next
+    // Get of the same cut at another size.
     TTF_Font* Get(FontFace face, int pixelSize, bool bold = false);
     bool Provides(FontFace face, uint32_t codepoint);
     // The face for a character: its script's font, or the first that has the glyph. Common
@@ -69,8 +71,16 @@ private:
     long indices_[kFontFaceCount] = {0, 0, 0};
     // Before the fonts: they read from these bytes until they are closed.
     std::map<std::string, std::vector<unsigned char>> files_;
-    std::map<std::tuple<int, int, bool>, TTF_Font*> fonts_;
-    TTF_Font* probe_[kFontFaceCount] = {nullptr, nullptr, nullptr};
+    // A cut's font and the size it is set to. Opening a font costs far more than changing its
+    // size (FreeType's face, HarfBuzz's face with its shaping tables, the hinter's analysis of
+    // the outlines), and the glyphs, advances and metrics at a size are the same either way.
+    struct Cut {
+        TTF_Font* font = nullptr;
+        int pixelSize = 0;
+    };
+    // The cut's entry, opened at `pixelSize` when it is not open yet; nullptr when it cannot be.
+    Cut* CutOf(FontFace face, bool bold, int pixelSize);
+    std::map<std::pair<int, bool>, Cut> fonts_;
 };
 
 // Decodes UTF-8 (invalid bytes become U+FFFD).
