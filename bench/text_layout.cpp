@@ -1,7 +1,9 @@
 // Laying out and rendering the texts of the castle's first frame on a first run (the board with
 // the settings panel over it), as Text::Draw does, one language per argument (0 English ...
 // 5 Japanese). "Cold" closes every font first, as a start finds them; "warm" keeps them open,
-// as when a text changes later in a session.
+// as when a text changes later in a session; "measure" lays them out without drawing. Then the
+// wrapping of long texts alone: a language's tutorial and saved-game messages, wrapped into a
+// narrow box at one size, fonts open.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -16,6 +18,7 @@
 #include "engine/RectTransform.h"
 #include "engine/TextLayout.h"
 #include "engine/ui/Text.h"
+#include "ui/IDIOMA.h"
 #include "ui/IdiomaController.h"
 
 namespace {
@@ -73,5 +76,34 @@ void BM_CastleTextsWarmFonts(benchmark::State& state) {
     for (auto _ : state) RenderAll(texts, state);
 }
 BENCHMARK(BM_CastleTextsWarmFonts)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
+
+void BM_CastleTextsMeasureColdFonts(benchmark::State& state) {
+    const Texts texts = CastleTexts(static_cast<int>(state.range(0)));
+    const std::string folder = QM_ASSETS_DIR "/Fonts";
+    for (auto _ : state) {
+        CloseFonts(folder);
+        for (const auto& [text, style] : texts)
+            benchmark::DoNotOptimize(qm::TextLayout::Measure(text, style).width);
+    }
+}
+BENCHMARK(BM_CastleTextsMeasureColdFonts)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
+
+void BM_WrapLongTexts(benchmark::State& state) {
+    const qm::IDIOMA idioma(static_cast<int>(state.range(0)));
+    std::vector<std::string> texts = idioma.DATOS_DE_TUTORIAL;
+    texts.insert(texts.end(), idioma.DATOS_GUARDADO.begin(), idioma.DATOS_GUARDADO.end());
+    qm::FontLibrary::Shared().SetPreferredFolder(QM_ASSETS_DIR "/Fonts");
+    qm::TextStyle style;
+    style.pixelSize = 36;
+    style.boxWidth = 420;
+    int lines = 0;
+    for (const auto& text : texts)
+        lines += static_cast<int>(qm::TextLayout::Measure(text, style).lines.size());
+    for (auto _ : state)
+        for (const auto& text : texts)
+            benchmark::DoNotOptimize(qm::TextLayout::Measure(text, style).width);
+    state.counters["lines"] = lines;
+}
+BENCHMARK(BM_WrapLongTexts)->DenseRange(0, 5)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
