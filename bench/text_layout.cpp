@@ -3,7 +3,8 @@
 // 5 Japanese). "Cold" closes every font first, as a start finds them; "warm" keeps them open,
 // as when a text changes later in a session; "measure" lays them out without drawing. Then the
 // wrapping of long texts alone: a language's tutorial and saved-game messages, wrapped into a
-// narrow box at one size, fonts open.
+// narrow box at one size, fonts open, the measured widths forgotten before each pass as for a
+// text wrapped the first time.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -99,9 +100,11 @@ void BM_WrapLongTexts(benchmark::State& state) {
     int lines = 0;
     for (const auto& text : texts)
         lines += static_cast<int>(qm::TextLayout::Measure(text, style).lines.size());
-    for (auto _ : state)
+    for (auto _ : state) {
+        qm::FontLibrary::Shared().ForgetMeasurements();
         for (const auto& text : texts)
             benchmark::DoNotOptimize(qm::TextLayout::Measure(text, style).width);
+    }
     state.counters["lines"] = lines;
 }
 BENCHMARK(BM_WrapLongTexts)->DenseRange(0, 5)->Unit(benchmark::kMicrosecond);

@@ -89,6 +89,8 @@ void FontLibrary::SetPreferredFolder(const std::string& folder) {
     discovered_ = false;
     for (auto& [key, cut] : fonts_) TTF_CloseFont(cut.font);
     fonts_.clear();
+    widths_.clear();
+    metrics_.clear();
     files_.clear();
 }
 
@@ -158,6 +160,52 @@ TTF_Font* FontLibrary::Get(FontFace face, int pixelSize, bool bold) {
         cut->pixelSize = pixelSize;
     }
     return cut->font;
+}
+
+size_t FontLibrary::RunKeyHash::operator()(const RunKey& k) const {
+    size_t h = std::hash<std::string>()(k.utf8);
+    h ^= (static_cast<size_t>(k.pixelSize) << 4 | static_cast<size_t>(k.face) << 1 |
+          static_cast<size_t>(k.bold) << 3 | static_cast<size_t>(k.rightToLeft)) *
+         0x9E3779B97F4A7C15ull;
+    return h;
+}
+
+int FontLibrary::RunWidth(FontFace face, int pixelSize, bool bold, bool rightToLeft,
+                          const std::string& utf8) {
+    if (utf8.empty()) return 0;
+    if (pixelSize < 1) pixelSize = 1;
+    RunKey key{static_cast<int>(face), bold, pixelSize, rightToLeft, utf8};
+    if (auto it = widths_.find(key); it != widths_.end()) return it->second;
+    TTF_Font* font = Get(face, pixelSize, bold);
+    if (!font) return 0;
+    int w = 0, h = 0;
+    TTF_SetFontDirection(font, rightToLeft ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
+    TTF_SizeUTF8(font, utf8.c_str(), &w, &h);
+    // A bound far above what the game's texts in two languages measure.
+    if (widths_.size() >= 16384) widths_.clear();
+    widths_.emplace(std::move(key), w);
+    return w;
+}
+
+void FontLibrary::ForgetMeasurements() {
+    widths_.clear();
+    metrics_.clear();
+}
+
+bool FontLibrary::VerticalMetrics(FontFace face, int pixelSize, bool bold, int* ascent,
+                                  int* descent) {
+    if (pixelSize < 1) pixelSize = 1;
+    const auto key = std::make_tuple(static_cast<int>(face), bold, pixelSize);
+    auto it = metrics_.find(key);
+    if (it == metrics_.end()) {
+        TTF_Font* font = Get(face, pixelSize, bold);
+        if (!font) return false;
+        it = metrics_.emplace(key, std::make_pair(TTF_FontAscent(font), -TTF_FontDescent(font)))
+                 .first;
+    }
+    *ascent = it->second.first;
+    *descent = it->second.second;
+    return true;
 }
 
 FontLibrary::Cut* FontLibrary::CutOf(FontFace face, bool bold, int pixelSize) {

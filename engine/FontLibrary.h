@@ -7,8 +7,10 @@
 
 #include <cstdint>
 #include <map>
+#include <unordered_map>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -47,6 +49,18 @@ public:
     // font, opened once and set to the size asked for, so a pointer is good until the next
     // Get of the same cut at another size.
     TTF_Font* Get(FontFace face, int pixelSize, bool bold = false);
+    // The width SDL_ttf measures for a run of one font and direction at a size (0 when the face
+    // is missing). Kept per run: best fit measures a text at every size it tries, and each size
+    // change empties the cut's glyph cache, so a text laid out again (a language switched back,
+    // a panel opened again) would load every glyph of every size it tries once more.
+    int RunWidth(FontFace face, int pixelSize, bool bold, bool rightToLeft,
+                 const std::string& utf8);
+    // The font's ascent and descent (below the baseline, positive) at a size, as SDL_ttf gives
+    // them; false when the face is missing. Kept per size for the same reason.
+    bool VerticalMetrics(FontFace face, int pixelSize, bool bold, int* ascent, int* descent);
+    // Forgets the kept widths and metrics; the fonts stay open. For measuring how long
+    // measuring takes.
+    void ForgetMeasurements();
     bool Provides(FontFace face, uint32_t codepoint);
     // The face for a character: its script's font, or the first that has the glyph. Common
     // characters (spaces, digits, punctuation) keep `context` when it has them.
@@ -81,6 +95,20 @@ private:
     // The cut's entry, opened at `pixelSize` when it is not open yet; nullptr when it cannot be.
     Cut* CutOf(FontFace face, bool bold, int pixelSize);
     std::map<std::pair<int, bool>, Cut> fonts_;
+    // Measured run widths by cut, size, direction and text; emptied when it grows past a bound.
+    struct RunKey {
+        int face;
+        bool bold;
+        int pixelSize;
+        bool rightToLeft;
+        std::string utf8;
+        bool operator==(const RunKey&) const = default;
+    };
+    struct RunKeyHash {
+        size_t operator()(const RunKey& k) const;
+    };
+    std::unordered_map<RunKey, int, RunKeyHash> widths_;
+    std::map<std::tuple<int, bool, int>, std::pair<int, int>> metrics_;
 };
 
 // Decodes UTF-8 (invalid bytes become U+FFFD).

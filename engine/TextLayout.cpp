@@ -93,16 +93,6 @@ Paragraph Analyse(std::vector<uint32_t> cps) {
     return p;
 }
 
-int RunWidth(const TextRunInfo& run, int size, bool bold) {
-    TTF_Font* font = FontLibrary::Shared().Get(run.face, size, bold);
-    int w = 0, h = 0;
-    if (font && !run.utf8.empty()) {
-        TTF_SetFontDirection(font, run.rightToLeft ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
-        TTF_SizeUTF8(font, run.utf8.c_str(), &w, &h);
-    }
-    return w;
-}
-
 // The characters [begin, end) of a paragraph as one line: reordered for display by the
 // bidirectional algorithm and cut into runs of one font and one level, left to right. A run
 // keeps its characters in reading order; the shaper lays a right-to-left run out from the
@@ -132,7 +122,8 @@ TextLineInfo MakeLine(const Paragraph& p, size_t begin, size_t end, int size, bo
         run.face = face;
         run.rightToLeft = FRIBIDI_LEVEL_IS_RTL(level);
         for (size_t i : logical) AppendUtf8(run.utf8, p.cps[begin + i]);
-        run.width = RunWidth(run, size, bold);
+        run.width =
+            FontLibrary::Shared().RunWidth(run.face, size, bold, run.rightToLeft, run.utf8);
         line.width += run.width;
         line.runs.push_back(std::move(run));
     }
@@ -147,8 +138,8 @@ int LineHeight(const TextBlock& block, int size, bool bold, float spacing, int* 
         for (const auto& r : l.runs) used[static_cast<int>(r.face)] = true;
     for (int f = 0; f < kFontFaceCount; ++f) {
         if (!used[f]) continue;
-        if (TTF_Font* font = fonts.Get(static_cast<FontFace>(f), size, bold)) {
-            int a = TTF_FontAscent(font), d = -TTF_FontDescent(font);
+        int a = 0, d = 0;
+        if (fonts.VerticalMetrics(static_cast<FontFace>(f), size, bold, &a, &d)) {
             if (static_cast<FontFace>(f) == FontFace::Arabic) {
                 // The Arabic font reserves room for marks stacked far above and below; the
                 // game's texts and cat names stay within 1.12 em above the baseline and 0.56

@@ -425,6 +425,42 @@ TEST_P(WrappedTest, BestFitLaysOutAndDrawsAsTheChosenSizeAlone) {
     EXPECT_TRUE(larger.width > style.boxWidth || larger.height > style.boxHeight);
 }
 
+// Widths and metrics are kept per cut, size and direction: a text measured after the same runs
+// were measured regular or bold, larger or smaller, gets what it gets measured afresh.
+TEST(TextMeasure, KeptWidthsAreTheWidthsMeasuredAfresh) {
+    struct Variant {
+        int size;
+        bool bold;
+    };
+    const Variant variants[] = {{23, false}, {23, true}, {24, false}, {40, true}, {40, false}};
+    auto reopen = [] {
+        FontLibrary::Shared().SetPreferredFolder("");
+        FontLibrary::Shared().SetPreferredFolder(QM_ASSETS_DIR "/Fonts");
+    };
+    for (const Wrapped& w : kWrapped) {
+        std::vector<TextBlock> fresh;
+        for (const Variant& v : variants) {
+            reopen();
+            TextStyle style;
+            style.pixelSize = v.size;
+            style.bold = v.bold;
+            style.boxWidth = 300;
+            fresh.push_back(TextLayout::Measure(w.text, style));
+        }
+        reopen();
+        for (int pass = 0; pass < 2; ++pass)
+            for (size_t i = 0; i < std::size(variants); ++i) {
+                SCOPED_TRACE(::testing::Message() << w.language << " size " << variants[i].size
+                                                  << " bold " << variants[i].bold);
+                TextStyle style;
+                style.pixelSize = variants[i].size;
+                style.bold = variants[i].bold;
+                style.boxWidth = 300;
+                ExpectSameLayout(TextLayout::Measure(w.text, style), fresh[i]);
+            }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, WrappedTest, ::testing::ValuesIn(kWrapped),
                          [](const auto& info) { return std::string(info.param.language); });
 
