@@ -80,17 +80,18 @@ FontLibrary::FontLibrary() {
 FontLibrary::~FontLibrary() {
     // Fonts live as long as the process. They are closed at exit so that leak checkers see a
     // clean run; TTF_Quit is left out, as it would race other static teardown.
-    for (auto& [key, font] : fonts_) TTF_CloseFont(font);
+    for (auto& [key, cut] : fonts_) TTF_CloseFont(cut.font);
 }
 
 void FontLibrary::SetPreferredFolder(const std::string& folder) {
     if (folder == preferred_) return;
     preferred_ = folder;
     discovered_ = false;
-    for (auto& [key, font] : fonts_) TTF_CloseFont(font);
+    for (auto& [key, cut] : fonts_) TTF_CloseFont(cut.font);
     fonts_.clear();
+    widths_.clear();
+    metrics_.clear();
     files_.clear();
-    for (auto& p : probe_) p = nullptr;
 }
 
 void FontLibrary::Discover() {
@@ -148,15 +149,74 @@ const std::string& FontLibrary::PathOf(FontFace face) {
 
 TTF_Font* FontLibrary::Get(FontFace face, int pixelSize, bool bold) {
     if (pixelSize < 1) pixelSize = 1;
+    Cut* cut = CutOf(face, bold, pixelSize);
+    if (!cut) return nullptr;
+    if (cut->pixelSize != pixelSize) {
+        if (TTF_SetFontSize(cut->font, pixelSize) != 0) {
+            Log::Error("Fonts: cannot set size " + std::to_string(pixelSize) + ": " +
+                       TTF_GetError());
+            return nullptr;
+        }
+        cut->pixelSize = pixelSize;
+    }
+    return cut->font;
+}
+
+size_t FontLibrary::RunKeyHash::operator()(const RunKey& k) const {
+    size_t h = std::hash<std::string>()(k.utf8);
+    h ^= (static_cast<size_t>(k.pixelSize) << 4 | static_cast<size_t>(k.face) << 1 |
+          static_cast<size_t>(k.bold) << 3 | static_cast<size_t>(k.rightToLeft)) *
+         0x9E3779B97F4A7C15ull;
+    return h;
+}
+
+int FontLibrary::RunWidth(FontFace face, int pixelSize, bool bold, bool rightToLeft,
+                          const std::string& utf8) {
+    if (utf8.empty()) return 0;
+    if (pixelSize < 1) pixelSize = 1;
+    RunKey key{static_cast<int>(face), bold, pixelSize, rightToLeft, utf8};
+    if (auto it = widths_.find(key); it != widths_.end()) return it->second;
+    TTF_Font* font = Get(face, pixelSize, bold);
+    if (!font) return 0;
+    int w = 0, h = 0;
+    TTF_SetFontDirection(font, rightToLeft ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
+    TTF_SizeUTF8(font, utf8.c_str(), &w, &h);
+    // A bound far above what the game's texts in two languages measure.
+    if (widths_.size() >= 16384) widths_.clear();
+    widths_.emplace(std::move(key), w);
+    return w;
+}
+
+void FontLibrary::ForgetMeasurements() {
+    widths_.clear();
+    metrics_.clear();
+}
+
+bool FontLibrary::VerticalMetrics(FontFace face, int pixelSize, bool bold, int* ascent,
+                                  int* descent) {
+    if (pixelSize < 1) pixelSize = 1;
+    const auto key = std::make_tuple(static_cast<int>(face), bold, pixelSize);
+    auto it = metrics_.find(key);
+    if (it == metrics_.end()) {
+        TTF_Font* font = Get(face, pixelSize, bold);
+        if (!font) return false;
+        it = metrics_.emplace(key, std::make_pair(TTF_FontAscent(font), -TTF_FontDescent(font)))
+                 .first;
+    }
+    *ascent = it->second.first;
+    *descent = it->second.second;
+    return true;
+}
+
+FontLibrary::Cut* FontLibrary::CutOf(FontFace face, bool bold, int pixelSize) {
     const int f = static_cast<int>(face);
-    auto key = std::make_tuple(f, pixelSize, bold);
-    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+    const auto key = std::make_pair(f, bold);
+    if (auto it = fonts_.find(key); it != fonts_.end()) return &it->second;
     const std::string& regular = PathOf(face);
     if (regular.empty()) return nullptr;
     const bool boldCut = bold && !boldPaths_[f].empty();
     const std::string& path = boldCut ? boldPaths_[f] : regular;
-    // Every size opens the font from the file's bytes, read once: the text of a start asks for
-    // several sizes of the same cut.
+    // Every cut opens from the file's bytes, read once: regular and synthetic bold share them.
     const long index = boldCut ? 0 : indices_[f];
     const std::vector<unsigned char>* bytes = BytesOf(path);
     TTF_Font* font = bytes ? TTF_OpenFontIndexRW(
@@ -171,8 +231,7 @@ TTF_Font* FontLibrary::Get(FontFace face, int pixelSize, bool bold) {
     if (bold && !boldCut) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
     // The text layout sets the direction of every run it draws.
     if (face == FontFace::Arabic) TTF_SetFontScriptName(font, "Arab");
-    fonts_[key] = font;
-    return font;
+    return &(fonts_[key] = Cut{font, pixelSize});
 }
 
 const std::vector<unsigned char>* FontLibrary::BytesOf(const std::string& path) {
@@ -187,9 +246,9 @@ const std::vector<unsigned char>* FontLibrary::BytesOf(const std::string& path) 
 }
 
 bool FontLibrary::Provides(FontFace face, uint32_t codepoint) {
-    const int f = static_cast<int>(face);
-    if (!probe_[f]) probe_[f] = Get(face, 24);
-    return probe_[f] && TTF_GlyphIsProvided32(probe_[f], codepoint) != 0;
+    // Whether a glyph exists does not depend on the size: the cut keeps the size it has.
+    const Cut* cut = CutOf(face, false, 24);
+    return cut && TTF_GlyphIsProvided32(cut->font, codepoint) != 0;
 }
 
 std::string FontLibrary::ScriptOf(uint32_t codepoint) {

@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 typedef struct _TTF_Font TTF_Font;
@@ -43,8 +45,22 @@ public:
     const std::string& PathOf(FontFace face);
     bool available(FontFace face) { return !PathOf(face).empty(); }
 
-    // The font at a pixel size (cached); nullptr when the face is missing.
+    // The font at a pixel size; nullptr when the face is missing. Each cut (face, bold) is one
+    // font, opened once and set to the size asked for, so a pointer is good until the next
+    // Get of the same cut at another size.
     TTF_Font* Get(FontFace face, int pixelSize, bool bold = false);
+    // The width SDL_ttf measures for a run of one font and direction at a size (0 when the face
+    // is missing). Kept per run: best fit measures a text at every size it tries, and each size
+    // change empties the cut's glyph cache, so a text laid out again (a language switched back,
+    // a panel opened again) would load every glyph of every size it tries once more.
+    int RunWidth(FontFace face, int pixelSize, bool bold, bool rightToLeft,
+                 const std::string& utf8);
+    // The font's ascent and descent (below the baseline, positive) at a size, as SDL_ttf gives
+    // them; false when the face is missing. Kept per size for the same reason.
+    bool VerticalMetrics(FontFace face, int pixelSize, bool bold, int* ascent, int* descent);
+    // Forgets the kept widths and metrics; the fonts stay open. For measuring how long
+    // measuring takes.
+    void ForgetMeasurements();
     bool Provides(FontFace face, uint32_t codepoint);
     // The face for a character: its script's font, or the first that has the glyph. Common
     // characters (spaces, digits, punctuation) keep `context` when it has them.
@@ -69,8 +85,30 @@ private:
     long indices_[kFontFaceCount] = {0, 0, 0};
     // Before the fonts: they read from these bytes until they are closed.
     std::map<std::string, std::vector<unsigned char>> files_;
-    std::map<std::tuple<int, int, bool>, TTF_Font*> fonts_;
-    TTF_Font* probe_[kFontFaceCount] = {nullptr, nullptr, nullptr};
+    // A cut's font and the size it is set to. Opening a font costs far more than changing its
+    // size (FreeType's face, HarfBuzz's face with its shaping tables, the hinter's analysis of
+    // the outlines), and the glyphs, advances and metrics at a size are the same either way.
+    struct Cut {
+        TTF_Font* font = nullptr;
+        int pixelSize = 0;
+    };
+    // The cut's entry, opened at `pixelSize` when it is not open yet; nullptr when it cannot be.
+    Cut* CutOf(FontFace face, bool bold, int pixelSize);
+    std::map<std::pair<int, bool>, Cut> fonts_;
+    // Measured run widths by cut, size, direction and text; emptied when it grows past a bound.
+    struct RunKey {
+        int face;
+        bool bold;
+        int pixelSize;
+        bool rightToLeft;
+        std::string utf8;
+        bool operator==(const RunKey&) const = default;
+    };
+    struct RunKeyHash {
+        size_t operator()(const RunKey& k) const;
+    };
+    std::unordered_map<RunKey, int, RunKeyHash> widths_;
+    std::map<std::tuple<int, bool, int>, std::pair<int, int>> metrics_;
 };
 
 // Decodes UTF-8 (invalid bytes become U+FFFD).

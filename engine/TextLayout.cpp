@@ -93,16 +93,6 @@ Paragraph Analyse(std::vector<uint32_t> cps) {
     return p;
 }
 
-int RunWidth(const TextRunInfo& run, int size, bool bold) {
-    TTF_Font* font = FontLibrary::Shared().Get(run.face, size, bold);
-    int w = 0, h = 0;
-    if (font && !run.utf8.empty()) {
-        TTF_SetFontDirection(font, run.rightToLeft ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
-        TTF_SizeUTF8(font, run.utf8.c_str(), &w, &h);
-    }
-    return w;
-}
-
 // The characters [begin, end) of a paragraph as one line: reordered for display by the
 // bidirectional algorithm and cut into runs of one font and one level, left to right. A run
 // keeps its characters in reading order; the shaper lays a right-to-left run out from the
@@ -132,7 +122,8 @@ TextLineInfo MakeLine(const Paragraph& p, size_t begin, size_t end, int size, bo
         run.face = face;
         run.rightToLeft = FRIBIDI_LEVEL_IS_RTL(level);
         for (size_t i : logical) AppendUtf8(run.utf8, p.cps[begin + i]);
-        run.width = RunWidth(run, size, bold);
+        run.width =
+            FontLibrary::Shared().RunWidth(run.face, size, bold, run.rightToLeft, run.utf8);
         line.width += run.width;
         line.runs.push_back(std::move(run));
     }
@@ -147,8 +138,8 @@ int LineHeight(const TextBlock& block, int size, bool bold, float spacing, int* 
         for (const auto& r : l.runs) used[static_cast<int>(r.face)] = true;
     for (int f = 0; f < kFontFaceCount; ++f) {
         if (!used[f]) continue;
-        if (TTF_Font* font = fonts.Get(static_cast<FontFace>(f), size, bold)) {
-            int a = TTF_FontAscent(font), d = -TTF_FontDescent(font);
+        int a = 0, d = 0;
+        if (fonts.VerticalMetrics(static_cast<FontFace>(f), size, bold, &a, &d)) {
             if (static_cast<FontFace>(f) == FontFace::Arabic) {
                 // The Arabic font reserves room for marks stacked far above and below; the
                 // game's texts and cat names stay within 1.12 em above the baseline and 0.56
@@ -164,46 +155,73 @@ int LineHeight(const TextBlock& block, int size, bool bold, float spacing, int* 
     return std::max(1, static_cast<int>((ascent + descent) * spacing + 0.5f));
 }
 
-}  // namespace
+// A text's paragraphs with what does not depend on the size: the bidirectional analysis, the
+// fonts and the break opportunities. Best fit lays the same text out at several sizes.
+struct PreparedText {
+    std::vector<Paragraph> paragraphs;
+    // Per paragraph, the start index of every unbreakable unit, then the paragraph's length.
+    std::vector<std::vector<size_t>> units;
+};
 
-TextBlock TextLayout::Layout(std::string_view text, const TextStyle& style, int size) {
-    TextBlock block;
-    block.pixelSize = size;
+PreparedText Prepare(std::string_view text) {
+    PreparedText prepared;
     const std::vector<uint32_t> all = DecodeUtf8(text);
     size_t start = 0;
-    bool first = true;
     while (start <= all.size()) {
         size_t nl = start;
         while (nl < all.size() && all[nl] != '\n') ++nl;
-        const Paragraph para =
-            Analyse(std::vector<uint32_t>(all.begin() + start, all.begin() + nl));
-        if (first) block.rightToLeft = para.rtl;
-        first = false;
+        Paragraph para = Analyse(std::vector<uint32_t>(all.begin() + start, all.begin() + nl));
         const std::vector<uint32_t>& cps = para.cps;
         // Break opportunities: after a space, after a hyphen inside a word, and between
         // Japanese characters.
-        std::vector<size_t> units;  // start index of every unbreakable unit
+        std::vector<size_t> units;
         for (size_t i = 0; i < cps.size(); ++i) {
             const bool after = i > 0 && (cps[i - 1] == ' ' || IsCjk(cps[i - 1]) || IsCjk(cps[i]) ||
                                          AfterHyphen(cps, i));
             if (i == 0 || (after && !NoBreakBefore(cps[i]) && cps[i] != ' ')) units.push_back(i);
         }
         units.push_back(cps.size());
-        if (!style.wrap || style.boxWidth <= 0 || units.size() <= 2) {
-            block.lines.push_back(MakeLine(para, 0, cps.size(), size, style.bold));
-        } else {
-            size_t lineStart = 0;
-            for (size_t u = 1; u + 1 < units.size(); ++u) {
-                TextLineInfo trial = MakeLine(para, lineStart, units[u + 1], size, style.bold);
-                if (trial.width > style.boxWidth) {
-                    block.lines.push_back(MakeLine(para, lineStart, units[u], size, style.bold));
-                    lineStart = units[u];
-                }
-            }
-            block.lines.push_back(MakeLine(para, lineStart, cps.size(), size, style.bold));
-        }
+        prepared.paragraphs.push_back(std::move(para));
+        prepared.units.push_back(std::move(units));
         if (nl >= all.size()) break;
         start = nl + 1;
+    }
+    return prepared;
+}
+
+TextBlock LayoutAt(const PreparedText& text, const TextStyle& style, int size) {
+    TextBlock block;
+    block.pixelSize = size;
+    block.rightToLeft = text.paragraphs.front().rtl;
+    for (size_t pi = 0; pi < text.paragraphs.size(); ++pi) {
+        const Paragraph& para = text.paragraphs[pi];
+        const std::vector<size_t>& units = text.units[pi];
+        const size_t length = para.cps.size();
+        if (!style.wrap || style.boxWidth <= 0 || units.size() <= 2) {
+            block.lines.push_back(MakeLine(para, 0, length, size, style.bold));
+            continue;
+        }
+        // Each trial line is the line so far and the next unit; the first that is too wide
+        // ends the line before that unit. The line so far is the trial before, when it had the
+        // same start, and is not measured again.
+        size_t lineStart = 0;
+        TextLineInfo soFar;
+        bool measured = false;  // soFar is the line [lineStart, units[u])
+        for (size_t u = 1; u + 1 < units.size(); ++u) {
+            TextLineInfo trial = MakeLine(para, lineStart, units[u + 1], size, style.bold);
+            if (trial.width > style.boxWidth) {
+                block.lines.push_back(measured ? std::move(soFar)
+                                               : MakeLine(para, lineStart, units[u], size,
+                                                          style.bold));
+                lineStart = units[u];
+                measured = false;
+            } else {
+                soFar = std::move(trial);
+                measured = true;
+            }
+        }
+        block.lines.push_back(measured ? std::move(soFar)
+                                       : MakeLine(para, lineStart, length, size, style.bold));
     }
     for (const auto& l : block.lines) block.width = std::max(block.width, l.width);
     const int lh = LineHeight(block, size, style.bold, style.lineSpacing, nullptr);
@@ -211,19 +229,22 @@ TextBlock TextLayout::Layout(std::string_view text, const TextStyle& style, int 
     return block;
 }
 
+}  // namespace
+
 TextBlock TextLayout::Measure(std::string_view text, const TextStyle& style) {
-    if (!style.bestFit) return Layout(text, style, style.pixelSize);
+    const PreparedText prepared = Prepare(text);
+    if (!style.bestFit) return LayoutAt(prepared, style, style.pixelSize);
     auto fits = [&](const TextBlock& b) {
         return (style.boxWidth <= 0 || b.width <= style.boxWidth) &&
                (style.boxHeight <= 0 || b.height <= style.boxHeight);
     };
     int lo = std::max(1, style.minPixelSize), hi = std::max(lo, style.maxPixelSize);
-    TextBlock best = Layout(text, style, lo);
+    TextBlock best = LayoutAt(prepared, style, lo);
     if (!fits(best)) return best;
     // The largest size that fits.
     while (lo < hi) {
         const int mid = (lo + hi + 1) / 2;
-        TextBlock b = Layout(text, style, mid);
+        TextBlock b = LayoutAt(prepared, style, mid);
         if (fits(b)) {
             lo = mid;
             best = std::move(b);

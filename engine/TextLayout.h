@@ -61,9 +61,6 @@ public:
     static TextBlock Render(std::string_view text, const TextStyle& style);
     // Characters of `text` that no font can draw.
     static std::vector<uint32_t> MissingGlyphs(std::string_view text);
-
-private:
-    static TextBlock Layout(std::string_view text, const TextStyle& style, int pixelSize);
 };
 
 }  // namespace qm

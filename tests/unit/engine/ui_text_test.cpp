@@ -6,6 +6,10 @@
 
 #include <SDL_ttf.h>
 
+#include <cstring>
+#include <string>
+#include <vector>
+
 #include "engine/FontLibrary.h"
 #include "engine/TextLayout.h"
 #include "ui_fixture.h"
@@ -278,6 +282,187 @@ TEST(TextLayoutTest, BestFitPicksTheLargestSizeThatFits) {
     style.boxHeight = 200;
     EXPECT_EQ(TextLayout::Measure("Hi", style).pixelSize, 80);
 }
+
+// Wrapping measures each trial line as the line before it and one unit more, and best fit lays
+// the text out at every size it tries. Both must choose and draw what measuring every line whole
+// gives: the greedy lines (as many units as fit, the first always), laid out at the chosen size.
+struct Wrapped {
+    const char* language;
+    const char* text;  // units split by single spaces; Japanese: one unit per character
+    bool perCharacter;
+};
+const Wrapped kWrapped[] = {
+    {"English", "Merge two cats to make a new one! Drag a little cat onto another\nof the "
+                "same kind and watch what comes out of the box", false},
+    {"Spanish", "¡Combina dos gatitos iguales para conseguir uno nuevo y mejor, cada día más!",
+     false},
+    {"Portuguese", "Combine dois gatinhos iguais para ganhar um novo: ação e coração em cada "
+                   "castelo", false},
+    {"Arabic", "إذا امتلأت قلعتك يمكنك عرض قططك الصغيرة للتبني في أي وقت تريده", false},
+    {"Russian", "Объедините двух одинаковых котиков чтобы получить нового и ещё более милого",
+     false},
+    {"Japanese", "同じ猫を二匹合わせて新しい猫を作ろう毎日お城で遊ぼう", true},
+};
+
+void PrintTo(const Wrapped& w, std::ostream* os) { *os << w.language; }
+
+std::vector<std::string> Units(const std::string& paragraph, bool perCharacter) {
+    std::vector<std::string> units;
+    if (perCharacter) {
+        for (uint32_t cp : DecodeUtf8(paragraph)) AppendUtf8(units.emplace_back(), cp);
+        return units;
+    }
+    size_t start = 0;
+    for (size_t sp; (sp = paragraph.find(' ', start)) != std::string::npos; start = sp + 1)
+        units.push_back(paragraph.substr(start, sp - start));
+    units.push_back(paragraph.substr(start));
+    return units;
+}
+
+// Greedy lines, every candidate measured whole and unwrapped.
+std::vector<std::string> GreedyLines(const Wrapped& w, TextStyle style) {
+    const int box = style.boxWidth;
+    style.wrap = false;
+    const std::string joiner = w.perCharacter ? "" : " ";
+    std::vector<std::string> lines;
+    std::string text = w.text;
+    for (size_t start = 0, nl = 0; nl != std::string::npos; start = nl + 1) {
+        nl = text.find('\n', start);
+        const std::vector<std::string> units = Units(text.substr(start, nl - start), w.perCharacter);
+        std::string line = units[0];
+        for (size_t i = 1; i < units.size(); ++i) {
+            const std::string longer = line + joiner + units[i];
+            if (TextLayout::Measure(longer, style).width > box) {
+                lines.push_back(line);
+                line = units[i];
+            } else {
+                line = longer;
+            }
+        }
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+void ExpectSameLayout(const TextBlock& a, const TextBlock& b) {
+    EXPECT_EQ(a.pixelSize, b.pixelSize);
+    EXPECT_EQ(a.width, b.width);
+    EXPECT_EQ(a.height, b.height);
+    ASSERT_EQ(a.lines.size(), b.lines.size());
+    for (size_t i = 0; i < a.lines.size(); ++i) {
+        EXPECT_EQ(a.lines[i].width, b.lines[i].width) << "line " << i;
+        ASSERT_EQ(a.lines[i].runs.size(), b.lines[i].runs.size()) << "line " << i;
+        for (size_t r = 0; r < a.lines[i].runs.size(); ++r) {
+            EXPECT_EQ(a.lines[i].runs[r].utf8, b.lines[i].runs[r].utf8) << "line " << i;
+            EXPECT_EQ(a.lines[i].runs[r].face, b.lines[i].runs[r].face) << "line " << i;
+            EXPECT_EQ(a.lines[i].runs[r].width, b.lines[i].runs[r].width) << "line " << i;
+        }
+    }
+}
+
+void ExpectSamePixels(const TextBlock& a, const TextBlock& b) {
+    ASSERT_TRUE(a.bitmap && b.bitmap);
+    ASSERT_EQ(a.width, b.width);
+    ASSERT_EQ(a.height, b.height);
+    const SDL_Surface* sa = a.bitmap->surface();
+    const SDL_Surface* sb = b.bitmap->surface();
+    for (int y = 0; y < a.height; ++y)
+        ASSERT_EQ(std::memcmp(static_cast<const uint8_t*>(sa->pixels) + y * sa->pitch,
+                              static_cast<const uint8_t*>(sb->pixels) + y * sb->pitch,
+                              static_cast<size_t>(a.width) * 4),
+                  0)
+            << "row " << y;
+}
+
+class WrappedTest : public ::testing::TestWithParam<Wrapped> {};
+
+TEST_P(WrappedTest, LinesAreTheGreedyLinesMeasuredWholeAndDrawnAsSuch) {
+    const Wrapped& w = GetParam();
+    for (const bool bold : {false, true})
+        for (const int size : {23, 40})
+            for (const int box : {160, 420}) {
+                SCOPED_TRACE(::testing::Message() << "bold " << bold << " size " << size
+                                                  << " box " << box);
+                TextStyle style;
+                style.pixelSize = size;
+                style.bold = bold;
+                style.boxWidth = box;
+                style.align = HAlign::Center;
+                const std::vector<std::string> greedy = GreedyLines(w, style);
+                ASSERT_GE(greedy.size(), 2u);
+                // The same lines, given as paragraphs and not wrapped.
+                std::string given;
+                for (const auto& line : greedy) given += (given.empty() ? "" : "\n") + line;
+                TextStyle unwrapped = style;
+                unwrapped.wrap = false;
+                const TextBlock wrapped = TextLayout::Render(w.text, style);
+                const TextBlock lines = TextLayout::Render(given, unwrapped);
+                ExpectSameLayout(wrapped, lines);
+                ExpectSamePixels(wrapped, lines);
+            }
+}
+
+TEST_P(WrappedTest, BestFitLaysOutAndDrawsAsTheChosenSizeAlone) {
+    const Wrapped& w = GetParam();
+    TextStyle style;
+    style.bestFit = true;
+    style.minPixelSize = 12;
+    style.maxPixelSize = 60;
+    style.boxWidth = 300;
+    style.boxHeight = 160;
+    const TextBlock fitted = TextLayout::Render(w.text, style);
+    ASSERT_GT(fitted.pixelSize, style.minPixelSize);
+    ASSERT_LT(fitted.pixelSize, style.maxPixelSize);
+    TextStyle chosen = style;
+    chosen.bestFit = false;
+    chosen.pixelSize = fitted.pixelSize;
+    const TextBlock alone = TextLayout::Render(w.text, chosen);
+    ExpectSameLayout(fitted, alone);
+    ExpectSamePixels(fitted, alone);
+    // One size more does not fit the box.
+    chosen.pixelSize = fitted.pixelSize + 1;
+    const TextBlock larger = TextLayout::Measure(w.text, chosen);
+    EXPECT_TRUE(larger.width > style.boxWidth || larger.height > style.boxHeight);
+}
+
+// Widths and metrics are kept per cut, size and direction: a text measured after the same runs
+// were measured regular or bold, larger or smaller, gets what it gets measured afresh.
+TEST(TextMeasure, KeptWidthsAreTheWidthsMeasuredAfresh) {
+    struct Variant {
+        int size;
+        bool bold;
+    };
+    const Variant variants[] = {{23, false}, {23, true}, {24, false}, {40, true}, {40, false}};
+    auto reopen = [] {
+        FontLibrary::Shared().SetPreferredFolder("");
+        FontLibrary::Shared().SetPreferredFolder(QM_ASSETS_DIR "/Fonts");
+    };
+    for (const Wrapped& w : kWrapped) {
+        std::vector<TextBlock> fresh;
+        for (const Variant& v : variants) {
+            reopen();
+            TextStyle style;
+            style.pixelSize = v.size;
+            style.bold = v.bold;
+            style.boxWidth = 300;
+            fresh.push_back(TextLayout::Measure(w.text, style));
+        }
+        reopen();
+        for (int pass = 0; pass < 2; ++pass)
+            for (size_t i = 0; i < std::size(variants); ++i) {
+                SCOPED_TRACE(::testing::Message() << w.language << " size " << variants[i].size
+                                                  << " bold " << variants[i].bold);
+                TextStyle style;
+                style.pixelSize = variants[i].size;
+                style.bold = variants[i].bold;
+                style.boxWidth = 300;
+                ExpectSameLayout(TextLayout::Measure(w.text, style), fresh[i]);
+            }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, WrappedTest, ::testing::ValuesIn(kWrapped),
+                         [](const auto& info) { return std::string(info.param.language); });
 
 }  // namespace
 }  // namespace qm
