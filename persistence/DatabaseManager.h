@@ -136,9 +136,8 @@ public:
     RevisionGuardado RevisarGuardado();
     // True after RevisarGuardado found the save unusable: every operation then fails.
     bool Bloqueado() const { return bloqueado; }
-    // Creates every missing table (existing ones and their rows are untouched) and marks
-    // "InsertTablas", in one transaction; a file that holds every table and the mark is not
-    // written.
+    // Creates every missing table (existing ones and their rows are untouched), then marks
+    // "InsertTablas".
     void InsertarTodasTablasJuego();
     // The statements that create the game's tables, in creation order (a save's schema is
     // checked against them before it is imported).

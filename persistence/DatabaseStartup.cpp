@@ -248,28 +248,8 @@ std::vector<std::string_view> DatabaseManager::SentenciasTablas() {
 }
 
 void DatabaseManager::InsertarTodasTablasJuego() {
-    // One transaction for every table and the mark: a first run commits once instead of once
-    // a table, and a start that finds every table and the mark already there writes nothing.
-    sqlite::TransactionScope tables = Guarded(__func__, kErrorTabla, [&] {
-        CrearConexion();
-        sqlite::TransactionScope scope = BeginTransaction();
-        for (const char* sql : kCreateTables) {
-            Prepare(sql);
-            Execute();
-        }
-        return scope;
-    });
-    // The mark is written as ActualizarProcesosBaseDatos writes it, and only when it is not
-    // already 1.
-    Guarded("ActualizarProcesosBaseDatos", kErrorActualizarProceso, [&] {
-        sqlite::Statement& query = Prepare(kVerificarProceso);
-        query.Bind("@idProceso", std::string_view(kInsertTablas));
-        bool marcado = false;
-        while (query.Step()) marcado = query.Type(0) == SQLITE_INTEGER && query.Int(0) == 1;
-        if (!marcado) MarcarProceso(kInsertTablas, 1);
-        Commit(tables);
-        CerrarConexion();
-    });
+    for (const char* sql : kCreateTables) Run(__func__, kErrorTabla, sql);
+    ActualizarProcesosBaseDatos(kInsertTablas, 1);
 }
 
 void DatabaseManager::InsertarDatosIniciales() {

@@ -231,12 +231,10 @@ TEST_F(DatabaseSchemaTest, SecondStartChangesNothing) {
     const std::string before = DumpAll();
 
     MakeEngine();
-    db().SetDataFolder("");  // the log written back and removed
+    db().SetDataFolder("");
     StartGame();
 
     EXPECT_EQ(DumpAll(), before);
-    // Nothing was committed: the log the second start opened holds no page.
-    EXPECT_EQ(std::filesystem::file_size(dbFile() + "-wal"), 0u);
     EXPECT_EQ(db().ObtenerMonedasJugadorById("GoldenCatCoin"), 1234.5);
 }
 
