@@ -87,7 +87,7 @@ void RenderSystem::LayoutNode(SceneObject& o, Vec2 parentMin, Vec2 parentSize,
     if (controllers.empty())
         o.ClearLayoutDirty(below);
     else
-        o.MarkLayoutDirty();
+        o.KeepLayoutDirty();
 }
 
 void RenderSystem::Collect(SceneObject& o, const Affine& parentToScreen, bool clipped,

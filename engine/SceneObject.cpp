@@ -36,8 +36,12 @@ bool SceneObject::activeInHierarchy() const {
 }
 
 void SceneObject::MarkLayoutDirty() {
-    layoutDirty_ = true;
     placementStamp_ = ++placementClock_;
+    KeepLayoutDirty();
+}
+
+void SceneObject::KeepLayoutDirty() {
+    layoutDirty_ = true;
     // Every ancestor, without stopping at one already marked: a layout pass may leave a mark
     // below a cleared ancestor (an inactive child), and the walk is a handful of steps.
     for (SceneObject* p = parent_; p; p = p->parent_) p->descendantDirty_ = true;

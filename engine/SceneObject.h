@@ -140,6 +140,9 @@ public:
     // activation or components. Marks every ancestor as holding a changed descendant, so a
     // layout pass can skip the subtrees where nothing changed.
     void MarkLayoutDirty();
+    // The same mark without the stamp below: the object is laid out again although nothing
+    // that places it changed (a layout helper, which reads what changes without marking it).
+    void KeepLayoutDirty();
     bool layoutDirty() const { return layoutDirty_; }
     bool descendantLayoutDirty() const { return descendantDirty_; }
     void ClearLayoutDirty(bool descendantStillDirty) {

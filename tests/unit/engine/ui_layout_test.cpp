@@ -178,9 +178,15 @@ TEST_F(UiTest, GridPlacesCellsRowByRowAndFollowsAColumnCountChange) {
     EXPECT_EQ(at(2), (ScreenRect{115, 7, 100, 50}));
     EXPECT_EQ(at(3), (ScreenRect{5, 77, 100, 50}));
     EXPECT_EQ(at(4), (ScreenRect{115, 77, 100, 50}));
+    // The grid is laid out again every frame; frames that move no cell leave what places the
+    // cells as it was (their colliders are kept), and a move says so.
+    const uint64_t placed = cells[4]->worldPlacementStamp();
+    Frames(2);
+    EXPECT_EQ(cells[4]->worldPlacementStamp(), placed);
 
     layout.setFixedColumnCount(3);
     Frames(1);
+    EXPECT_GT(cells[4]->worldPlacementStamp(), placed);
     EXPECT_EQ(layout.columnCount(), 3);
     EXPECT_EQ(at(3), (ScreenRect{225, 7, 100, 50}));
     EXPECT_EQ(at(4), (ScreenRect{5, 77, 100, 50}));
