@@ -267,12 +267,15 @@ void Physics2D::SyncCollider(Collider2D& c) {
     // Nothing that places the collider, nor its shape, body or settings, changed since the
     // last sync: its world shape, and so its fixture, is the one that sync left.
     const Collider2D::ShapeInputs inputs = c.shapeInputs();
-    if (c.fixture_ && c.object().worldPlacementStamp() <= c.syncedAt_ &&
-        inputs == c.syncedInputs_ && c.builtTrigger_ == c.trigger_ &&
-        c.builtMaterial_ == c.material_ && c.builtDensity_ == c.density_ &&
-        (onBody ? c.fixtureBody_ == rb->body_ && rb->syncedPosition_ == c.syncedFramePos_ &&
-                      rb->syncedRotation_ == c.syncedFrameRot_
-                : c.ownBody_ && c.fixtureBody_ == c.ownBody_))
+    // The fixture is on `body` and built with the collider's settings.
+    auto fixtureFits = [&c](const b2Body* body) {
+        return c.fixture_ && body && c.fixtureBody_ == body && c.builtTrigger_ == c.trigger_ &&
+               c.builtMaterial_ == c.material_ && c.builtDensity_ == c.density_;
+    };
+    if (c.object().worldPlacementStamp() <= c.syncedAt_ && inputs == c.syncedInputs_ &&
+        fixtureFits(onBody ? rb->body_ : c.ownBody_) &&
+        (!onBody || (rb->syncedPosition_ == c.syncedFramePos_ &&
+                     rb->syncedRotation_ == c.syncedFrameRot_)))
         return;
     b2Body* body;
     Vec2 framePos;
@@ -305,10 +308,7 @@ void Physics2D::SyncCollider(Collider2D& c) {
     c.syncedFramePos_ = framePos;
     c.syncedFrameRot_ = frameRot;
     ColliderGeometry local = InBodyFrame(c.WorldGeometry(), framePos, frameRot);
-    if (c.fixture_ && c.fixtureBody_ == body && SameShape(local, c.built_) &&
-        c.builtTrigger_ == c.trigger_ && c.builtMaterial_ == c.material_ &&
-        c.builtDensity_ == c.density_)
-        return;
+    if (fixtureFits(body) && SameShape(local, c.built_)) return;
 
     DropFixture(c);
     b2PolygonShape box;

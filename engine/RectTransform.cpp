@@ -8,7 +8,8 @@
 namespace qm {
 
 // A setter always takes effect at the next layout (it wins over a move of the transform made
-// in the same frame), so it marks the object even when the value is the same.
+// in the same frame), so after such a move it marks the object even when the value is the
+// same.
 void RectTransform::Changed() {
     explicitPosition_ = true;
     explicitLocal_ = object().localPosition();
@@ -80,7 +81,7 @@ void RectTransform::Layout(Vec2 parentMin, Vec2 parentSize, const Affine& parent
     // Someone moved the object (or gave it a new parent) since the last layout and since the
     // rectangle was last set in code: keep the move. (An object built inactive and moved before
     // its first layout keeps that move too.)
-    const bool moved = !laidOut_ || local != written_ || o.parent() != writtenParent_;
+    const bool moved = !Unmoved();
     if (moved && (!explicitPosition_ || local != explicitLocal_)) {
         if (laidOut_ || local != Vec3{}) anchoredPosition_ = local.xy() - reference;
     }
