@@ -44,8 +44,10 @@ public:
     // Shows the drawn frame (a window flips; an off-screen surface keeps it as it is).
     virtual void Present() {}
     // The boxes drawn since the last present (a whole frame: the screen), for a target that
-    // shows only the pixels that changed.
+    // shows only the pixels that changed: a window drawing into its frame in memory. Other
+    // targets keep none (a headless run never presents them away).
     void AddDrawn(const std::vector<PixelBox>& boxes) {
+        if (!memoryFrame_) return;
         drawnBoxes_.insert(drawnBoxes_.end(), boxes.begin(), boxes.end());
     }
     virtual bool offscreen() const = 0;
