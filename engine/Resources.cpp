@@ -246,11 +246,8 @@ void Resources::DecodeEarlyIfLarge(Bitmap& bitmap) {
     // run), is decoded now on a thread beside the scene's building: its PNG takes tens of
     // milliseconds that the first frame would otherwise wait for.
     constexpr int64_t kLargePixels = int64_t{1} << 20;
-    if (pixelCacheDir_.empty() || bitmap.decoded() ||
-        int64_t{bitmap.width()} * bitmap.height() < kLargePixels)
-        return;
-    std::error_code ec;
-    if (!fs::exists(bitmap.kept().entryStem + ".argb", ec)) bitmap.StartDecoding();
+    if (int64_t{bitmap.width()} * bitmap.height() >= kLargePixels)
+        bitmap.StartDecodingIfNotKept();
 }
 
 const std::vector<Resources::SheetEntry>* Resources::LoadSheet(const std::string& key) {

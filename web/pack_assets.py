@@ -18,8 +18,8 @@ import zlib
 JAPANESE_FONT = os.path.join('Fonts', 'VL-PGothic-Regular.ttf')
 # Kept whole: CJK symbols and punctuation, hiragana, katakana, half- and full-width forms.
 KEPT_RANGES = '20-7E,A0-FF,3000-30FF,FF00-FFEF'
-# The generator's own listing, which the game never reads, and the picture index, whose byte
-# sizes the deflating below changes (the game then reads each PNG's header, as without it).
+# The generator's file list and picture index, whose byte sizes the deflating below changes:
+# without them the game walks the folders for its asset index and reads each PNG's header.
 SKIPPED = {'manifest.txt', 'pictures.txt'}
 
 
