@@ -79,6 +79,8 @@ class OpenConnectionTick {
 public:
     explicit OpenConnectionTick(const std::string& file) {
         sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE, qm::SqliteClock::VfsName());
+        // The manager's own setting, so both sides of the comparison sync alike.
+        sqlite3_exec(db_, "PRAGMA synchronous=NORMAL;", nullptr, nullptr, nullptr);
         sqlite3_prepare_v2(db_,
                            "SELECT cantidadMoneda FROM MonedasJugador WHERE idMoneda = @idMoneda",
                            -1, &read_, nullptr);
