@@ -51,12 +51,11 @@ int main(int argc, char** argv) {
                          "                 [--documents-dir DIR]\n");
         return 2;
     }
+    if (options->dataDir.empty()) options->dataDir = qm::AppPaths::DefaultDataDir();
     if (!options->exportSave.empty() || !options->importSave.empty()) {
-        const std::string dataDir =
-            options->dataDir.empty() ? qm::AppPaths::DefaultDataDir() : options->dataDir;
         const auto result = options->exportSave.empty()
-                                ? qm::SaveArchive::Import(dataDir, options->importSave)
-                                : qm::SaveArchive::Export(dataDir, options->exportSave);
+                                ? qm::SaveArchive::Import(options->dataDir, options->importSave)
+                                : qm::SaveArchive::Export(options->dataDir, options->exportSave);
         std::fprintf(result.ok ? stdout : stderr, "quillmoor: %s\n", result.message.c_str());
         return result.ok ? 0 : 2;
     }
@@ -67,13 +66,11 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    if (options->assetsDir.empty()) options->assetsDir = qm::AppPaths::DefaultAssetsDir();
     std::unique_ptr<qm::WindowSystem> window;
     if (!options->headless) {
-        const std::string assets =
-            options->assetsDir.empty() ? qm::AppPaths::DefaultAssetsDir() : options->assetsDir;
-        const std::string dataDir =
-            options->dataDir.empty() ? qm::AppPaths::DefaultDataDir() : options->dataDir;
-        window = qm::WindowSystem::Open("Quillmoor", assets + "/Sprites/UI/app_icon.png", dataDir);
+        window = qm::WindowSystem::Open(
+            "Quillmoor", options->assetsDir + "/Sprites/UI/app_icon.png", options->dataDir);
         if (!window) {
             std::fprintf(stderr,
                          "quillmoor: cannot open a window here; run with --headless, or under "
